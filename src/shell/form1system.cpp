@@ -1,0 +1,63 @@
+// The main window's system services: JPEG saving, the clipboard picture capture and the
+// display-mode switch.
+#include "shell/clipboardcapture.h"
+#include "shell/controls.h"
+#include "shell/displaymodedialogs.h"
+#include "shell/form1.h"
+#include "shell/jpegsave.h"
+#include "shell/twips.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+
+void form1::createSystemMembers() {
+    capture_ = std::make_unique<ClipboardCapture>(services.random, services.programFolder);
+
+    // Runs only while the capture is on: there is nothing to look at while it is off.
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(ClipboardCapture::IntervalMs);
+    Timer1->setTimerType(Qt::PreciseTimer);
+    connect(Timer1, &QTimer::timeout, this, &form1::Timer1_Timer);
+
+    Picture1 = new PictureBox(client);
+    Picture1->setObjectName(QStringLiteral("Picture1"));
+    Picture1->setGeometry(twRect(0, 0, 10590, 7845));
+    Picture1->hide();
+}
+
+bool form1::savejpg(const QImage& pict, const QString& filename, int quality) {
+    return saveJpeg(pict, filename, quality);
+}
+
+bool form1::clipboardCaptureOn() const { return Timer1->isActive(); }
+
+void form1::setClipboardCapture(bool on) {
+    if (on)
+        Timer1->start();
+    else
+        Timer1->stop();
+}
+
+void form1::Timer1_Timer() {
+    if (!clipboardCaptureOn()) return;
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    if (!clipboard) return;
+    const auto taken = capture_->takeFrom(*clipboard, Picture1->size(), Picture1->BackColor());
+    if (!taken.picture.isNull()) Picture1->setPicture(taken.picture);
+}
+
+void form1::Form_Unload(bool&) {
+    // A closed main window takes no more pictures, even before it is gone.
+    Timer1->stop();
+}
+
+void form1::switchDisplayMode(const QString& dialog) {
+    Forms& forms = services.forms;
+    // Loaded without being shown: it does all its work while it loads.
+    forms.get(dialog);
+    forms.unload(dialog);
+    // This window goes (deleted once the event loop runs again); a fresh one takes its place.
+    forms.unload(QStringLiteral("form1"));
+    forms.show(QStringLiteral("form1"));
+}
