@@ -1,6 +1,7 @@
 #include "core/textinput.h"
 #include "core/cp1252.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTextBlock>
@@ -41,6 +42,38 @@ int takeBackAdded(QPlainTextEdit* box, int changeEnd, int excess) {
     cursor.setPosition(end, QTextCursor::KeepAnchor);
     cursor.removeSelectedText();
     return excess;
+}
+
+namespace {
+class StoredLengthKeeper : public QObject {
+public:
+    StoredLengthKeeper(QPlainTextEdit* box, int capacity) : QObject(box), box_(box), capacity_(capacity) {
+        connect(box->document(), &QTextDocument::contentsChange, this,
+                [this](int position, int, int added) { changeEnd_ = position + added; });
+        connect(box, &QPlainTextEdit::textChanged, this, &StoredLengthKeeper::keep);
+    }
+
+private:
+    void keep() {
+        if (trimming_) return;
+        int excess = cp1252Length(box_->toPlainText()) - capacity_;
+        if (excess <= 0) return;
+        trimming_ = true;
+        excess = takeBackAdded(box_, changeEnd_, excess);
+        if (excess > 0) box_->setPlainText(fitCp1252(box_->toPlainText(), capacity_));
+        trimming_ = false;
+        QApplication::beep();
+    }
+
+    QPlainTextEdit* box_;
+    int capacity_;
+    int changeEnd_ = 0; // where the last change's added text ends
+    bool trimming_ = false;
+};
+} // namespace
+
+void keepWithinStoredLength(QPlainTextEdit* box, int capacity) {
+    new StoredLengthKeeper(box, capacity);
 }
 
 namespace {

@@ -28,6 +28,11 @@ void keepComposed(QLineEdit* box);
 // gone or the text's start is reached. Returns the excess still left.
 int takeBackAdded(QPlainTextEdit* box, int changeEnd, int excess);
 
+// Keeps a multi-line box within what its record field holds, counted as stored (a line break and
+// "ŀ" take two bytes): what a change adds past that is taken back from its end, with a beep, so
+// nothing shown is cut on saving.
+void keepWithinStoredLength(QPlainTextEdit* box, int capacity);
+
 // A line box that holds no more than a record field keeps, counted as the field stores it ("ŀ"
 // takes two bytes): a change that would pass that is refused, so nothing shown is cut on saving.
 class StoredLengthValidator : public QValidator {

@@ -3,7 +3,6 @@
 #include "core/textinput.h"
 #include "documents/letterfile.h"
 
-#include <QApplication>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QMouseEvent>
@@ -17,9 +16,7 @@ LetterTextBox::LetterTextBox(QWidget* parent) : QPlainTextEdit(parent) {
     viewport()->setMouseTracking(true);
     // The page behind never takes a move over a part for one of its own.
     setAttribute(Qt::WA_NoMousePropagation);
-    connect(document(), &QTextDocument::contentsChange, this,
-            [this](int position, int, int added) { changeEnd_ = position + added; });
-    connect(this, &QPlainTextEdit::textChanged, this, &LetterTextBox::keepWithinRecord);
+    keepWithinStoredLength(this, letterfile::RecordLength);
 }
 
 QString LetterTextBox::Text() const {
@@ -43,18 +40,6 @@ void LetterTextBox::setBorderStyle(int style) {
         setFrameShape(QFrame::StyledPanel);
         setFrameShadow(QFrame::Sunken);
     }
-}
-
-void LetterTextBox::keepWithinRecord() {
-    if (trimming_) return;
-    int excess = cp1252Length(toPlainText()) - letterfile::RecordLength;
-    if (excess <= 0) return;
-    trimming_ = true;
-    // What the change added is taken back from its end until the text fits again.
-    excess = takeBackAdded(this, changeEnd_, excess);
-    if (excess > 0) setPlainText(fitCp1252(toPlainText(), letterfile::RecordLength));
-    trimming_ = false;
-    QApplication::beep();
 }
 
 void LetterTextBox::keyPressEvent(QKeyEvent* event) {

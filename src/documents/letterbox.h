@@ -34,11 +34,7 @@ protected:
     void insertFromMimeData(const QMimeData* source) override;
 
 private:
-    void keepWithinRecord();
-
     bool multiLine_ = true;
     int border_ = 1;
     bool leftDown_ = false;
-    int changeEnd_ = 0; // where the last change's added text ends
-    bool trimming_ = false;
 };

@@ -39,6 +39,7 @@ const std::array<const char*, grabaci::LetterButtons> grabaci::LetterGroups{
     "c",  "s",  "ç",  "c",  "ç",  "s",  "qu", "ll", "l·l", "ny", "tg", "k", "q", "c"};
 
 namespace {
+constexpr int TextCapacity = gapexercise::RecordLength - gapexercise::TextStart;
 constexpr int LetterLeft = 120;
 constexpr int LetterTop = 120;
 constexpr int LetterWidth = 735;
@@ -79,6 +80,8 @@ grabaci::grabaci(Services& services) : MainForm(services) {
     for (QLineEdit* field : {Text2, Text3})
         field->setValidator(new StoredLengthValidator(gapexercise::FieldLength, field));
     Text1 = control<QPlainTextEdit>(client, "Text1", 3240, 1080, 7680, 5400);
+    // Likewise the text: what passes its part of the record would be lost on saving.
+    keepWithinStoredLength(Text1, TextCapacity);
     List1 = control<QListWidget>(client, "List1", 11040, 120, 3240, 6360);
     Command4 = control<QPushButton>(client, "Command4", 3240, 6600, 2820, 450);
     Text4 = control<QLineEdit>(client, "Text4", 6120, 6600, 8160, 450);
@@ -170,7 +173,7 @@ void grabaci::loadNumbered() {
 void grabaci::showExercise(const GapExercise& exercise) {
     Text2->setText(titleField(exercise.title));
     Text3->setText(paddedField(exercise.keys));
-    Text1->setPlainText(linebreaks::toBox(paddedField(exercise.text)));
+    Text1->setPlainText(fitCp1252(linebreaks::toBox(paddedField(exercise.text)), TextCapacity));
     kept_ = shown();
 }
 

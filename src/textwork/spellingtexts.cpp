@@ -15,7 +15,8 @@ QString fitted(const QString& text, int length) {
 }
 
 QByteArray savedFile(const QByteArray& oldFile, const QString& text) {
-    QByteArray record = toCp1252(toCrLf(text)).left(RecordLength);
+    // Cut on a whole character: never half a line break or half of an "l·".
+    QByteArray record = toCp1252(fitCp1252(toCrLf(text), RecordLength));
     record.append(QByteArray(RecordLength - record.size(), ' '));
     return record + oldFile.mid(RecordLength);
 }

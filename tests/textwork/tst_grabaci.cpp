@@ -328,6 +328,29 @@ private Q_SLOTS:
                  QStringLiteral("Un altre text."));
     }
 
+    // The text holds what its part of the record keeps (9000 less the title and keys), counted
+    // as stored, so what the box shows is what is saved and nothing goes unasked.
+    void textKeepsToItsRecord() {
+        Editor e;
+        constexpr int capacity = gapexercise::RecordLength - gapexercise::TextStart;
+        e.f->Text1->clear();
+        e.f->Text1->insertPlainText(QString(9000, 'a'));
+        QCOMPARE(e.f->Text1->toPlainText(), QString(capacity, 'a'));
+        // Full, counting a line break as two: a further letter or an "ŀ" is refused.
+        const QString full = QString(capacity - 3, 'a') + '\n' + 'b';
+        e.f->Text1->setPlainText(full);
+        e.f->Text1->moveCursor(QTextCursor::End);
+        QTest::keyClicks(e.f->Text1, QStringLiteral("c"));
+        e.f->Text1->insertPlainText(QString(QChar(0x140)));
+        QCOMPARE(e.f->Text1->toPlainText(), full);
+        e.f->Text4->setText(QStringLiteral("llarg"));
+        e.save();
+        QCOMPARE(linebreaks::toBox(stored(e.inData("llarg.dat")).text), full);
+        // Saved as shown: closing asks nothing.
+        QVERIFY(e.f->close());
+        QVERIFY(e.t.dialogs.unsavedTexts.isEmpty());
+    }
+
     // Cancel does nothing; a failed dialog shows "Error"; an unreadable file changes nothing.
     void dialogsFail_data() {
         QTest::addColumn<int>("menu"); // 0 ARXIUS, 1 LLISTES

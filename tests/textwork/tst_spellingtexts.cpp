@@ -85,6 +85,11 @@ private Q_SLOTS:
         QTest::newRow("cut at 1000") << QByteArray() << QString(1200, 'q') << QByteArray(RecordLength, 'q');
         QTest::newRow("line break as CR LF")
             << QByteArray() << "a\nb" << QByteArray("a\r\nb") + pad.left(RecordLength - 4);
+        // The cut falls on whole characters: no lone CR, no "l" without its "·".
+        QTest::newRow("break across the end") << QByteArray() << QString(RecordLength - 1, 'q') + "\nz"
+                                              << QByteArray(RecordLength - 1, 'q') + ' ';
+        QTest::newRow("l· across the end") << QByteArray() << QString(RecordLength - 1, 'q') + QChar(0x140)
+                                           << QByteArray(RecordLength - 1, 'q') + ' ';
     }
     void savedFile() {
         QFETCH(QByteArray, old);
