@@ -63,13 +63,42 @@ bool RichTextBox::canInsertFromMimeData(const QMimeData* source) const {
     return source->hasImage() || QTextEdit::canInsertFromMimeData(source);
 }
 
+namespace {
+// A selection's forms, each made only when it is asked for: a selection is offered to other
+// programs at every mouse release, and encoding its pictures then would hold up the window.
+class SelectionData : public QMimeData {
+public:
+    SelectionData(QMimeData* text, QHash<QString, QImage> pictures)
+        : text_(text), pictures_(std::move(pictures)) {}
+
+    QStringList formats() const override {
+        QStringList all = text_ ? text_->formats() : QStringList();
+        if (!pictures_.isEmpty()) all << PicturesFormat;
+        return all;
+    }
+    bool hasFormat(const QString& format) const override { return formats().contains(format); }
+
+protected:
+    QVariant retrieveData(const QString& format, QMetaType) const override {
+        if (format == PicturesFormat) {
+            if (pictures_.isEmpty()) return {};
+            QByteArray bytes;
+            QDataStream out(&bytes, QIODevice::WriteOnly);
+            out << pictures_;
+            return bytes;
+        }
+        // Qt's own holder makes its text forms when asked as well.
+        if (text_ && text_->hasFormat(format)) return text_->data(format);
+        return {};
+    }
+
+private:
+    std::unique_ptr<QMimeData> text_;
+    QHash<QString, QImage> pictures_; // shared with the document's, not copied
+};
+} // namespace
+
 QMimeData* RichTextBox::createMimeDataFromSelection() const {
-    // Qt's own holder lists its text forms only, so everything goes into a plain one.
-    const std::unique_ptr<QMimeData> text(QTextEdit::createMimeDataFromSelection());
-    auto* data = new QMimeData;
-    if (text)
-        for (const QString& format : text->formats())
-            data->setData(format, text->data(format));
     const QTextCursor selection = textCursor();
     QHash<QString, QImage> pictures;
     for (const auto& [at, name] :
@@ -79,13 +108,7 @@ QMimeData* RichTextBox::createMimeDataFromSelection() const {
             qvariant_cast<QImage>(document()->resource(QTextDocument::ImageResource, QUrl(name)));
         if (!picture.isNull()) pictures.insert(name, picture);
     }
-    if (!pictures.isEmpty()) {
-        QByteArray bytes;
-        QDataStream out(&bytes, QIODevice::WriteOnly);
-        out << pictures;
-        data->setData(PicturesFormat, bytes);
-    }
-    return data;
+    return new SelectionData(QTextEdit::createMimeDataFromSelection(), std::move(pictures));
 }
 
 bool RichTextBox::pastesAsPicture(const QMimeData* source) {

@@ -19,9 +19,11 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
@@ -557,6 +559,32 @@ private Q_SLOTS:
         QVERIFY(rtf::read(rtf::write(*w.text()->document()), saved));
         QCOMPARE(colourOf(saved, 1), QColor(Qt::blue));
         QCOMPARE(colourOf(saved, 3), QColor(Qt::red));
+    }
+
+    // A selection is offered to other programs at every mouse release: its forms, a large
+    // photo's above all, are made when a paste asks for them, not when the text is selected.
+    void selectionFormsAreMadeWhenAsked() {
+        Window w;
+        QImage photo(4000, 3000, QImage::Format_RGB32);
+        QRandomGenerator noise(7);
+        for (int y = 0; y < photo.height(); ++y) {
+            auto* line = reinterpret_cast<quint32*>(photo.scanLine(y));
+            for (int x = 0; x < photo.width(); ++x)
+                line[x] = noise.generate();
+        }
+        w.text()->setPlainText("a");
+        w.text()->moveCursor(QTextCursor::End);
+        w.f->RichTextBox1->insertPicture(photo);
+        w.text()->selectAll();
+        QElapsedTimer took;
+        took.start();
+        w.text()->copy();
+        QVERIFY2(took.elapsed() < 300, qPrintable(QString("%1 ms").arg(took.elapsed())));
+        const QMimeData* copied = QApplication::clipboard()->mimeData();
+        QVERIFY(copied->formats().contains("application/x-taudrin-pictures"));
+        QVERIFY(copied->hasHtml());
+        QCOMPARE(copied->text(), QString("a%1").arg(QChar(QChar::ObjectReplacementCharacter)));
+        QVERIFY(!copied->data("application/x-taudrin-pictures").isEmpty());
     }
 
     // What a paste puts in when the clipboard holds a picture beside other forms.
