@@ -68,6 +68,9 @@ escritors::escritors(Services& services) : MainForm(services) {
     Picture6 = control<PictureBox>(Picture8, "Picture6", 11070, 300, 960, 660);
     Text2 = control<QLineEdit>(Picture8, "Text2", 600, 1050, 11430, 1830);
     Text1 = control<QLineEdit>(Picture8, "Text1", 600, 3000, 11430, 1725);
+    // Models are single words: a long text pasted by mistake is cut to this before it is taken
+    // back letter by letter.
+    Text1->setMaxLength(256);
     Picture1 = control<PictureBox>(Picture8, "Picture1", 600, 4875, 2580, 600);
     Label8 = control<ClickZone>(Picture1, "Label8", 0, 0, 600, 600);
     Label9 = control<ClickZone>(Picture1, "Label9", 660, 0, 600, 600);

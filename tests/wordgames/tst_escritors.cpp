@@ -19,6 +19,9 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QClipboard>
+#include <QElapsedTimer>
+#include <QApplication>
 #include <QTest>
 
 namespace {
@@ -228,6 +231,20 @@ private Q_SLOTS:
         g.type(keys, burst);
         QCOMPARE(g.f->Text1->text(), left);
         QCOMPARE(g.f->Text1->cursorPosition(), left.size());
+    }
+
+    // A chapter pasted by mistake goes back to the word's correct start in moments, not letter
+    // by letter over minutes.
+    void aPastedTextIsTakenBackQuickly() {
+        Game g;
+        QApplication::clipboard()->setText("ca" + QString(20000, 'x'));
+        QElapsedTimer took;
+        took.start();
+        QTest::keyClick(g.f->Text1, Qt::Key_V, Qt::ControlModifier);
+        for (int i = 0; i < 50 && g.f->Text1->text() != "ca"; ++i)
+            g.settle();
+        QCOMPARE(g.f->Text1->text(), QStringLiteral("ca"));
+        QVERIFY2(took.elapsed() < 3000, qPrintable(QString("%1 ms").arg(took.elapsed())));
     }
 
     void emptyModelTakesEveryKeyBack() {
