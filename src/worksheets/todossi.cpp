@@ -37,14 +37,21 @@ QFont fontOf(const QString& family, double points, bool bold = false) {
     return font;
 }
 
-// While a run prints, the windows keep painting but drop every click and key.
+// While a run prints, the windows keep painting but drop every click and key; a box opened
+// during the run takes them.
 class InputBlocker : public QObject {
 public:
     InputBlocker() { qApp->installEventFilter(this); }
     ~InputBlocker() override { qApp->removeEventFilter(this); }
 
 protected:
-    bool eventFilter(QObject*, QEvent* event) override {
+    bool eventFilter(QObject* target, QEvent* event) override {
+        // A box opened meanwhile (another window's question on closing) must still be answered.
+        const QWidget* modal = QApplication::activeModalWidget();
+        if (modal) {
+            if (target->isWidgetType() && static_cast<QWidget*>(target)->window() == modal) return false;
+            if (target->isWindowType() && target == modal->windowHandle()) return false;
+        }
         switch (event->type()) {
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonRelease:

@@ -20,8 +20,11 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
+#include <QAbstractButton>
+#include <QMessageBox>
 #include <QRegularExpression>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 struct Window {
@@ -282,6 +285,31 @@ private Q_SLOTS:
         w.f->close();
         QVERIFY(!w.t.forms().isLoaded("todossi"));
         QCOMPARE(w.t.state().ActivityCode(), 0);
+    }
+
+    // A box that another window opens during a run (the question of a window closed meanwhile)
+    // takes its keys and clicks: the run's hold on input keeps to the windows behind it.
+    void aBoxOpenedDuringRunCanBeAnswered() {
+        Window w;
+        w.count(3, "2");
+        bool duringRun = false;
+        int answer = 0;
+        QTimer::singleShot(0, [&] {
+            duringRun = QGuiApplication::overrideCursor() != nullptr;
+            QMessageBox box(QMessageBox::Question, "Taudrin", "Desar?", QMessageBox::Save | QMessageBox::Cancel);
+            // Clicked through its window, as a pointer clicks.
+            QTimer::singleShot(50, &box, [&] {
+                const QAbstractButton* cancel = box.button(QMessageBox::Cancel);
+                QTest::mouseClick(box.windowHandle(), Qt::LeftButton, {},
+                                  cancel->mapTo(&box, cancel->rect().center()));
+            });
+            QTimer::singleShot(3000, &box, [&] { box.done(-1); }); // not answered: the test goes on
+            answer = box.exec();
+        });
+        w.run();
+        QVERIFY(duringRun);
+        QCOMPARE(answer, int(QMessageBox::Cancel));
+        QCOMPARE(w.t.printing.jobs.size(), 2);
     }
 
     // No printer: the run's sheets in one new PDF under "fulls", the user told where, the file
