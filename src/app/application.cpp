@@ -18,6 +18,7 @@
 #include <QHash>
 #include <QIcon>
 #include <QProxyStyle>
+#include <QSessionManager>
 #include <QTimer>
 
 namespace {
@@ -72,6 +73,13 @@ Application::Application() {
                                            printing_, random_, forms_, state_, program, scratch);
     forms_.setServices(services_.get());
     registerAllForms(forms_);
+    // Before the desktop session ends, unsaved work is asked about; Cancel keeps the session.
+    QObject::connect(qApp, &QGuiApplication::commitDataRequest, &forms_, [this](QSessionManager& manager) {
+        if (!manager.allowsInteraction()) return;
+        const bool mayEnd = forms_.mayEndSession();
+        manager.release();
+        if (!mayEnd) manager.cancel();
+    });
 }
 
 Application::~Application() = default;

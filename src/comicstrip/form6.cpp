@@ -258,6 +258,12 @@ void Form6::Form_Unload(bool& cancel) {
     services.state.clearActivityCode();
 }
 
+bool Form6::mayEndSession() {
+    if (!mayLetCaptionsGo(closeQuestion())) return false;
+    keepAsIs();
+    return true;
+}
+
 QImage Form6::panelImage(int i) const {
     return grabSource(ESCRIU[i], true);
 }

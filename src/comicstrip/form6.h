@@ -28,6 +28,7 @@ public:
     explicit Form6(Services& services);
 
     void Form_Load() override;
+    bool mayEndSession() override;
     void Form_Unload(bool& cancel) override;
 
     static constexpr int ClientWidthTwips = 14670;

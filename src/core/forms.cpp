@@ -68,6 +68,14 @@ void Forms::unloadAll() {
         unload(name);
 }
 
+bool Forms::mayEndSession() {
+    for (const QString& name : live_.keys()) {
+        auto* hooks = dynamic_cast<FormHooks*>(loaded(name));
+        if (hooks && !hooks->mayEndSession()) return false;
+    }
+    return true;
+}
+
 void Forms::forget(QWidget* window) {
     for (auto it = live_.begin(); it != live_.end(); ++it) {
         if (it->data() == window) {

@@ -41,6 +41,9 @@ public:
     void unload(const QString& name);
     // Closes every loaded window.
     void unloadAll();
+    // As the desktop session ends: each loaded window with unsaved work asks its question; false
+    // when one was cancelled (the windows after it are not asked).
+    bool mayEndSession();
 
     template <class T> static QString nameOf() {
         return QString::fromLatin1(T::staticMetaObject.className());

@@ -19,6 +19,9 @@ public:
     virtual ~FormHooks() = default;
     virtual void Form_Load() {}
     virtual void Form_Unload(bool& cancel) { Q_UNUSED(cancel); }
+    // Asked as the desktop session ends: a window holding unsaved work asks its question, and
+    // false keeps the session going. Work answered for is not asked about again on closing.
+    virtual bool mayEndSession() { return true; }
 };
 
 // Base of every window: a top-level widget that unloads (is deleted and forgotten) when closed.

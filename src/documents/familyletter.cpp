@@ -182,6 +182,12 @@ void Form12::Form_Unload(bool& cancel) {
     services.state.clearActivityCode();
 }
 
+bool Form12::mayEndSession() {
+    if (!mayLetLetterGo(closeQuestion())) return false;
+    kept_ = parts();
+    return true;
+}
+
 QString Form12::closeQuestion() {
     return unsavedQuestion(QStringLiteral("La carta"), QStringLiteral("la"), QStringLiteral("de tancar"));
 }

@@ -21,6 +21,7 @@ public:
     explicit Form12(Services& services);
 
     void Form_Load() override;
+    bool mayEndSession() override;
     void Form_Unload(bool& cancel) override;
 
     static constexpr int ClientWidthTwips = 14700;

@@ -142,6 +142,12 @@ void grabaci::Form_Unload(bool& cancel) {
     services.state.clearActivityCode();
 }
 
+bool grabaci::mayEndSession() {
+    if (!mayLetExerciseGo(closeQuestion())) return false;
+    kept_ = shown();
+    return true;
+}
+
 QString grabaci::closeQuestion() {
     return unsavedQuestion(QStringLiteral("L'exercici"), QStringLiteral("lo"), QStringLiteral("de tancar"));
 }

@@ -29,6 +29,7 @@ public:
     static const std::array<const char*, LetterButtons> LetterGroups;
 
     void Form_Load() override;
+    bool mayEndSession() override;
     void Form_Unload(bool& cancel) override;
     void HScroll1_Change();
     void Command5_Click(int Index);

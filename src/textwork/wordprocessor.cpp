@@ -124,6 +124,12 @@ void Form18::Form_Unload(bool& cancel) {
     services.state.clearActivityCode();
 }
 
+bool Form18::mayEndSession() {
+    if (!mayLetDocumentGo(closeQuestion())) return false;
+    RichTextBox1->document()->setModified(false);
+    return true;
+}
+
 QString Form18::closeQuestion() {
     return unsavedQuestion(QStringLiteral("El document"), QStringLiteral("lo"), QStringLiteral("de tancar"));
 }

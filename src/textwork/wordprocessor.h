@@ -18,6 +18,7 @@ public:
     explicit Form18(Services& services);
 
     void Form_Load() override;
+    bool mayEndSession() override;
     void Form_Unload(bool& cancel) override;
 
     static constexpr int ClientWidthTwips = 15240;

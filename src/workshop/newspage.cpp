@@ -160,6 +160,12 @@ void Form61::Form_Unload(bool& cancel) {
     services.state.clearActivityCode();
 }
 
+bool Form61::mayEndSession() {
+    if (!mayLetTextsGo(closeQuestion())) return false;
+    keepAsIs();
+    return true;
+}
+
 bool Form61::eventFilter(QObject* watched, QEvent* event) {
     // The strip runs the whole height of the window, however tall it opens.
     if (watched == client && event->type() == QEvent::Resize)

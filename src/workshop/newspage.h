@@ -26,6 +26,7 @@ public:
     explicit Form61(Services& services);
 
     void Form_Load() override;
+    bool mayEndSession() override;
     void Form_Unload(bool& cancel) override;
 
     static constexpr int ClientWidthTwips = 15360;

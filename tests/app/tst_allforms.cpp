@@ -1,9 +1,13 @@
 // Every registered window opens under its own name with its caption, closes again, and as an
 // activity window clears ActivityCode when it closes, whatever code it holds; the main window and
-// the display-mode dialogs leave the code alone.
+// the display-mode dialogs leave the code alone. As the session ends, unsaved work is asked about.
 #include "testservices.h"
 
+#include "platform/dialogs.h"
+
+#include <QPlainTextEdit>
 #include <QTest>
+#include <QTextEdit>
 #include <QWidget>
 
 class TestAllForms : public QObject {
@@ -96,6 +100,48 @@ private Q_SLOTS:
         QTRY_VERIFY(gone.isNull());
         // and the next show starts afresh
         QVERIFY(t.forms().show(name));
+    }
+
+    // As the desktop session ends, each window with typed, unsaved work asks; Cancel keeps the
+    // session and the work, Discard lets it go without asking again when the window closes.
+    void sessionEndAsksAboutUnsavedWork_data() {
+        QTest::addColumn<QString>("name");
+        for (const char* name : {"Form12", "Form18", "Form61", "Form6", "grabaci"})
+            QTest::newRow(name) << QString::fromLatin1(name);
+    }
+    void sessionEndAsksAboutUnsavedWork() {
+        QFETCH(QString, name);
+        TestServices t;
+        t.forms().show(QStringLiteral("form1"));
+        t.forms().show(QStringLiteral("amaga")); // holds no work: asks nothing
+        QWidget* w = t.forms().show(name);
+        QVERIFY(t.forms().mayEndSession());
+        QVERIFY(t.dialogs.unsavedTexts.isEmpty());
+
+        // Typed into its first text box.
+        QWidget* box = nullptr;
+        for (QWidget* child : w->findChildren<QWidget*>()) {
+            auto* plain = qobject_cast<QPlainTextEdit*>(child);
+            auto* rich = qobject_cast<QTextEdit*>(child);
+            if ((plain && !plain->isReadOnly()) || (rich && !rich->isReadOnly())) {
+                box = child;
+                break;
+            }
+        }
+        QVERIFY(box);
+        box->setFocus();
+        QTest::keyClicks(box, QStringLiteral("Feina"));
+
+        t.dialogs.answerUnsaved(Dialogs::Unsaved::Cancel);
+        QVERIFY(!t.forms().mayEndSession());
+        QCOMPARE(t.dialogs.unsavedTexts.size(), 1);
+        QVERIFY(t.forms().isLoaded(name));
+
+        t.dialogs.answerUnsaved(Dialogs::Unsaved::Discard);
+        QVERIFY(t.forms().mayEndSession());
+        QCOMPARE(t.dialogs.unsavedTexts.size(), 2);
+        QVERIFY(w->close());
+        QCOMPARE(t.dialogs.unsavedTexts.size(), 2);
     }
 };
 
