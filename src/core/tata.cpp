@@ -48,9 +48,17 @@ void TATA::Form_Unload(bool&) {
     services.state.clearActivityCode();
 }
 
-void SpeakText(Services& services, const QString& text) {
+void SpeakText(Services& services, const QString& text, const QWidget* from) {
     TATA& tata = services.forms.get<TATA>();
     tata.labios.stop();
+    tata.speaker = from;
     if (tata.locutor) tata.labios.setVoice(*tata.locutor);
     tata.labios.speak(text);
+}
+
+void StopSpeakingFor(Services& services, const QWidget* window) {
+    TATA* tata = services.forms.loaded<TATA>();
+    if (!tata || !window || tata->speaker != window) return;
+    tata->labios.stop();
+    tata->speaker = nullptr;
 }

@@ -28,6 +28,8 @@ public:
     std::optional<int> locutor;
     QMenu* ER = nullptr;   // "VEUS"
     QList<QAction*> VOCES; // 0 "Català", then one item per voice
+    // The window that had the last text spoken, when it said so; only compared, never used.
+    const QWidget* speaker = nullptr;
 
 private:
     QAction* addVoiceItem(int index);
@@ -36,4 +38,7 @@ private:
 // Has the speech window's synthesiser speak the text: stop what is being said, set the chosen
 // voice (when one was chosen), speak. Loads the speech window hidden when it is not loaded.
 // Reports nothing, whatever fails.
-void SpeakText(Services& services, const QString& text);
+// A window that reads long texts aloud names itself, so that closing it can stop its reading.
+void SpeakText(Services& services, const QString& text, const QWidget* from = nullptr);
+// Stops the speech when the window's text is the one being spoken.
+void StopSpeakingFor(Services& services, const QWidget* window);

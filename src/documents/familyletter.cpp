@@ -179,6 +179,8 @@ void Form12::Form_Unload(bool& cancel) {
         cancel = true;
         return;
     }
+    // A part read aloud stops with its window.
+    StopSpeakingFor(services, this);
     services.state.clearActivityCode();
 }
 
@@ -195,6 +197,15 @@ QString Form12::closeQuestion() {
 QString Form12::openQuestion() {
     return unsavedQuestion(QStringLiteral("La carta"), QStringLiteral("la"),
                            QStringLiteral("d'obrir-ne una altra"));
+}
+
+QString Form12::clearQuestion() {
+    return unsavedQuestion(QStringLiteral("La carta"), QStringLiteral("la"), QStringLiteral("d'esborrar-la"));
+}
+
+QString Form12::sampleQuestion() {
+    return unsavedQuestion(QStringLiteral("La carta"), QStringLiteral("la"),
+                           QStringLiteral("de posar-hi la carta de mostra"));
 }
 
 bool Form12::mayLetLetterGo(const QString& question) {
@@ -243,16 +254,18 @@ void Form12::Text1_Click(int Index) {
 }
 
 void Form12::Picture5_Click() {
-    SpeakText(services, Label11);
+    SpeakText(services, Label11, this);
 }
 
 void Form12::Label10_Click() {
+    if (!mayLetLetterGo(sampleQuestion())) return;
     for (int i = 0; i < letterfile::PartCount; ++i)
         Text1[size_t(i)]->setText(sampleLetter()[size_t(i)]);
     kept_ = parts();
 }
 
 void Form12::Label5_Click() {
+    if (!mayLetLetterGo(clearQuestion())) return;
     for (LetterTextBox* part : Text1)
         part->clear();
     kept_ = parts();

@@ -32,6 +32,8 @@ public:
     // Asked before a changed letter goes, on closing and on opening another.
     static QString closeQuestion();
     static QString openQuestion();
+    static QString clearQuestion();
+    static QString sampleQuestion();
 
     // The hint shown over each part, in part order.
     static const std::array<QString, letterfile::PartCount>& hintNames();

@@ -4,6 +4,7 @@
 #include "core/cp1252.h"
 #include "core/fonts.h"
 #include "core/sharedstate.h"
+#include "core/tata.h"
 #include "core/speakerpicture.h"
 #include "textwork/copytypingbox.h"
 #include "textwork/gaptypingbinding.h"
@@ -158,6 +159,8 @@ void form50::Form_Load() {
 void form50::Form_Unload(bool& cancel) {
     Q_UNUSED(cancel);
     Timer1->stop();
+    // A model read aloud stops with its window.
+    StopSpeakingFor(services, this);
     services.state.clearActivityCode();
 }
 

@@ -196,7 +196,7 @@ void form50::Text1_MouseMove(QPointF pos) {
 }
 
 void form50::Picture5_Click() {
-    SpeakText(services, checkText());
+    SpeakText(services, checkText(), this);
 }
 
 void form50::AQAAA_Click() {

@@ -157,6 +157,10 @@ QString grabaci::openQuestion() {
                            QStringLiteral("d'obrir-ne un altre"));
 }
 
+QString grabaci::clearQuestion() {
+    return unsavedQuestion(QStringLiteral("L'exercici"), QStringLiteral("lo"), QStringLiteral("d'esborrar-lo"));
+}
+
 std::array<QString, 3> grabaci::shown() const {
     return {Text2->text(), Text3->text(), Text1->toPlainText()};
 }
@@ -222,6 +226,7 @@ void grabaci::Command2_Click() {
 }
 
 void grabaci::Command1_Click() {
+    if (!mayLetExerciseGo(clearQuestion())) return;
     Text1->clear();
     Text2->clear();
     Text3->clear();

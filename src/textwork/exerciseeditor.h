@@ -45,6 +45,7 @@ public:
     // Asked before a changed exercise goes, on closing and on showing another.
     static QString closeQuestion();
     static QString openQuestion();
+    static QString clearQuestion();
 
     QWidget* client = nullptr;
     QAction* SSS = nullptr;    // "ARXIUS"

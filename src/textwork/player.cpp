@@ -7,6 +7,7 @@
 #include "core/fonts.h"
 #include "core/numericvalue.h"
 #include "core/sharedstate.h"
+#include "core/tata.h"
 #include "textwork/gapexercise.h"
 #include "textwork/gaptextbox.h"
 #include "textwork/gaptypingbinding.h"
@@ -208,6 +209,8 @@ void Form14::Form_Load() {
 void Form14::Form_Unload(bool& cancel) {
     Q_UNUSED(cancel);
     clock->stop();
+    // An exercise read aloud stops with its window.
+    StopSpeakingFor(services, this);
     services.state.clearActivityCode();
 }
 

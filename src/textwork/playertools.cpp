@@ -164,7 +164,7 @@ void Form14::Label26_Click() {
 
 void Form14::Picture3_Click(int Index) {
     Q_UNUSED(Index);
-    SpeakText(services, Text2->toPlainText());
+    SpeakText(services, Text2->toPlainText(), this);
 }
 
 void Form14::Picture5_MouseDown() {

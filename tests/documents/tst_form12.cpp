@@ -619,8 +619,9 @@ private Q_SLOTS:
         QVERIFY(!l.closed());
     }
 
-    // A typed letter goes only when the user says so, or once it is saved; the sample letter,
-    // an emptied page and a letter just opened or saved go without a question.
+    // A typed letter goes only when the user says so, or once it is saved, also under the sample
+    // letter or the eraser; the sample letter, an emptied page and a letter just opened or saved
+    // go without a question.
     void changedLetterIsNotLostUnasked() {
         Letter l;
         auto& d = l.t.dialogs;
@@ -668,18 +669,29 @@ private Q_SLOTS:
         l.f->hhhh->trigger();
         QVERIFY(l.f->close());
         QVERIFY(l.closed());
+        QCOMPARE(d.unsavedTexts.size(), asked);
         l.f = &l.t.forms().show<Form12>();
         Letter::type(l.f->Text1[0], "x");
+        d.answerUnsaved(Dialogs::Unsaved::Cancel);
         l.click(l.f->Label5);
+        d.answerUnsaved(Dialogs::Unsaved::Cancel);
+        l.click(l.f->Label10);
+        QCOMPARE(l.f->Text1[0]->Text(), QString("x"));
+        QCOMPARE(d.unsavedTexts.mid(asked), (QStringList{Form12::clearQuestion(), Form12::sampleQuestion()}));
+        QCOMPARE(Form12::clearQuestion(),
+                 QString::fromUtf8("La carta té canvis que no s'han desat.\nVols desar-la abans d'esborrar-la?"));
+        d.answerUnsaved(Dialogs::Unsaved::Discard);
+        l.click(l.f->Label5);
+        QCOMPARE(l.texts(), QStringList(Parts, QString()));
         QVERIFY(l.f->close());
         QVERIFY(l.closed());
-        QCOMPARE(d.unsavedTexts.size(), asked);
+        QCOMPARE(d.unsavedTexts.size(), asked + 3);
         l.f = &l.t.forms().show<Form12>();
         Letter::type(l.f->Text1[0], "x");
         d.answerUnsaved(Dialogs::Unsaved::Discard);
         QVERIFY(l.f->close());
         QVERIFY(l.closed());
-        QCOMPARE(d.unsavedTexts.size(), asked + 1);
+        QCOMPARE(d.unsavedTexts.size(), asked + 4);
     }
 
     void closingAndOpeningAgain() {

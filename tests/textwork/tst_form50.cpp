@@ -2,6 +2,7 @@
 // the clock, hiding the model, and the other model sources and tools.
 #include "core/controls.h"
 #include "core/cp1252.h"
+#include "core/tata.h"
 #include "files.h"
 #include "testservices.h"
 #include "textwork/copytyping.h"
@@ -444,6 +445,21 @@ private Q_SLOTS:
         w.f->AQAAA->trigger();
         QCOMPARE(w.t.launcher.requests.size(), 1);
         QVERIFY(w.t.launcher.requests[0].startsWith("url: https://"));
+    }
+
+    // The model read aloud stops when its window closes; a word another window had spoken since
+    // is left alone.
+    void closingStopsItsReading() {
+        for (bool otherSpokeSince : {false, true}) {
+            Window w(1);
+            w.f->setModel("bon dia");
+            QTest::mouseClick(w.f->Picture5, Qt::LeftButton);
+            if (otherSpokeSince) SpeakText(w.t.services(), "casa");
+            const int before = w.t.speech.calls.size();
+            QVERIFY(w.f->close());
+            const QList<int> after = w.t.speech.members().mid(before);
+            QCOMPARE(after, otherSpokeSince ? QList<int>{} : QList<int>{36});
+        }
     }
 
     void openSavedText() {

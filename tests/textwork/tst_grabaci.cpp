@@ -124,6 +124,7 @@ private Q_SLOTS:
         QVERIFY(e.t.dialogs.messages.isEmpty());
     }
 
+    // An exercise as loaded is cleared without a question; typed work only after one.
     void clear() {
         Editor e;
         e.click(e.f->Command1);
@@ -131,6 +132,16 @@ private Q_SLOTS:
         QCOMPARE(e.f->Text2->text(), QString());
         QCOMPARE(e.f->Text3->text(), QString());
         QCOMPARE(e.f->Text4->text(), e.numbered(1));
+        QVERIFY(e.t.dialogs.unsavedTexts.isEmpty());
+
+        e.f->Text2->setText(QStringLiteral("Nou"));
+        e.t.dialogs.answerUnsaved(Dialogs::Unsaved::Cancel);
+        e.click(e.f->Command1);
+        QCOMPARE(e.f->Text2->text(), QStringLiteral("Nou"));
+        QCOMPARE(e.t.dialogs.unsavedTexts, QStringList{grabaci::clearQuestion()});
+        e.t.dialogs.answerUnsaved(Dialogs::Unsaved::Discard);
+        e.click(e.f->Command1);
+        QCOMPARE(e.f->Text2->text(), QString());
     }
 
     // Loaded and saved unchanged, an exercise stays byte for byte as it was.
