@@ -134,6 +134,9 @@ void Form8::Label20_MouseUp(int) {
         const OfficeDocument document = packPhotos(files, layout, size, scratch, [&](const QImage& photo) {
             if (GRANDE) GRANDE->setPicture(photo);
             Picture3->setPicture(photo);
+            // A folder of hundreds of photos takes a while: the windows keep painting (the
+            // desktop would call the program hung), while clicks and keys wait for the end.
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         });
         opened = services.office.open(document);
     }

@@ -15,6 +15,7 @@
 #include <QMouseEvent>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 const QSizeF Screen1024(15360, 11520);
@@ -165,6 +166,20 @@ private Q_SLOTS:
         QCOMPARE(QImage(handOffPicturePath(p.t.services())).size(), QSize(448, 336));
         QCOMPARE(p.f->Picture3->Picture().size(), QSize(448, 336));
         QCOMPARE(p.t.dialogs.messages, QStringList{});
+    }
+
+    // Between photos the program goes on answering the desktop: a timer due meanwhile runs
+    // before the document is handed over.
+    void theWindowsKeepPaintingWhilePacking() {
+        Packing p;
+        for (const char* name : {"a.jpg", "b.jpg", "c.jpg"})
+            QVERIFY(writePhoto(p.path(name), {400, 300}, Qt::darkGreen));
+        p.chooseFolder();
+        qsizetype documentsWhenDue = -1;
+        QTimer::singleShot(0, [&] { documentsWhenDue = p.t.office.documents.size(); });
+        p.packAt(7);
+        QCOMPARE(documentsWhenDue, 0);
+        QCOMPARE(p.t.office.documents.size(), 1);
     }
 
     void rowsAndEmptyCells_data() {
