@@ -14,6 +14,14 @@ ClipboardCapture::ClipboardCapture(Random& random, const QString& programFolder)
 ClipboardCapture::Result ClipboardCapture::takeFrom(QClipboard& clipboard, QSize box,
                                                     const QColor& background) {
     Result result;
+    if (watched_ != &clipboard) {
+        QObject::disconnect(&watcher_, nullptr, nullptr, nullptr);
+        QObject::connect(&clipboard, &QClipboard::dataChanged, &watcher_, [this] { changed_ = true; });
+        watched_ = &clipboard;
+        changed_ = true;
+    }
+    if (!changed_) return result;
+    changed_ = false;
     const QMimeData* data = clipboard.mimeData();
     if (!data || !data->hasImage()) {
         // The clipboard has moved on: a picture copied again from now on is a new copy.

@@ -9,6 +9,7 @@
 #include <QGuiApplication>
 #include <QImageReader>
 #include <QMimeData>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
@@ -27,6 +28,19 @@ QStringList captures(const QString& folder) {
 QClipboard& clipboard() {
     return *QGuiApplication::clipboard();
 }
+
+// Clipboard content that counts how often its picture is fetched.
+class CountingPicture : public QMimeData {
+public:
+    explicit CountingPicture(const QImage& picture) { setImageData(picture); }
+    mutable int fetches = 0;
+
+protected:
+    QVariant retrieveData(const QString& format, QMetaType type) const override {
+        if (format == QLatin1String("application/x-qt-image")) ++fetches;
+        return QMimeData::retrieveData(format, type);
+    }
+};
 
 bool pictureOnClipboard() {
     const QMimeData* data = clipboard().mimeData();
@@ -174,6 +188,27 @@ private Q_SLOTS:
         QVERIFY(taken.saved.isEmpty());
         QVERIFY(pictureOnClipboard());
         QVERIFY(t.dialogs.messages.isEmpty());
+    }
+
+    // A picture that stays on the clipboard (it could not be kept) is fetched once, not again at
+    // every tick: a large one takes seconds to come over from the program that copied it.
+    void anUnchangedClipboardIsNotFetchedAgain() {
+        TestServices t;
+        ClipboardCapture capture(t.random, t.programFolder());
+        QFile blocker(capture.folder());
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        auto* copied = new CountingPicture(filled(QSize(10, 10), Qt::red));
+        QPointer<CountingPicture> watch(copied);
+        clipboard().setMimeData(copied);
+        for (int tick = 0; tick < 3; ++tick)
+            capture.takeFrom(clipboard(), QSize(706, 523), Qt::white);
+        QVERIFY(watch);
+        QCOMPARE(copied->fetches, 1);
+        // A new copy is looked at.
+        clipboard().setImage(filled(QSize(10, 10), Qt::blue));
+        QCOMPARE(capture.takeFrom(clipboard(), QSize(706, 523), Qt::white).picture.pixelColor(0, 0),
+                 QColor(Qt::blue));
     }
 
     // A disk that refuses the capture: no file, not even a short one, the earlier captures as
