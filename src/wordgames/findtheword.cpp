@@ -65,6 +65,8 @@ trobass::trobass(Services& services) : MainForm(services) {
     QFont target(QStringLiteral("Courier New"), 48);
     Text1->setFont(target);
     Text1->setAlignment(Qt::AlignCenter);
+    // The target is the deal's: a word typed or pasted over it would be scored against.
+    Text1->setReadOnly(true);
     QFont word(QStringLiteral("Courier New"));
     word.setPointSizeF(27.75);
     for (QPushButton* button : Command2)

@@ -69,6 +69,8 @@ letrascolores::letrascolores(Services& services) : MainForm(services) {
     for (int i = 0; i < CellCount; ++i) {
         Text1[i] = letterBox(Picture3, QStringLiteral("Text1_%1").arg(i), cellLeft(i), cellTop(i));
         Text1[i]->installEventFilter(this);
+        // A letter pasted or dropped in comes without a key press: it takes the colour too.
+        connect(Text1[i], &QLineEdit::textEdited, this, [this, i] { Text1_KeyDown(i); });
     }
     for (int j = 0; j < ListCount; ++j)
         Text2[j] = letterBox(Picture3, QStringLiteral("Text2_%1").arg(j), listLeft(j), listTop(j));

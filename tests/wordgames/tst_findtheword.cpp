@@ -12,6 +12,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QApplication>
+#include <QClipboard>
 #include <QTest>
 
 namespace ftw = findtheword;
@@ -211,6 +213,15 @@ private Q_SLOTS:
         QCOMPARE(g.hits(), 0);
         QCOMPARE(g.buttons(), dealt);
         QCOMPARE(g.f->Text1->text(), target);
+        // The target is not typed or pasted over: a wrong button cannot become a hit.
+        g.f->Text1->setFocus();
+        QTest::keyClicks(g.f->Text1, "x");
+        QApplication::clipboard()->setText(dealt[wrong]);
+        g.f->Text1->selectAll();
+        QTest::keyClick(g.f->Text1, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(g.f->Text1->text(), target);
+        g.click(wrong);
+        QCOMPARE(g.hits(), 0);
     }
 
     void clickingBeforeAnyWordsCountsNothing() {

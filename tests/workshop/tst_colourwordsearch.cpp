@@ -16,6 +16,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QSet>
+#include <QClipboard>
 #include <QTest>
 
 using namespace ColourWordSearch;
@@ -209,6 +210,12 @@ private Q_SLOTS:
         QApplication::sendEvent(w.Text1[11], &accent);
         QCOMPARE(w.Text1[11]->text(), QString::fromUtf8("à"));
         QCOMPARE(textColour(w.Text1[11]), Red);
+        // A pasted letter comes without a key: it takes the colour as well.
+        QApplication::clipboard()->setText("M");
+        w.Text1[12]->clear();
+        w.Text1[12]->paste();
+        QCOMPARE(w.Text1[12]->text(), QString("M"));
+        QCOMPARE(textColour(w.Text1[12]), Red);
         // A release on the swatch picks nothing.
         QTest::mouseClick(w.Picture1, Qt::LeftButton);
         QCOMPARE(w.currentColour(), Red);
