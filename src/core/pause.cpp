@@ -1,6 +1,7 @@
 #include "core/pause.h"
 #include "core/services.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QEventLoop>
@@ -64,6 +65,12 @@ protected:
             return true;
         }
         if (!isUserInput(event->type())) return false;
+        // A box opened during the pause (the session ending asks about unsaved work) runs a loop of
+        // its own: held input would leave it unanswerable and the pause never ending.
+        if (const QWidget* modal = QApplication::activeModalWidget()) {
+            if (watched->isWidgetType() && static_cast<QWidget*>(watched)->window() == modal) return false;
+            if (watched->isWindowType() && watched == modal->windowHandle()) return false;
+        }
         held_.emplace_back(watched, event->clone());
         event->accept();
         return true;

@@ -86,6 +86,7 @@ void Form15::Form_Load() {
 }
 
 void Form15::Form_Unload(bool&) {
+    StopSpeakingFor(services, this);
     services.state.clearActivityCode();
 }
 
@@ -103,7 +104,7 @@ void Form15::Picture2_Click(int Index) {
     if (Index < 0 || Index >= dictation::Words) return;
     Text1[Index]->setFocus();
     Label2 = Index;
-    SpeakText(services, Label1[Index]->text());
+    SpeakText(services, Label1[Index]->text(), this);
 }
 
 void Form15::Text1_KeyUp(int Index, int KeyCode) {

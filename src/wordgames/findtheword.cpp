@@ -96,6 +96,7 @@ void trobass::Form_Load() {
 }
 
 void trobass::Form_Unload(bool&) {
+    StopSpeakingFor(services, this);
     services.state.clearActivityCode();
 }
 
@@ -176,5 +177,5 @@ void trobass::Command2_Click(int Index) {
 }
 
 void trobass::Picture2_Click() {
-    SpeakText(services, Text1->text());
+    SpeakText(services, Text1->text(), this);
 }

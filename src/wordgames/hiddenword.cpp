@@ -136,6 +136,7 @@ void amaga::Form_Load() {
 }
 
 void amaga::Form_Unload(bool&) {
+    StopSpeakingFor(services, this);
     services.state.clearActivityCode();
 }
 
@@ -244,7 +245,7 @@ void amaga::Picture155_Click(int) {
 }
 
 void amaga::Picture3_Click() {
-    SpeakText(services, Text2->text());
+    SpeakText(services, Text2->text(), this);
 }
 
 QString amaga::listsFolder() const {

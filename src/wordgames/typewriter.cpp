@@ -201,6 +201,7 @@ void palabrejas::Form_Load() {
 }
 
 void palabrejas::Form_Unload(bool&) {
+    StopSpeakingFor(services, this);
     services.state.clearActivityCode();
 }
 
@@ -304,7 +305,7 @@ void palabrejas::Command2_Click(int Index) {
 }
 
 void palabrejas::Picture3_Click() {
-    SpeakText(services, Label1);
+    SpeakText(services, Label1, this);
 }
 
 void palabrejas::tttty_Click() {

@@ -215,6 +215,7 @@ void escritors::Form_Load() {
 }
 
 void escritors::Form_Unload(bool&) {
+    StopSpeakingFor(services, this);
     services.state.clearActivityCode();
 }
 
@@ -411,7 +412,7 @@ void escritors::Picture3_MouseUp(Qt::MouseButton, Qt::KeyboardModifiers, QPointF
 }
 
 void escritors::Picture6_Click() {
-    SpeakText(services, Text2->text());
+    SpeakText(services, Text2->text(), this);
 }
 
 void escritors::MAYOR_Click() {

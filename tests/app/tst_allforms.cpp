@@ -143,6 +143,32 @@ private Q_SLOTS:
         QVERIFY(w->close());
         QCOMPARE(t.dialogs.unsavedTexts.size(), 2);
     }
+
+    // A text read aloud stops with the window that asked for it, whichever window that is.
+    void closingAWindowStopsItsReading_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("speaker");
+        const char* const table[][2] = {
+            {"escritors", "Picture6"}, {"amaga", "Picture3"},       {"trobass", "Picture2"},
+            {"palabrejas", "Picture3"}, {"Form15", "Picture2_4"}, {"form50", "Picture5"},
+        };
+        for (const auto& row : table)
+            QTest::newRow(row[0]) << QString::fromLatin1(row[0]) << QString::fromLatin1(row[1]);
+    }
+    void closingAWindowStopsItsReading() {
+        QFETCH(QString, name);
+        QFETCH(QString, speaker);
+        TestServices t;
+        t.forms().show(QStringLiteral("form1"));
+        QWidget* w = t.forms().show(name);
+        auto* button = w->findChild<QWidget*>(speaker);
+        QVERIFY(button);
+        QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(2, 2));
+        QVERIFY(t.speech.members().contains(6));
+        const int before = int(t.speech.calls.size());
+        QVERIFY(w->close());
+        QCOMPARE(t.speech.members().mid(before), QList<int>{36});
+    }
 };
 
 QTEST_MAIN(TestAllForms)

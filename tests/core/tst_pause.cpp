@@ -3,6 +3,7 @@
 #include "core/pause.h"
 #include "testservices.h"
 
+#include <QDialog>
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -88,6 +89,38 @@ private Q_SLOTS:
         QCoreApplication::processEvents();
         QCOMPARE(w.input, (QStringList{"after the pause", "press 10", "release 10", "press 20", "release 20",
                                        "key x", "press 30", "release 30"}));
+    }
+
+    // A box opened during the pause takes its clicks and keys; the rest are still held.
+    void aBoxOpenedDuringThePauseCanBeAnswered() {
+        TestServices t;
+        t.services().pauseScale = 100;
+        Recorder w;
+        w.resize(100, 100);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QStringList inBox;
+        bool answered = false;
+        QTimer::singleShot(20, &w, [&] {
+            QDialog box;
+            auto* inside = new Recorder;
+            inside->setParent(&box);
+            inside->resize(50, 50);
+            QTimer::singleShot(20, &box, [&] {
+                QTest::mouseClick(inside, Qt::LeftButton, {}, QPoint(7, 7));
+                QTest::keyClick(inside, Qt::Key_Y);
+                QTest::mouseClick(&w, Qt::LeftButton, {}, QPoint(8, 8));
+                box.accept();
+            });
+            answered = box.exec() == QDialog::Accepted;
+            inBox = inside->input;
+        });
+        QVERIFY(pause(t.services(), 300, &w));
+        QVERIFY(answered);
+        QCOMPARE(inBox, (QStringList{"press 7", "release 7", "key y"}));
+        QCOMPARE(w.input, QStringList{});
+        QCoreApplication::processEvents();
+        QCOMPARE(w.input, (QStringList{"press 8", "release 8"}));
     }
 
     void windowClosedDuringThePause_data() {
