@@ -109,6 +109,7 @@ private:
     QList<qint64> slotPictures() const;
     // Takes the texts and pictures as they stand as what is not lost (opened, loaded, saved).
     void keepAsIs();
+    void keepSaved(int layoutIndex);
     QStringList kept_;
     QList<qint64> keptPictures_;
 

@@ -67,6 +67,17 @@ void Form61::keepAsIs() {
     keptPictures_ = slotPictures();
 }
 
+// Only what the file holds counts as saved: the other layouts' boxes and slots stay as they were.
+void Form61::keepSaved(int layoutIndex) {
+    if (kept_.size() != qsizetype(TEXT1.size()) || keptPictures_.size() != qsizetype(DIBU1.size())) keepAsIs();
+    const NewsLayout& layout = newsLayout(layoutIndex);
+    kept_[layout.title] = TEXT1[size_t(layout.title)]->toPlainText();
+    for (int body : layout.bodies)
+        kept_[body] = TEXT1[size_t(body)]->toPlainText();
+    for (int slot : layout.pictures)
+        keptPictures_[slot] = DIBU1[size_t(slot)]->Picture().cacheKey();
+}
+
 bool Form61::mayLetTextsGo(const QString& question) {
     const QStringList now = boxTexts();
     const bool changed = (now != kept_ && !allBlank(now)) || slotPictures() != keptPictures_;
@@ -101,7 +112,7 @@ bool Form61::savePage() {
         showError(services, this);
         return false;
     }
-    keepAsIs();
+    keepSaved(Label1);
     return true;
 }
 

@@ -185,6 +185,30 @@ private Q_SLOTS:
         QCOMPARE(d.unsavedTexts.size(), asked);
     }
 
+    // The file holds the layout on view: work left in another layout is still asked about.
+    void workInAnotherLayoutIsNotTakenAsSaved() {
+        Page p;
+        auto& d = p.t.dialogs;
+        p.box(1)->setPlainText("El pati de l'escola");
+        p.slot(1)->setPicture(filled(p.slot(1)->size(), Qt::red));
+        p.showLayout(2);
+        p.box(11)->setPlainText("NOVA");
+        p.save("nova");
+        d.answerUnsaved(Dialogs::Unsaved::Cancel);
+        QVERIFY(!p.f->close());
+        QCOMPARE(d.unsavedTexts, QStringList{Form61::closeQuestion()});
+        // Only the picture left: still asked.
+        p.box(1)->clear();
+        d.answerUnsaved(Dialogs::Unsaved::Cancel);
+        QVERIFY(!p.f->close());
+        QCOMPARE(d.unsavedTexts.size(), 2);
+        // Back to the first layout and saved: nothing left to ask.
+        p.showLayout(0);
+        p.save("pati");
+        QVERIFY(p.f->close());
+        QCOMPARE(d.unsavedTexts.size(), 2);
+    }
+
     // Pictures put in the slots are work too, though no text was typed.
     void changedPicturesAreNotLostUnasked() {
         Page p;
@@ -193,7 +217,7 @@ private Q_SLOTS:
         QVERIFY(p.f->close());
         QVERIFY(d.unsavedTexts.isEmpty());
         p.f = &p.t.forms().show<Form61>();
-        p.slot(0)->setPicture(filled(p.slot(0)->size(), Qt::red));
+        p.slot(1)->setPicture(filled(p.slot(1)->size(), Qt::red)); // the slot of the layout on view
         d.answerUnsaved(Dialogs::Unsaved::Cancel);
         QVERIFY(!p.f->close());
         QCOMPARE(d.unsavedTexts, QStringList{Form61::closeQuestion()});
