@@ -23,6 +23,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QLoggingCategory>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -188,6 +189,11 @@ void grabaci::showExercise(const GapExercise& exercise) {
 }
 
 void grabaci::HScroll1_Change() {
+    // A press on the bar's arrow or track steps again and again until its release, which the
+    // question's box would take: the bar would go on stepping, and asking, under the box.
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(), QPointF(), Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QApplication::sendEvent(HScroll1, &release);
     if (!mayLetExerciseGo(openQuestion())) {
         // The exercise stays, and so does the bar.
         const QSignalBlocker still(HScroll1);

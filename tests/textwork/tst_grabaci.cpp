@@ -307,6 +307,24 @@ private Q_SLOTS:
         e.f->HScroll1->setValue(3);
         QCOMPARE(d.unsavedTexts, QStringList{grabaci::openQuestion()});
         QCOMPARE(e.f->Label1, 3);
+        // A press held on the bar's arrow asks once and moves one exercise, however long the
+        // answer takes: the box takes the release.
+        for (auto answer : {Dialogs::Unsaved::Cancel, Dialogs::Unsaved::Discard}) {
+            e.f->Text1->setPlainText(QStringLiteral("Un text que no es desa."));
+            const int asked = int(d.unsavedTexts.size());
+            const int at = e.f->Label1;
+            for (int i = 0; i < 20; ++i)
+                d.answerUnsaved(answer);
+            const QPoint rightArrow(e.f->HScroll1->width() - 4, e.f->HScroll1->height() / 2);
+            QTest::mousePress(e.f->HScroll1, Qt::LeftButton, {}, rightArrow);
+            QTest::qWait(900);
+            QTest::mouseRelease(e.f->HScroll1, Qt::LeftButton, {}, rightArrow);
+            QCOMPARE(d.unsavedTexts.size(), asked + 1);
+            QCOMPARE(e.f->Label1, answer == Dialogs::Unsaved::Cancel ? at : at + 1);
+            QCOMPARE(e.f->HScroll1->value(), e.f->Label1);
+            d.unsaveds.clear();
+        }
+        e.f->HScroll1->setValue(3); // back, with nothing changed
         // Cancel on closing keeps the window and the exercise.
         e.f->Text2->setText(QStringLiteral("Nou"));
         d.answerUnsaved(Dialogs::Unsaved::Cancel);
