@@ -251,7 +251,7 @@ void Form6::Form_Load() {
 }
 
 void Form6::Form_Unload(bool& cancel) {
-    if (!mayLetCaptionsGo(closeQuestion())) {
+    if (!services.forms.answeredAtSessionEnd(this) && !mayLetCaptionsGo(closeQuestion())) {
         cancel = true;
         return;
     }
@@ -259,9 +259,7 @@ void Form6::Form_Unload(bool& cancel) {
 }
 
 bool Form6::mayEndSession() {
-    if (!mayLetCaptionsGo(closeQuestion())) return false;
-    keepAsIs();
-    return true;
+    return mayLetCaptionsGo(closeQuestion());
 }
 
 QImage Form6::panelImage(int i) const {

@@ -69,14 +69,23 @@ void Forms::unloadAll() {
 }
 
 bool Forms::mayEndSession() {
+    answered_.clear();
     for (const QString& name : live_.keys()) {
-        auto* hooks = dynamic_cast<FormHooks*>(loaded(name));
-        if (hooks && !hooks->mayEndSession()) return false;
+        QWidget* window = loaded(name);
+        auto* hooks = dynamic_cast<FormHooks*>(window);
+        if (!hooks) continue;
+        if (!hooks->mayEndSession()) {
+            // The session goes on: what was discarded elsewhere is still unsaved work.
+            answered_.clear();
+            return false;
+        }
+        answered_.insert(window);
     }
     return true;
 }
 
 void Forms::forget(QWidget* window) {
+    answered_.remove(window);
     for (auto it = live_.begin(); it != live_.end(); ++it) {
         if (it->data() == window) {
             const QString name = it.key();

@@ -1,5 +1,6 @@
 #pragma once
 #include <QHash>
+#include <QSet>
 #include <QObject>
 #include <QPointer>
 #include <QStringList>
@@ -44,6 +45,9 @@ public:
     // As the desktop session ends: each loaded window with unsaved work asks its question; false
     // when one was cancelled (the windows after it are not asked).
     bool mayEndSession();
+    // Whether the window's work was answered for as the session ends (Save or Discard): its
+    // closing then asks no more. A session kept going by a Cancel asks again on closing.
+    bool answeredAtSessionEnd(const QWidget* window) const { return answered_.contains(window); }
 
     template <class T> static QString nameOf() {
         return QString::fromLatin1(T::staticMetaObject.className());
@@ -72,4 +76,5 @@ private:
     Services* services_ = nullptr;
     QHash<QString, Factory> factories_;
     QHash<QString, QPointer<QWidget>> live_;
+    QSet<const QWidget*> answered_;
 };

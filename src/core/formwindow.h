@@ -20,7 +20,7 @@ public:
     virtual void Form_Load() {}
     virtual void Form_Unload(bool& cancel) { Q_UNUSED(cancel); }
     // Asked as the desktop session ends: a window holding unsaved work asks its question, and
-    // false keeps the session going. Work answered for is not asked about again on closing.
+    // false keeps the session going. It marks nothing as saved: the registry remembers the answer.
     virtual bool mayEndSession() { return true; }
 };
 

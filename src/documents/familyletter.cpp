@@ -175,7 +175,7 @@ void Form12::Form_Load() {
 }
 
 void Form12::Form_Unload(bool& cancel) {
-    if (!mayLetLetterGo(closeQuestion())) {
+    if (!services.forms.answeredAtSessionEnd(this) && !mayLetLetterGo(closeQuestion())) {
         cancel = true;
         return;
     }
@@ -185,9 +185,7 @@ void Form12::Form_Unload(bool& cancel) {
 }
 
 bool Form12::mayEndSession() {
-    if (!mayLetLetterGo(closeQuestion())) return false;
-    kept_ = parts();
-    return true;
+    return mayLetLetterGo(closeQuestion());
 }
 
 QString Form12::closeQuestion() {

@@ -136,7 +136,7 @@ void grabaci::Form_Load() {
 }
 
 void grabaci::Form_Unload(bool& cancel) {
-    if (!mayLetExerciseGo(closeQuestion())) {
+    if (!services.forms.answeredAtSessionEnd(this) && !mayLetExerciseGo(closeQuestion())) {
         cancel = true;
         return;
     }
@@ -144,9 +144,7 @@ void grabaci::Form_Unload(bool& cancel) {
 }
 
 bool grabaci::mayEndSession() {
-    if (!mayLetExerciseGo(closeQuestion())) return false;
-    kept_ = shown();
-    return true;
+    return mayLetExerciseGo(closeQuestion());
 }
 
 QString grabaci::closeQuestion() {

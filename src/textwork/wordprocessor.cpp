@@ -117,7 +117,7 @@ void Form18::Form_Load() {
 }
 
 void Form18::Form_Unload(bool& cancel) {
-    if (!mayLetDocumentGo(closeQuestion())) {
+    if (!services.forms.answeredAtSessionEnd(this) && !mayLetDocumentGo(closeQuestion())) {
         cancel = true;
         return;
     }
@@ -125,9 +125,7 @@ void Form18::Form_Unload(bool& cancel) {
 }
 
 bool Form18::mayEndSession() {
-    if (!mayLetDocumentGo(closeQuestion())) return false;
-    RichTextBox1->document()->setModified(false);
-    return true;
+    return mayLetDocumentGo(closeQuestion());
 }
 
 QString Form18::closeQuestion() {

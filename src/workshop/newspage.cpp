@@ -153,7 +153,7 @@ void Form61::Form_Load() {
 }
 
 void Form61::Form_Unload(bool& cancel) {
-    if (!mayLetTextsGo(closeQuestion())) {
+    if (!services.forms.answeredAtSessionEnd(this) && !mayLetTextsGo(closeQuestion())) {
         cancel = true;
         return;
     }
@@ -161,9 +161,7 @@ void Form61::Form_Unload(bool& cancel) {
 }
 
 bool Form61::mayEndSession() {
-    if (!mayLetTextsGo(closeQuestion())) return false;
-    keepAsIs();
-    return true;
+    return mayLetTextsGo(closeQuestion());
 }
 
 bool Form61::eventFilter(QObject* watched, QEvent* event) {

@@ -61,6 +61,22 @@ private:
         return out;
     }
 
+    // Types into the window's first text box that takes typing.
+    static void typeIntoFirstBox(QWidget* w, const QString& text) {
+        QWidget* box = nullptr;
+        for (QWidget* child : w->findChildren<QWidget*>()) {
+            auto* plain = qobject_cast<QPlainTextEdit*>(child);
+            auto* rich = qobject_cast<QTextEdit*>(child);
+            if ((plain && !plain->isReadOnly()) || (rich && !rich->isReadOnly())) {
+                box = child;
+                break;
+            }
+        }
+        QVERIFY(box);
+        box->setFocus();
+        QTest::keyClicks(box, text);
+    }
+
 private Q_SLOTS:
     void everyWindowIsRegistered() {
         TestServices t;
@@ -118,19 +134,7 @@ private Q_SLOTS:
         QVERIFY(t.forms().mayEndSession());
         QVERIFY(t.dialogs.unsavedTexts.isEmpty());
 
-        // Typed into its first text box.
-        QWidget* box = nullptr;
-        for (QWidget* child : w->findChildren<QWidget*>()) {
-            auto* plain = qobject_cast<QPlainTextEdit*>(child);
-            auto* rich = qobject_cast<QTextEdit*>(child);
-            if ((plain && !plain->isReadOnly()) || (rich && !rich->isReadOnly())) {
-                box = child;
-                break;
-            }
-        }
-        QVERIFY(box);
-        box->setFocus();
-        QTest::keyClicks(box, QStringLiteral("Feina"));
+        typeIntoFirstBox(w, QStringLiteral("Feina"));
 
         t.dialogs.answerUnsaved(Dialogs::Unsaved::Cancel);
         QVERIFY(!t.forms().mayEndSession());
@@ -142,6 +146,28 @@ private Q_SLOTS:
         QCOMPARE(t.dialogs.unsavedTexts.size(), 2);
         QVERIFY(w->close());
         QCOMPARE(t.dialogs.unsavedTexts.size(), 2);
+    }
+
+    // Discard for one window and Cancel for the next: the session goes on, and the first window's
+    // work is still unsaved, to be asked about on closing.
+    void aSessionKeptGoingAsksAgainOnClosing() {
+        TestServices t;
+        t.forms().show(QStringLiteral("form1"));
+        QList<QWidget*> windows;
+        for (const char* name : {"Form12", "Form18", "grabaci"}) {
+            QWidget* w = t.forms().show(QString::fromLatin1(name));
+            typeIntoFirstBox(w, QStringLiteral("Feina"));
+            windows << w;
+        }
+        t.dialogs.answerUnsaved(Dialogs::Unsaved::Discard);
+        t.dialogs.answerUnsaved(Dialogs::Unsaved::Cancel);
+        QVERIFY(!t.forms().mayEndSession());
+        QCOMPARE(t.dialogs.unsavedTexts.size(), 2);
+        for (QWidget* w : windows) {
+            t.dialogs.answerUnsaved(Dialogs::Unsaved::Cancel);
+            QVERIFY(!w->close());
+        }
+        QCOMPARE(t.dialogs.unsavedTexts.size(), 5);
     }
 
     // A text read aloud stops with the window that asked for it, whichever window that is.
