@@ -205,7 +205,7 @@ Form9::Form9(Services& services) : MainForm(services) {
     Picture7->setBackColor(window);
     Picture68->setBackColor(window);
 
-    connect(File1, &QListWidget::currentRowChanged, this, &Form9::File1_Click);
+    connect(File1, &QListWidget::itemSelectionChanged, this, &Form9::File1_Click);
     // A click on the file already selected loads it again: it may have changed since.
     connect(File1, &PictureFileList::selectedEntryClicked, this, &Form9::File1_Click);
     connect(new MouseEvents(Image2), &MouseEvents::MouseUp, this,

@@ -301,7 +301,9 @@ private Q_SLOTS:
         QVERIFY(writeFileBytes(p.path("b.jpg"), "no picture"));
         p.chooseFolder();
         QVERIFY(p.f->Image1->Picture().isNull());
-        p.f->File1->setCurrentRow(0);
+        // One click shows it: the list's current row moves before its selection does.
+        QTest::mouseClick(p.f->File1->viewport(), Qt::LeftButton, {},
+                          p.f->File1->visualItemRect(p.f->File1->item(0)).center());
         const QImage shown = p.f->Image1->Picture();
         QVERIFY(!shown.isNull());
         QVERIFY(shown.width() <= p.f->Image1->width()); // decoded no larger than it shows

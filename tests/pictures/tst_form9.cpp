@@ -38,7 +38,9 @@ struct Montage {
         image.fill(colour);
         QVERIFY(image.save(QDir(pictures.path()).filePath("foto.bmp"), "BMP"));
         f->File1->setPath(pictures.path());
-        f->File1->setCurrentRow(0);
+        // Clicked, as a user does: the list's current row moves before its selection does.
+        QTest::mouseClick(f->File1->viewport(), Qt::LeftButton, {},
+                          f->File1->visualItemRect(f->File1->item(0)).center());
     }
     void typeText(const QString& text) { f->Text1->setText(text); }
     QStringList kinds() const {
