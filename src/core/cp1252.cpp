@@ -22,6 +22,10 @@ char encodeOne(char32_t u) {
 }
 } // namespace
 
+bool cp1252Holds(char32_t u) {
+    return u == 0x0140 || u == 0x013F || u == U'?' || encodeOne(u) != '?';
+}
+
 QByteArray toCp1252(const QString& text) {
     QByteArray out;
     out.reserve(text.size());

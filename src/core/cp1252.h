@@ -5,6 +5,8 @@
 // Code page 1252, the encoding of every record file. Text is composed (NFC) before it is written;
 // ŀ and Ŀ are written as l· and L·, and any other character the code page cannot hold as "?".
 QByteArray toCp1252(const QString& text);
+// Whether the code page holds the character (ŀ and Ŀ count: they are stored as l· and L·).
+bool cp1252Holds(char32_t u);
 QString fromCp1252(const QByteArray& bytes);
 
 // A text box's text as a record file stores it: every kind of line break (CR LF, a lone CR or LF,

@@ -14,7 +14,8 @@ QByteArray padded(QByteArray bytes, int length) {
 }
 
 QByteArray field(const QString& text) {
-    return padded(toCp1252(text.left(FieldLength)), FieldLength);
+    // Cut as stored: an "l·" or a character of two code units is not cut in two.
+    return padded(toCp1252(fitCp1252(text, FieldLength)), FieldLength);
 }
 
 // At most limit bytes of the file (all of it for -1); an empty array for a missing one.

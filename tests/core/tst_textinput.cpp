@@ -1,6 +1,7 @@
 // Text comes in composed (NFC): the helper, and text boxes made by the control helper, whatever
 // is pasted, typed or set into them.
 #include "core/controls.h"
+#include "core/cp1252.h"
 #include "core/textinput.h"
 
 #include <QApplication>
@@ -93,6 +94,34 @@ private Q_SLOTS:
         type(box, QString::fromUtf8(" cata\u0300"));
         QCOMPARE(box->text(), QString::fromUtf8("pingüí catà"));
         QCOMPARE(box->cursorPosition(), 11);
+    }
+
+    // A line box held to a record field takes a paste as one line of what the field can store.
+    void fieldBoxTakesOneStorableLine_data() {
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("line end") << "casa\n" << "casa ";
+        QTest::newRow("CR LF and tab") << "ca\r\nsa\tgat" << "ca sa gat";
+        QTest::newRow("outside the code page") << QString::fromUtf8("Zoë \U0001F600ő!") << QString::fromUtf8("Zoë !");
+        QTest::newRow("kept as stored") << QString::fromUtf8("l·l ŀ €?") << QString::fromUtf8("l·l ŀ €?");
+        QTest::newRow("combining accent") << nfd(QString::fromUtf8("català")) << QString::fromUtf8("català");
+        QTest::newRow("too long: refused") << QString(11, QLatin1Char('x')) << QString();
+        QTest::newRow("ŀ takes two bytes") << QString::fromUtf8("ŀŀŀŀŀx") << QString();
+    }
+    void fieldBoxTakesOneStorableLine() {
+        QFETCH(QString, pasted);
+        QFETCH(QString, shown);
+        QWidget window;
+        auto* box = control<QLineEdit>(&window, "Text2", 0, 0, 3000, 400);
+        box->setValidator(new StoredLengthValidator(10, box));
+        window.show();
+        box->setFocus();
+        QApplication::clipboard()->setText(pasted);
+        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(box->text(), shown);
+        QCOMPARE(box->cursorPosition(), int(shown.size()));
+        QTest::keyClicks(box, "a");
+        QCOMPARE(box->text(), cp1252Length(shown) < 10 ? shown + "a" : shown);
     }
 };
 

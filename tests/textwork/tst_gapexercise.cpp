@@ -44,6 +44,12 @@ private Q_SLOTS:
             << "Accents: l'àvia"
             << "à è é í ò ó "
             << "Accents: l'àvia" + spaces(15) << "à è é í ò ó " + spaces(18);
+        // Cut as stored: "ŀ" takes two bytes and is not halved, nor is a character of two units.
+        QTest::newRow("ŀ at the cut") << QString(29, 'x') + QString::fromUtf8("ŀ") << QString::fromUtf8("l·l ")
+                                      << QString(29, 'x') + " " << QString::fromUtf8("l·l ") + spaces(26);
+        QTest::newRow("ŀ before the cut")
+            << QString::fromUtf8("ŀ") + QString(29, 'x') << "" << QString::fromUtf8("l·") + QString(28, 'x')
+            << spaces(30);
     }
     void recordFields() {
         QFETCH(QString, title);
