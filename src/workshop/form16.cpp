@@ -42,6 +42,9 @@ Form16::Form16(Services& services) : MainForm(services) {
         if (!box) continue;
         box->setContextMenuPolicy(Qt::NoContextMenu); // the right button chooses the direction
         box->installEventFilter(this);
+        // A letter pasted or dropped in comes without a key release: it takes the colour too.
+        connect(box, &QLineEdit::textEdited, this,
+                [this, box] { setTextColour(box, Picture3->BackColor()); });
     }
     auto* paletteMouse = new MouseEvents(Picture2);
     connect(paletteMouse, &MouseEvents::MouseUp, this,

@@ -13,6 +13,7 @@
 #include "workshop/workshopimages.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QFile>
 #include <QLineEdit>
 #include <QMenu>
@@ -170,6 +171,15 @@ private Q_SLOTS:
         QCOMPARE(textColour(s.box(31)), QColor(Qt::red));
         QTest::keyClick(s.box(Title), Qt::Key_S);
         QCOMPARE(textColour(s.box(Title)), QColor(192, 64, 0));
+        // A pasted letter comes without a key: it takes the colour as well, in a cell and the title.
+        setTextColour(s.box(Title), QColor(Qt::red));
+        QApplication::clipboard()->setText("M");
+        for (const int i : {32, int(Title)}) {
+            s.box(i)->end(false);
+            s.box(i)->paste();
+            QVERIFY(s.box(i)->text().endsWith(u'M'));
+            QCOMPARE(textColour(s.box(i)), QColor(192, 64, 0));
+        }
 
         // A release on the colour box or off the picture picks nothing.
         QTest::mouseClick(s.f->Picture3, Qt::LeftButton, {}, QPoint(3, 3));
