@@ -6,7 +6,6 @@
 #include "core/folders.h"
 #include "core/fonts.h"
 #include "core/random.h"
-#include "core/recordfile.h"
 #include "core/sharedstate.h"
 #include "core/textinput.h"
 #include "core/unsavedwork.h"
@@ -312,8 +311,7 @@ void grabaci::SSSDDD_Click() {
                     {}});
     if (!chosen) return;
     // ReadWordList gives nothing for a file it can't read; that is told apart here as a failure.
-    RecordFile check(*chosen, WordRecordLength);
-    if (!check.load()) {
+    if (!ReadWordRecords(*chosen)) {
         showError(services, this);
         return;
     }

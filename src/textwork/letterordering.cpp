@@ -7,7 +7,6 @@
 #include "core/fonts.h"
 #include "core/mouseevents.h"
 #include "core/palette.h"
-#include "core/recordfile.h"
 #include "core/sharedstate.h"
 #include "platform/dialogs.h"
 #include "wordgames/wordlistfile.h"
@@ -228,8 +227,7 @@ void Form26::SSSSS_Click() {
     if (!chosen) return;
     setCursor(Qt::WaitCursor);
     // ReadWordList gives nothing for a file it can't read; that is told apart here as a failure.
-    RecordFile check(*chosen, WordRecordLength);
-    if (!check.load()) {
+    if (!ReadWordRecords(*chosen)) {
         showArrow();
         showError(services, this);
         return;

@@ -1,7 +1,5 @@
 #include "wordgames/hiddenwordpuzzle.h"
-#include "core/cp1252.h"
 #include "core/random.h"
-#include "core/userfile.h"
 #include "wordgames/wordlistfile.h"
 
 namespace hiddenword {
@@ -76,18 +74,7 @@ bool isFound(const QString& found, const QString& word) {
 }
 
 QStringList readPool(const QString& path) {
-    QStringList words;
-    const UserFileRead file = readUserFile(path, qint64(PoolLimit) * WordRecordLength);
-    const QByteArray& bytes = file.bytes;
-    const qsizetype count = bytes.size() / WordRecordLength;
-    words.reserve(count);
-    for (qsizetype r = 0; r < count; ++r) {
-        QByteArray text = bytes.mid(r * WordRecordLength + 4, WordRecordLength - 4);
-        const qsizetype zero = text.indexOf('\0');
-        if (zero >= 0) text.truncate(zero);
-        words << fromCp1252(text);
-    }
-    return words;
+    return ReadWordList(path);
 }
 
 } // namespace hiddenword

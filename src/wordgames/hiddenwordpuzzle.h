@@ -13,7 +13,6 @@ constexpr int Side = 7; // cells in a row and in a column
 constexpr int CellCount = Side * Side;
 constexpr int WordRows = Side - 1; // the word never lies in the bottom row
 constexpr int ShownLength = Side;  // the word shows, and is found by, its first 7 characters
-constexpr int PoolLimit = 32767;   // words a pool holds at most
 
 // A filler of the grid: "a" to "y".
 QChar gridFiller(Random& random);
@@ -54,7 +53,7 @@ QString expectedAt(const QString& word, int position);
 bool isFound(const QString& found, const QString& word);
 
 // The words of a word-list file, one per 20-byte record in record order (each from byte 4 to the
-// first zero byte), at most PoolLimit of them. A missing or unreadable file gives none.
+// first zero byte), at most WordListLimit of them. A missing or unreadable file gives none.
 QStringList readPool(const QString& path);
 
 } // namespace hiddenword

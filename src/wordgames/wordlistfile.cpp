@@ -1,6 +1,7 @@
 #include "wordgames/wordlistfile.h"
 #include "core/cp1252.h"
 #include "core/recordfile.h"
+#include "core/userfile.h"
 
 #include <QtEndian>
 
@@ -34,12 +35,24 @@ bool WriteWordList(const QString& path, const QStringList& words) {
     return saveFileSafely(path, all);
 }
 
+std::optional<QList<QByteArray>> ReadWordRecords(const QString& path) {
+    const UserFileRead file = readUserFile(path, qint64(WordListLimit) * WordRecordLength);
+    if (file.status == UserFileRead::Status::Missing) return QList<QByteArray>{};
+    if (!file.ok()) return std::nullopt;
+    QList<QByteArray> records;
+    const qsizetype count = file.bytes.size() / WordRecordLength;
+    records.reserve(count);
+    for (qsizetype r = 0; r < count; ++r)
+        records << file.bytes.mid(r * WordRecordLength, WordRecordLength);
+    return records;
+}
+
 QStringList ReadWordList(const QString& path, int kept) {
-    RecordFile file(path, WordRecordLength);
     QStringList words;
-    if (!file.load()) return words;
-    words.reserve(file.count());
-    for (int r = 1; r <= file.count(); ++r)
-        words << recordWord(file.bytes(r)).left(qMax(0, kept));
+    const std::optional<QList<QByteArray>> records = ReadWordRecords(path);
+    if (!records) return words;
+    words.reserve(records->size());
+    for (const QByteArray& record : *records)
+        words << recordWord(record).left(qMax(0, kept));
     return words;
 }

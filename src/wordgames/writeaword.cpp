@@ -6,7 +6,6 @@
 #include "core/folders.h"
 #include "core/mouseevents.h"
 #include "core/random.h"
-#include "core/recordfile.h"
 #include "core/sharedstate.h"
 #include "core/tata.h"
 #include "core/textinput.h"
@@ -263,12 +262,10 @@ void escritors::readList(const QString& path) {
     List3->clear();
     List4->clear();
     // A record that begins with a blank holds no word.
-    RecordFile records(path, WordRecordLength);
-    const QStringList words = ReadWordList(path, WordMaxLength);
-    if (records.load()) {
+    if (const std::optional<QList<QByteArray>> records = ReadWordRecords(path)) {
         QStringList kept;
-        for (int r = 1; r <= records.count() && r <= words.size(); ++r)
-            if (records.bytes(r).at(0) != ' ') kept << words[r - 1];
+        for (const QByteArray& record : *records)
+            if (record.at(0) != ' ') kept << recordWord(record).left(WordMaxLength);
         List3->addItems(kept);
         List4->addItems(kept);
     }

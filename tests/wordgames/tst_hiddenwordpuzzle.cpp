@@ -213,12 +213,12 @@ private Q_SLOTS:
         QTemporaryDir dir;
         const QString path = dir.filePath("big.bak");
         QByteArray bytes;
-        for (int r = 0; r < PoolLimit + 5; ++r)
+        for (int r = 0; r < WordListLimit + 5; ++r)
             bytes += wordRecord(QString::number(r));
         QVERIFY(writeFileBytes(path, bytes));
         const QStringList pool = readPool(path);
-        QCOMPARE(pool.size(), PoolLimit);
-        QCOMPARE(pool.last(), QString::number(PoolLimit - 1));
+        QCOMPARE(pool.size(), WordListLimit);
+        QCOMPARE(pool.last(), QString::number(WordListLimit - 1));
     }
 };
 

@@ -1,4 +1,5 @@
 // The word-list file: exact record bytes, the reading rule and whole, checked writes.
+#include "core/userfile.h"
 #include "files.h"
 #include "fulldisk.h"
 #include "wordgames/wordlistfile.h"
@@ -60,11 +61,44 @@ private Q_SLOTS:
     void shortMissingAndEmptyFiles() {
         QTemporaryDir dir;
         QCOMPARE(ReadWordList(dir.filePath("missing.bak")), QStringList{});
+        QCOMPARE(ReadWordRecords(dir.filePath("missing.bak")), QList<QByteArray>{});
         QVERIFY(!QFileInfo::exists(dir.filePath("missing.bak")));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("not a file"));
+        QVERIFY(!ReadWordRecords(dir.path())); // there but unreadable: told apart from missing
         QVERIFY(writeFileBytes(dir.filePath("short.bak"), QByteArray(19, 'a')));
         QCOMPARE(ReadWordList(dir.filePath("short.bak")), QStringList{});
         QVERIFY(WriteWordList(dir.filePath("empty.bak"), {}));
         QCOMPARE(QFileInfo(dir.filePath("empty.bak")).size(), 0);
+    }
+
+    // A file longer than a list control holds is read only as far as one: a file larger than any
+    // read whole (picked by mistake) gives its first records too, not an empty list.
+    void longFileIsReadUpToTheLimit_data() {
+        QTest::addColumn<int>("words");
+        QTest::addColumn<qint64>("size");
+        QTest::newRow("a few records over")
+            << WordListLimit + 5 << qint64(WordListLimit + 5) * WordRecordLength;
+        QTest::newRow("larger than any file") << 3 << LargestUserFile + WordRecordLength;
+    }
+    void longFileIsReadUpToTheLimit() {
+        QFETCH(int, words);
+        QFETCH(qint64, size);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("l.bak");
+        QByteArray bytes;
+        for (int r = 0; r < words; ++r)
+            bytes += wordRecord(QString::number(r));
+        QVERIFY(writeFileBytes(path, bytes));
+        QFile f(path);
+        QVERIFY(f.resize(size)); // the rest of a larger file is a hole: zero records
+        const QStringList list = ReadWordList(path);
+        QCOMPARE(list.size(), WordListLimit);
+        QCOMPARE(list.first(), QString("0"));
+        QCOMPARE(list.last(), words >= WordListLimit ? QString::number(WordListLimit - 1) : QString());
+        const std::optional<QList<QByteArray>> records = ReadWordRecords(path);
+        QVERIFY(records);
+        QCOMPARE(records->size(), WordListLimit);
+        QCOMPARE(records->at(2), wordRecord("2"));
     }
 
     void replacesOlderFile() {
@@ -89,9 +123,7 @@ private Q_SLOTS:
     }
 
     // A list saved over an older one where the disk refuses it: false, and the older list whole.
-    void aFullDiskKeepsTheOldList_data() {
-        addRefusingPlaceRows();
-    }
+    void aFullDiskKeepsTheOldList_data() { addRefusingPlaceRows(); }
     void aFullDiskKeepsTheOldList() {
         QFETCH(int, kind);
         RefusingPlace place{RefusingPlace::Kind(kind)};
