@@ -159,8 +159,9 @@ void cancions::desareee_Click() {
     if (!chosen) return;
     const QString path = spellingtexts::withTxtExtension(*chosen);
     // The dialog asked before replacing the name it was given, not the one with ".txt" added.
+    // No is the default, as in every replace question: Enter keeps the old file.
     if (path != *chosen && QFileInfo::exists(path) &&
-        !services.dialogs.okCancel(
+        !services.dialogs.yesNo(
             this, QStringLiteral("%1 ja existeix. Voleu substituir-lo?").arg(QFileInfo(path).fileName()),
             caption()))
         return;

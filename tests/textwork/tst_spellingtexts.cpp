@@ -263,19 +263,20 @@ private Q_SLOTS:
         QVERIFY(!QFileInfo::exists(w.path("prova.txt.txt")));
     }
 
-    // A name typed without ".txt" whose .txt file exists is replaced only when the user agrees.
+    // A name typed without ".txt" whose .txt file exists is replaced only when the user agrees:
+    // a Yes/No question whose default answer (No) keeps the old file.
     void saveAsksBeforeReplacingTheTxtFile() {
         Window w;
         QDir().mkpath(w.folder());
         QVERIFY(writeFileBytes(w.path("conte.txt"), "old"));
         w.f->Text1->setPlainText("nou");
         w.t.dialogs.answerOpen(w.path("conte"));
-        w.t.dialogs.answerOkCancel(false);
-        w.f->desareee->trigger();
-        QCOMPARE(w.t.dialogs.okCancelTexts.size(), 1);
+        w.f->desareee->trigger(); // the question left at its default
+        QCOMPARE(w.t.dialogs.yesNoTexts, QStringList{"conte.txt ja existeix. Voleu substituir-lo?"});
+        QVERIFY(w.t.dialogs.okCancelTexts.isEmpty());
         QCOMPARE(readFileBytes(w.path("conte.txt")), QByteArray("old"));
         w.t.dialogs.answerOpen(w.path("conte"));
-        w.t.dialogs.answerOkCancel(true);
+        w.t.dialogs.answerYesNo(true);
         w.f->desareee->trigger();
         QVERIFY(readFileBytes(w.path("conte.txt")).startsWith("nou"));
     }
@@ -305,7 +306,7 @@ private Q_SLOTS:
         QDir().mkpath(w.path("carpeta.txt"));
         w.f->Text1->setPlainText("text");
         w.t.dialogs.answerOpen(w.path("carpeta"));
-        w.t.dialogs.answerOkCancel(true);
+        w.t.dialogs.answerYesNo(true);
         w.f->desareee->trigger();
         QCOMPARE(w.t.dialogs.messages, QStringList{"Error"});
         QVERIFY(QFileInfo(w.path("carpeta.txt")).isDir());
