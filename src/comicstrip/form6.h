@@ -45,9 +45,10 @@ public:
     // The strip's folder.
     void Command1_Click();
     void aaa_Click();
-    // Asked before changed captions go, on closing and on opening a strip.
+    // Asked before changed captions go, on closing, on opening a strip and on clearing it.
     static QString closeQuestion();
     static QString openQuestion();
+    static QString clearQuestion();
 
     // The hand-over to the word games: each game receives the panels' pictures and first captions
     // and starts on them; the strip stays as it was.

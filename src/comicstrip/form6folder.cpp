@@ -31,6 +31,10 @@ QString Form6::openQuestion() {
                            QStringLiteral("d'obrir-ne una altra"));
 }
 
+QString Form6::clearQuestion() {
+    return unsavedQuestion(QStringLiteral("L'auca"), QStringLiteral("la"), QStringLiteral("d'esborrar-la"));
+}
+
 QList<qint64> Form6::panelPictures() const {
     QList<qint64> keys;
     for (int i = 0; i < Panels; ++i)

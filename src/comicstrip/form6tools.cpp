@@ -93,11 +93,13 @@ void Form6::Label17_Click() {
 }
 
 void Form6::Label18_Click() {
+    if (!mayLetCaptionsGo(clearQuestion())) return;
     for (int i = 0; i < Panels; ++i) {
         ESCRIU[i]->setPicture(QImage());
         Text3[i]->clear();
         PINTA[i]->clear();
     }
+    keepAsIs(); // an empty strip has nothing left to lose
 }
 
 void Form6::Picture3_MouseUp(Qt::MouseButton Button, Qt::KeyboardModifiers, QPointF pos) {

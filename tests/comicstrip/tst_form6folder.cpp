@@ -166,6 +166,44 @@ private Q_SLOTS:
         QCOMPARE(d.unsavedTexts.size(), 1);
     }
 
+    // The eraser asks first when the strip holds unsaved work: Cancel keeps it all, Save saves it
+    // and then clears, Discard clears; a strip with nothing unsaved is cleared unasked. Once
+    // cleared, nothing is left to lose and closing asks nothing.
+    void clearingAsksFirst_data() {
+        QTest::addColumn<bool>("saved");
+        QTest::addColumn<int>("answer"); // -1: no question expected
+        QTest::addColumn<bool>("cleared");
+        QTest::newRow("cancel") << false << int(Dialogs::Unsaved::Cancel) << false;
+        QTest::newRow("discard") << false << int(Dialogs::Unsaved::Discard) << true;
+        QTest::newRow("save") << false << int(Dialogs::Unsaved::Save) << true;
+        QTest::newRow("nothing unsaved") << true << -1 << true;
+    }
+    void clearingAsksFirst() {
+        QFETCH(bool, saved);
+        QFETCH(int, answer);
+        QFETCH(bool, cleared);
+        Strip s;
+        auto& d = s.t.dialogs;
+        s.fill();
+        if (saved) s.save("desada");
+        s.f->Text2->setText("neta");
+        if (answer >= 0) d.answerUnsaved(Dialogs::Unsaved(answer));
+        s.f->Label18_Click();
+        const QString question =
+            QString::fromUtf8("L'auca té canvis que no s'han desat.\nVols desar-la abans d'esborrar-la?");
+        QCOMPARE(d.unsavedTexts, answer >= 0 ? QStringList{question} : QStringList{});
+        QCOMPARE(QFileInfo(s.folder("neta")).isDir(), answer == int(Dialogs::Unsaved::Save));
+        for (int i = 0; i < Form6::Panels; ++i) {
+            QCOMPARE(s.f->ESCRIU[i]->Picture().isNull(), cleared);
+            QCOMPARE(s.f->Text3[i]->text().isEmpty(), cleared);
+            QCOMPARE(s.f->PINTA[i]->toPlainText().isEmpty(), cleared);
+        }
+        if (!cleared) return;
+        const int asked = int(d.unsavedTexts.size());
+        QVERIFY(s.f->close());
+        QCOMPARE(d.unsavedTexts.size(), asked);
+    }
+
     // Opened again, a caption longer than its box shows its beginning.
     void longCaptionsShowTheirStart() {
         Strip s;
