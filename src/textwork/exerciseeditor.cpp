@@ -217,7 +217,21 @@ void grabaci::Command5_Click(int Index) {
 
 void grabaci::Command2_Click() {
     if (!wordProposed) return;
-    Text1->setPlainText(appendedText(Text1->toPlainText(), Command2->text()));
+    const QString before = Text1->toPlainText();
+    const QString after = appendedText(before, Command2->text());
+    // A word the text has no room for is left out whole, and its key with it.
+    if (cp1252Length(after) > TextCapacity) {
+        QApplication::beep();
+        return;
+    }
+    if (after.startsWith(before)) {
+        // Added at the end as one step, so an undo takes back this word only.
+        QTextCursor end(Text1->document());
+        end.movePosition(QTextCursor::End);
+        end.insertText(after.mid(before.size()));
+    } else {
+        Text1->setPlainText(after);
+    }
     Text1->moveCursor(QTextCursor::End);
     Text1->ensureCursorVisible();
     // A key that no longer fits in the keys' field is left out, with a beep.

@@ -472,6 +472,20 @@ private Q_SLOTS:
         e.click(e.f->Command2);
         QCOMPARE(e.f->Text3->text(), QString(28, 'k') + " ");
         QVERIFY(e.f->Text1->toPlainText().endsWith(QStringLiteral("canya ")));
+        // A word the text has no room for is left out whole, and its key with it.
+        const QString full = QString(gapexercise::RecordLength - gapexercise::TextStart - 3, 'x') + " ";
+        e.f->Text1->setPlainText(full);
+        e.f->Text3->clear();
+        e.click(e.f->Command5[e.button("ny")]);
+        e.click(e.f->Command2);
+        QCOMPARE(e.f->Text1->toPlainText(), full);
+        QCOMPARE(e.f->Text3->text(), QString());
+        // One more word that fits goes in, and an undo takes back that word alone.
+        e.f->Text1->setPlainText(QStringLiteral("El gat "));
+        e.click(e.f->Command2);
+        QCOMPARE(e.f->Text1->toPlainText(), QStringLiteral("El gat canya "));
+        e.f->Text1->undo();
+        QCOMPARE(e.f->Text1->toPlainText(), QStringLiteral("El gat "));
     }
 
     // The search starts at the next draw of the program's generator, which is not reseeded.
