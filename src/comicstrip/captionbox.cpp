@@ -1,5 +1,6 @@
 #include "comicstrip/captionbox.h"
 #include "comicstrip/aucafolder.h"
+#include "core/textinput.h"
 
 #include <QApplication>
 #include <QInputMethodEvent>
@@ -11,6 +12,9 @@ using comicstrip::AucaFolder;
 CaptionBox::CaptionBox(QWidget* parent) : QPlainTextEdit(parent) {
     // Whatever way text arrives (an input method, a drop), the box never holds more than fits.
     connect(this, &QPlainTextEdit::textChanged, this, &CaptionBox::keepWithinLimit);
+    copyDropsThatDoNotFit(viewport(), [this](const QString& dropped) {
+        return AucaFolder::recordBytes(dropped) <= room();
+    });
 }
 
 int CaptionBox::room() const {

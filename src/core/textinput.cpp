@@ -2,6 +2,8 @@
 #include "core/cp1252.h"
 
 #include <QApplication>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTextBlock>
@@ -20,6 +22,52 @@ QString withoutEndSpaces(const QString& text) {
     while (to > from && text[to - 1] == QLatin1Char(' '))
         --to;
     return text.mid(from, to - from);
+}
+
+namespace {
+class DropCopier : public QObject {
+public:
+    DropCopier(QWidget* target, std::function<bool(const QString&)> fitsWhole)
+        : QObject(target), fitsWhole_(std::move(fitsWhole)) {
+        target->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::Drop || resending_) return false;
+        auto* drop = static_cast<QDropEvent*>(event);
+        const QMimeData* data = drop->mimeData();
+        if (!data || !data->hasText() || drop->dropAction() != Qt::MoveAction) return false;
+        // A move inside the box itself takes nothing away from the box.
+        const QObject* source = drop->source();
+        for (const QObject* o = watched; o; o = o->parent())
+            if (o == source) return false;
+        if (fitsWhole_(data->text())) return false;
+        QDropEvent copy(drop->position(), Qt::CopyAction, data, drop->buttons(), Qt::NoModifier);
+        resending_ = true;
+        QCoreApplication::sendEvent(watched, &copy);
+        resending_ = false;
+        drop->setDropAction(Qt::CopyAction);
+        drop->setAccepted(copy.isAccepted());
+        return true;
+    }
+
+private:
+    std::function<bool(const QString&)> fitsWhole_;
+    bool resending_ = false;
+};
+} // namespace
+
+void copyDropsThatDoNotFit(QWidget* target, std::function<bool(const QString&)> fitsWhole) {
+    new DropCopier(target, std::move(fitsWhole));
+}
+
+StoredLengthValidator::StoredLengthValidator(int capacity, QObject* parent)
+    : QValidator(parent), capacity_(capacity) {
+    if (auto* box = qobject_cast<QLineEdit*>(parent))
+        copyDropsThatDoNotFit(box, [box, capacity](const QString& dropped) {
+            return cp1252Length(box->text()) + cp1252Length(dropped) <= capacity;
+        });
 }
 
 QValidator::State StoredLengthValidator::validate(QString& input, int& pos) const {
@@ -104,6 +152,9 @@ private:
 
 void keepWithinStoredLength(QPlainTextEdit* box, int capacity) {
     new StoredLengthKeeper(box, capacity);
+    copyDropsThatDoNotFit(box->viewport(), [box, capacity](const QString& dropped) {
+        return cp1252Length(box->toPlainText()) + cp1252Length(dropped) <= capacity;
+    });
 }
 
 namespace {

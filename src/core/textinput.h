@@ -1,10 +1,12 @@
 #pragma once
 #include <QString>
 #include <QValidator>
+#include <functional>
 
 class QLineEdit;
 class QObject;
 class QPlainTextEdit;
+class QWidget;
 
 // Text that comes into the program is kept in one Unicode form, the composed one (NFC): "à" is
 // one character whether it was pasted, typed or read as "a" followed by a combining grave, so
@@ -28,6 +30,12 @@ void keepComposed(QLineEdit* box);
 // gone or the text's start is reached. Returns the excess still left.
 int takeBackAdded(QPlainTextEdit* box, int changeEnd, int excess);
 
+// A drop of text from another window or box that the target will not take whole (it is held to
+// a record's length) comes in as a copy: a move would delete from its source what the target
+// refused. fitsWhole gets the dropped text. Installed on the widget that receives the drops (a
+// line box, or a text box's viewport); it lives as long as that widget.
+void copyDropsThatDoNotFit(QWidget* target, std::function<bool(const QString&)> fitsWhole);
+
 // Keeps a multi-line box within what its record field holds, counted as stored (a line break and
 // "ŀ" take two bytes): what a change adds past that is taken back from its end, with a beep, so
 // nothing shown is cut on saving.
@@ -37,7 +45,8 @@ void keepWithinStoredLength(QPlainTextEdit* box, int capacity);
 // takes two bytes): a change that would pass that is refused, so nothing shown is cut on saving.
 class StoredLengthValidator : public QValidator {
 public:
-    StoredLengthValidator(int capacity, QObject* parent) : QValidator(parent), capacity_(capacity) {}
+    // A line box as parent also has its drops that do not fit copied, not moved.
+    StoredLengthValidator(int capacity, QObject* parent);
     State validate(QString& input, int& pos) const override;
 
 private:

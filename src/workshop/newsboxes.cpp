@@ -37,6 +37,9 @@ NewsTextBox::NewsTextBox(QWidget* parent) : QPlainTextEdit(parent) {
     connect(document(), &QTextDocument::contentsChange, this,
             [this](int position, int, int added) { changeEnd_ = position + added; });
     connect(this, &QPlainTextEdit::textChanged, this, &NewsTextBox::keepWithinMaxLength);
+    copyDropsThatDoNotFit(viewport(), [this](const QString& dropped) {
+        return maxLength_ <= 0 || newsStoredLength(toPlainText()) + newsStoredLength(dropped) <= maxLength_;
+    });
 }
 
 void NewsTextBox::setMaxLength(int length) {

@@ -6,6 +6,8 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -122,6 +124,52 @@ private Q_SLOTS:
         QCOMPARE(box->cursorPosition(), int(shown.size()));
         QTest::keyClicks(box, "a");
         QCOMPARE(box->text(), cp1252Length(shown) < 10 ? shown + "a" : shown);
+    }
+
+    // Text dragged from another box into one held to a record: what fits moves; what the target
+    // would cut comes in as a copy, so the source keeps what was refused.
+    void dropsThatDoNotFitAreCopied_data() {
+        QTest::addColumn<bool>("lineBox");
+        QTest::addColumn<QString>("dropped");
+        QTest::addColumn<int>("action");
+        QTest::newRow("line box, fits") << true << "gat" << int(Qt::MoveAction);
+        QTest::newRow("line box, too long") << true << "un gat molt gros" << int(Qt::CopyAction);
+        QTest::newRow("text box, fits") << false << "gat" << int(Qt::MoveAction);
+        QTest::newRow("text box, too long") << false << "un gat molt gros" << int(Qt::CopyAction);
+    }
+    void dropsThatDoNotFitAreCopied() {
+        QFETCH(bool, lineBox);
+        QFETCH(QString, dropped);
+        QFETCH(int, action);
+        QWidget window;
+        QWidget* target = nullptr;
+        if (lineBox) {
+            auto* box = new QLineEdit(QStringLiteral("casa"), &window);
+            box->setValidator(new StoredLengthValidator(10, box));
+            target = box;
+        } else {
+            auto* box = new QPlainTextEdit(QStringLiteral("casa"), &window);
+            keepWithinStoredLength(box, 10);
+            target = box->viewport();
+        }
+        target->setGeometry(0, 40, 300, 100);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QMimeData data;
+        data.setText(dropped);
+        QDragEnterEvent enter(QPoint(250, 10), Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, Qt::ShiftModifier);
+        QApplication::sendEvent(target, &enter);
+        QDragMoveEvent move(QPoint(250, 10), Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, Qt::ShiftModifier);
+        QApplication::sendEvent(target, &move);
+        QDropEvent drop(QPointF(250, 10), Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, Qt::ShiftModifier);
+        drop.setDropAction(Qt::MoveAction);
+        // From outside the box (here, as from another program: the event names no source).
+        QApplication::sendEvent(target, &drop);
+        QVERIFY(drop.isAccepted());
+        QCOMPARE(int(drop.dropAction()), action);
+        const QString text = lineBox ? static_cast<QLineEdit*>(target)->text()
+                                     : static_cast<QPlainTextEdit*>(target->parentWidget())->toPlainText();
+        QCOMPARE(text, action == Qt::MoveAction ? "casa" + dropped : QString("casaun gat").left(lineBox ? 4 : 10));
     }
 };
 
