@@ -122,6 +122,15 @@ int takeBackAdded(QPlainTextEdit* box, int changeEnd, int excess) {
     return excess;
 }
 
+bool undoPastTakenBack(QPlainTextEdit* box, int& undoSteps, bool tooLong) {
+    QTextDocument* document = box->document();
+    // An undo leaves a step to redo; a text set anew leaves neither.
+    const bool undone = document->availableUndoSteps() < undoSteps && document->isRedoAvailable();
+    if (undone && tooLong) document->undo();
+    undoSteps = document->availableUndoSteps();
+    return undone && tooLong;
+}
+
 namespace {
 class StoredLengthKeeper : public QObject {
 public:
@@ -135,17 +144,20 @@ private:
     void keep() {
         if (trimming_) return;
         int excess = cp1252Length(box_->toPlainText()) - capacity_;
-        if (excess <= 0) return;
         trimming_ = true;
-        excess = takeBackAdded(box_, changeEnd_, excess);
-        if (excess > 0) box_->setPlainText(fitCp1252(box_->toPlainText(), capacity_));
+        if (!undoPastTakenBack(box_, undoSteps_, excess > 0) && excess > 0) {
+            excess = takeBackAdded(box_, changeEnd_, excess);
+            if (excess > 0) box_->setPlainText(fitCp1252(box_->toPlainText(), capacity_));
+            QApplication::beep();
+        }
+        undoSteps_ = box_->document()->availableUndoSteps();
         trimming_ = false;
-        QApplication::beep();
     }
 
     QPlainTextEdit* box_;
     int capacity_;
     int changeEnd_ = 0; // where the last change's added text ends
+    int undoSteps_ = 0;
     bool trimming_ = false;
 };
 } // namespace

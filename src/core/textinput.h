@@ -36,6 +36,12 @@ int takeBackAdded(QPlainTextEdit* box, int changeEnd, int excess);
 // line box, or a text box's viewport); it lives as long as that widget.
 void copyDropsThatDoNotFit(QWidget* target, std::function<bool(const QString&)> fitsWhole);
 
+// For a box that takes back what passes its length: called on each change with whether the text
+// is now too long. An undo that brought back text taken back (the take-back was a step of its own)
+// is carried one step further, to before the change it cut, so undo walks on as in any box.
+// undoSteps is the box's count kept between calls. Returns true when it undid that step.
+bool undoPastTakenBack(QPlainTextEdit* box, int& undoSteps, bool tooLong);
+
 // Keeps a multi-line box within what its record field holds, counted as stored (a line break and
 // "ŀ" take two bytes): what a change adds past that is taken back from its end, with a beep, so
 // nothing shown is cut on saving.

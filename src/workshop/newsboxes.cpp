@@ -49,15 +49,17 @@ void NewsTextBox::setMaxLength(int length) {
 }
 
 void NewsTextBox::keepWithinMaxLength() {
-    if (maxLength_ <= 0 || trimming_) return;
-    int excess = newsStoredLength(toPlainText()) - maxLength_;
-    if (excess <= 0) return;
+    if (trimming_) return;
+    int excess = maxLength_ > 0 ? newsStoredLength(toPlainText()) - maxLength_ : 0;
     trimming_ = true;
-    // What the change added is taken back from its end until the text fits again.
-    excess = takeBackAdded(this, changeEnd_, excess);
-    if (excess > 0) setPlainText(newsFitText(toPlainText(), maxLength_));
+    if (!undoPastTakenBack(this, undoSteps_, excess > 0) && excess > 0) {
+        // What the change added is taken back from its end until the text fits again.
+        excess = takeBackAdded(this, changeEnd_, excess);
+        if (excess > 0) setPlainText(newsFitText(toPlainText(), maxLength_));
+        QApplication::beep();
+    }
+    undoSteps_ = document()->availableUndoSteps();
     trimming_ = false;
-    QApplication::beep();
 }
 
 void NewsTextBox::setMultiLine(bool on) {

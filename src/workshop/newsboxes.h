@@ -37,6 +37,7 @@ private:
     bool multiLine_ = true;
     int border_ = 1;
     int maxLength_ = 0;
+    int undoSteps_ = 0; // the document's undo steps at the last change
     int changeEnd_ = 0; // where the last change's added text ends
     bool trimming_ = false;
 };

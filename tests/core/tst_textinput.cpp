@@ -171,6 +171,32 @@ private Q_SLOTS:
                                      : static_cast<QPlainTextEdit*>(target->parentWidget())->toPlainText();
         QCOMPARE(text, action == Qt::MoveAction ? "casa" + dropped : QString("casaun gat").left(lineBox ? 4 : 10));
     }
+
+    // A box held to its record takes back what does not fit; undo still walks back through what
+    // was typed and pasted, as in any box, and a text set too long is still cut.
+    void undoGoesPastWhatWasTakenBack() {
+        QWidget window;
+        auto* box = new QPlainTextEdit(&window);
+        keepWithinStoredLength(box, 5);
+        window.show();
+        box->setFocus();
+        QTest::keyClicks(box, "hola");
+        QApplication::clipboard()->setText(QStringLiteral("!!! i adéu"));
+        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(box->toPlainText(), QStringLiteral("hola!"));
+        QTest::keyClicks(box, " a"); // refused
+        QCOMPARE(box->toPlainText(), QStringLiteral("hola!"));
+        QStringList seen{box->toPlainText()};
+        for (int i = 0; i < 10; ++i) {
+            QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
+            if (box->toPlainText() != seen.last()) seen << box->toPlainText();
+        }
+        QCOMPARE(seen, (QStringList{"hola!", "hola", ""}));
+        QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(box->toPlainText(), QStringLiteral("hola"));
+        box->setPlainText(QStringLiteral("massa llarg"));
+        QCOMPARE(box->toPlainText(), QStringLiteral("massa"));
+    }
 };
 
 QTEST_MAIN(TestTextInput)
