@@ -62,7 +62,9 @@ int cp1252Length(const QString& text) {
     return int(toCp1252(toCrLf(text)).size());
 }
 
-QString fitCp1252(const QString& text, int capacity) {
+QString fitCp1252(const QString& raw, int capacity) {
+    // Composed first, as it is stored: "e" and a combining acute are the one byte of "é".
+    const QString text = toNfc(raw);
     int used = 0;
     qsizetype i = 0;
     while (i < text.size()) {

@@ -134,6 +134,9 @@ private Q_SLOTS:
         QTest::newRow("Ŀ not split") << QString::fromUtf8("COĿL") << 3 << "CO";
         QTest::newRow("a surrogate pair takes one") << QString("a") + QString::fromUcs4(U"\U0001F600") + "b"
                                                     << 2 << QString("a") + QString::fromUcs4(U"\U0001F600");
+        // Priced as stored: a letter and its combining accent are the one byte of the composed letter.
+        QTest::newRow("combining accents take one") << QString::fromUtf8("cafe\u0301 te\u0300") << 7
+                                                    << QString::fromUtf8("café tè");
     }
     void fitCp1252() {
         QFETCH(QString, text);
