@@ -20,6 +20,12 @@ public:
     QStringList input;
     QStringList* log = nullptr;
 
+    bool showOnScreen() {
+        resize(100, 100);
+        show();
+        return QTest::qWaitForWindowExposed(this);
+    }
+
 protected:
     void paintEvent(QPaintEvent*) override { ++paints; }
     void mousePressEvent(QMouseEvent* e) override {
@@ -68,9 +74,7 @@ private Q_SLOTS:
         TestServices t;
         t.services().pauseScale = 100;
         Recorder w;
-        w.resize(100, 100);
-        w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QVERIFY(w.showOnScreen());
         const int paintsBefore = w.paints;
         bool timerRan = false;
         QTimer::singleShot(20, &w, [&] {
@@ -96,9 +100,7 @@ private Q_SLOTS:
         TestServices t;
         t.services().pauseScale = 100;
         Recorder w;
-        w.resize(100, 100);
-        w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QVERIFY(w.showOnScreen());
         QStringList inBox;
         bool answered = false;
         QTimer::singleShot(20, &w, [&] {
