@@ -70,36 +70,25 @@ StoredLengthValidator::StoredLengthValidator(int capacity, QObject* parent)
         });
 }
 
-QValidator::State StoredLengthValidator::validate(QString& input, int& pos) const {
-    // One line, as the field stores it: a pasted line break or tab is a space, and a character
-    // the code page cannot hold is left out rather than saved as "?". Composed first, so that an
-    // accent typed as a combining mark joins its letter.
-    const QString composed = toNfc(input);
-    const qsizetype composedPos = toNfc(input.left(pos)).size();
-    QString clean;
-    clean.reserve(composed.size());
-    int cleanPos = -1;
-    for (qsizetype i = 0; i < composed.size();) {
-        if (i >= composedPos && cleanPos < 0) cleanPos = int(clean.size());
-        const char32_t u = composed.at(i).isHighSurrogate() && i + 1 < composed.size()
-                               ? QChar::surrogateToUcs4(composed.at(i), composed.at(i + 1))
-                               : char32_t(composed.at(i).unicode());
-        const qsizetype width = u > 0xFFFF ? 2 : 1;
-        if (u == U'\r' && i + 1 < composed.size() && composed.at(i + 1) == QLatin1Char('\n')) {
-            clean += QLatin1Char(' ');
-            i += 2;
-            continue;
-        }
-        if (u == U'\r' || u == U'\n' || u == U'\t' || u == 0x2028 || u == 0x2029)
-            clean += QLatin1Char(' ');
+QString storableLine(const QString& text) {
+    // Every kind of line break as CR LF first, so each becomes one space.
+    const QString breaks = toCrLf(toNfc(text)).replace(QLatin1String("\r\n"), QLatin1String(" "));
+    QString line;
+    line.reserve(breaks.size());
+    for (const char32_t u : breaks.toUcs4()) {
+        if (u == U'\t')
+            line += QLatin1Char(' ');
         else if (cp1252Holds(u))
-            clean += composed.mid(i, width);
-        i += width;
+            line += QString::fromUcs4(&u, 1);
     }
-    if (cleanPos < 0) cleanPos = int(clean.size());
-    if (clean != input) {
-        input = clean;
-        pos = cleanPos;
+    return line;
+}
+
+QValidator::State StoredLengthValidator::validate(QString& input, int& pos) const {
+    const QString line = storableLine(input);
+    if (line != input) {
+        pos = int(storableLine(input.left(pos)).size());
+        input = line;
     }
     return cp1252Length(input) <= capacity_ ? Acceptable : Invalid;
 }

@@ -47,6 +47,10 @@ bool undoPastTakenBack(QPlainTextEdit* box, int& undoSteps, bool tooLong);
 // nothing shown is cut on saving.
 void keepWithinStoredLength(QPlainTextEdit* box, int capacity);
 
+// The text as one line a record field stores: composed, every line break and tab a space, and a
+// character the code page cannot hold left out rather than saved as "?".
+QString storableLine(const QString& text);
+
 // A line box that holds no more than a record field keeps, counted as the field stores it ("ŀ"
 // takes two bytes): a change that would pass that is refused, so nothing shown is cut on saving.
 class StoredLengthValidator : public QValidator {
