@@ -2,6 +2,11 @@
 #include "core/formwindow.h"
 #include "core/log.h"
 
+#include <QTimer>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 Forms::Forms(QObject* parent) : QObject(parent) {}
 
 Forms::~Forms() {
@@ -36,6 +41,7 @@ QWidget* Forms::get(const QString& name) {
     }
     QWidget* w = (*factory)(*services_);
     w->setObjectName(name);
+    connect(w, &QObject::destroyed, this, &Forms::releaseFreedMemory);
     // Known before Form_Load runs, so a load handler that touches its own window finds it.
     live_.insert(name, w);
     if (auto* hooks = dynamic_cast<FormHooks*>(w)) hooks->Form_Load();
@@ -94,4 +100,18 @@ void Forms::forget(QWidget* window) {
             return;
         }
     }
+}
+
+void Forms::releaseFreedMemory() {
+    // A closed window frees its controls and pictures, but the allocator keeps the pages for the
+    // next allocation: hand them back to the system once the window is gone, so the program's
+    // size follows the windows open. Once for windows closed together.
+    if (trimPending_) return;
+    trimPending_ = true;
+    QTimer::singleShot(0, this, [this] {
+        trimPending_ = false;
+#if defined(__GLIBC__)
+        malloc_trim(0);
+#endif
+    });
 }

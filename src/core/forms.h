@@ -1,8 +1,8 @@
 #pragma once
 #include <QHash>
-#include <QSet>
 #include <QObject>
 #include <QPointer>
+#include <QSet>
 #include <QStringList>
 #include <QWidget>
 #include <functional>
@@ -73,6 +73,9 @@ Q_SIGNALS:
     void formShown(const QString& name);
 
 private:
+    void releaseFreedMemory();
+
+    bool trimPending_ = false;
     Services* services_ = nullptr;
     QHash<QString, Factory> factories_;
     QHash<QString, QPointer<QWidget>> live_;
