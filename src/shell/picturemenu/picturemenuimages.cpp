@@ -2,25 +2,19 @@
 #include "shell/picturemenu/picturemenu.h"
 #include "shell/picturemenu/picturemenuart.h"
 
-#include <QResource>
+#include "core/builtpictures.h"
 
 namespace {
-// The raw pixels the build painted (see paintpicturemenu.cpp); drawn afresh if they are missing.
+// The pixels the build painted (see paintpicturemenu.cpp), read in place; drawn afresh if they
+// are missing.
 QImage load(const char* name, QSize size, QImage (*draw)()) {
-    const QResource res(QStringLiteral(":/picturemenu/") + QLatin1String(name));
-    const QByteArray data = res.uncompressedData();
-    const qsizetype row = qsizetype(size.width()) * 3;
-    if (data.size() != row * size.height()) return draw();
-    const QImage raw(reinterpret_cast<const uchar*>(data.constData()), size.width(), size.height(), row,
-                     QImage::Format_RGB888);
-    return raw.convertToFormat(QImage::Format_RGB32); // a copy: data goes out of scope
+    return builtPictureOr(QStringLiteral(":/picturemenu/") + QLatin1String(name), size, QImage::Format_RGB32,
+                          draw);
 }
 } // namespace
 
 QImage pictureMenuImage() {
-    // Loaded once: every load of the main window shows the same picture.
-    static const QImage menu = load("menu.rgb", picturemenu::MenuSize, drawPictureMenu);
-    return menu;
+    return load("menu.rgb", picturemenu::MenuSize, drawPictureMenu);
 }
 
 QImage letterOrderingImage() {
