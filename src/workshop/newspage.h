@@ -109,6 +109,7 @@ private:
     QList<qint64> slotPictures() const;
     // Takes the texts and pictures as they stand as what is not lost (opened, loaded, saved).
     void keepAsIs();
+    // The same for one layout's boxes and slots, those a save wrote or an opening filled.
     void keepSaved(int layoutIndex);
     QStringList kept_;
     QList<qint64> keptPictures_;

@@ -67,9 +67,11 @@ void Form61::keepAsIs() {
     keptPictures_ = slotPictures();
 }
 
-// Only what the file holds counts as saved: the other layouts' boxes and slots stay as they were.
+// Only what the file holds counts as saved or opened: the other layouts' boxes and slots stay as
+// they were.
 void Form61::keepSaved(int layoutIndex) {
-    if (kept_.size() != qsizetype(TEXT1.size()) || keptPictures_.size() != qsizetype(DIBU1.size())) keepAsIs();
+    if (kept_.size() != qsizetype(TEXT1.size()) || keptPictures_.size() != qsizetype(DIBU1.size()))
+        keepAsIs();
     const NewsLayout& layout = newsLayout(layoutIndex);
     kept_[layout.title] = TEXT1[size_t(layout.title)]->toPlainText();
     for (int body : layout.bodies)
@@ -141,5 +143,6 @@ void Form61::POLO_Click() {
         NewsSlot* slot = DIBU1[size_t(layout.pictures[n])];
         if (!picture.isNull()) slot->setPicture(placedInSlot(picture, slot));
     }
-    keepAsIs();
+    // Only the opened layout came from the file: work left in the others is still unsaved.
+    keepSaved(texts->layout);
 }

@@ -209,6 +209,41 @@ private Q_SLOTS:
         QCOMPARE(d.unsavedTexts.size(), 2);
     }
 
+    // An opened piece fills its own layout only: work left in another layout is still asked about.
+    void workInAnotherLayoutOutlivesAnOpening_data() {
+        QTest::addColumn<int>("answer"); // to the question before the opening
+        QTest::newRow("save") << int(Dialogs::Unsaved::Save);
+        QTest::newRow("discard") << int(Dialogs::Unsaved::Discard);
+    }
+    void workInAnotherLayoutOutlivesAnOpening() {
+        QFETCH(int, answer);
+        Page p;
+        auto& d = p.t.dialogs;
+        p.showLayout(3);
+        p.box(10)->setPlainText("EL PATI");
+        p.save("pati");
+        p.showLayout(0);
+        p.box(1)->setPlainText("La festa de l'escola");
+        p.slot(1)->setPicture(filled(p.slot(1)->size(), Qt::red));
+        p.showLayout(2); // the layout on view is not the one with the work
+        p.f->Text2->setText("altra");
+        d.answerUnsaved(Dialogs::Unsaved(answer));
+        p.open(p.piece("pati", "index"));
+        QCOMPARE(p.shownLayout(), 3);
+        QCOMPARE(d.unsavedTexts, QStringList{Form61::openQuestion()});
+        QCOMPARE(p.box(1)->toPlainText(), QString("La festa de l'escola"));
+        // The typed page is still in the window and was never saved: closing asks.
+        d.answerUnsaved(Dialogs::Unsaved::Cancel);
+        QVERIFY(!p.f->close());
+        QCOMPARE(d.unsavedTexts.size(), 2);
+        QCOMPARE(d.unsavedTexts.last(), Form61::closeQuestion());
+        // Once it is gone, the opened piece alone is nothing to ask about.
+        p.box(1)->clear();
+        p.slot(1)->setPicture(QImage());
+        QVERIFY(p.f->close());
+        QCOMPARE(d.unsavedTexts.size(), 2);
+    }
+
     // Pictures put in the slots are work too, though no text was typed.
     void changedPicturesAreNotLostUnasked() {
         Page p;
