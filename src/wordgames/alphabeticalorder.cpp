@@ -1,7 +1,6 @@
 #include "wordgames/alphabeticalorder.h"
 #include "core/catalansort.h"
 #include "core/random.h"
-#include "core/recordfile.h"
 #include "wordgames/wordlistfile.h"
 
 namespace alphabeticalorder {
@@ -9,10 +8,11 @@ namespace alphabeticalorder {
 QStringList drawableWords(const QString& listPath) {
     QStringList words;
     if (listPath.isEmpty()) return words;
-    RecordFile file(listPath, WordRecordLength);
-    if (!file.load()) return words;
-    for (int r = 1; r <= file.count(); ++r) {
-        const QByteArray record = file.bytes(r);
+    // Every deal reads the list again: read as far as a list goes, a huge file picked by mistake
+    // is not read whole (and held word by word) at each one.
+    const std::optional<QList<QByteArray>> records = ReadWordRecords(listPath);
+    if (!records) return words;
+    for (const QByteArray& record : *records) {
         // A record that begins with a space is never dealt; drawing only among the others gives the
         // same odds as drawing again until one comes up, and always ends.
         if (record.startsWith(' ')) continue;

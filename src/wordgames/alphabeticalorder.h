@@ -20,8 +20,9 @@ constexpr SlotMap identitySlots() {
     return {0, 1, 2, 3, 4, 5, 6, 7};
 }
 
-// The words a deal may draw from a list file: those of its whole 20-byte records that do not begin
-// with a space. A missing, unreadable or short file has none; reading never creates the file.
+// The words a deal may draw from a list file: those of its whole 20-byte records, up to
+// WordListLimit of them, that do not begin with a space. A missing, unreadable or short file has
+// none; reading never creates the file.
 QStringList drawableWords(const QString& listPath);
 
 // Eight words drawn at random from the drawable ones, reseeding from the clock before each draw; a

@@ -1,11 +1,13 @@
 // The rules of the alphabetical-order game: which words a list deals, the move, the test of a
 // column and the place of each score cell.
 #include "core/random.h"
+#include "core/userfile.h"
 #include "files.h"
 #include "wordgames/alphabeticalorder.h"
 #include "wordgames/wordlistfile.h"
 
 #include <QDir>
+#include <QFile>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
@@ -60,6 +62,34 @@ private Q_SLOTS:
         QVERIFY(alphabeticalorder::drawableWords(QString()).isEmpty());
         QVERIFY(alphabeticalorder::drawableWords(dir.path()).isEmpty()); // a folder
         QVERIFY(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty());
+    }
+
+    // Each deal reads the list again: a file longer than a list goes (picked by mistake, there is
+    // no filter) is drawn from its first records only, and one larger than any file read whole
+    // still deals them.
+    void longFileIsDrawnFromItsFirstRecords_data() {
+        QTest::addColumn<int>("words");
+        QTest::addColumn<qint64>("size");
+        QTest::newRow("a few records over")
+            << WordListLimit + 5 << qint64(WordListLimit + 5) * WordRecordLength;
+        QTest::newRow("larger than any file") << 3 << LargestUserFile + WordRecordLength;
+    }
+    void longFileIsDrawnFromItsFirstRecords() {
+        QFETCH(int, words);
+        QFETCH(qint64, size);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("l.bak");
+        QByteArray bytes;
+        for (int r = 0; r < words; ++r)
+            bytes += wordRecord(QString::number(r));
+        QVERIFY(writeFileBytes(path, bytes));
+        QFile f(path);
+        QVERIFY(f.resize(size)); // the rest of a larger file is a hole: zero records
+        const QStringList drawable = alphabeticalorder::drawableWords(path);
+        QCOMPARE(drawable.size(), WordListLimit);
+        QCOMPARE(drawable.first(), QString("0"));
+        QCOMPARE(drawable.at(2), QString("2"));
+        QCOMPARE(drawable.last(), words >= WordListLimit ? QString::number(WordListLimit - 1) : QString());
     }
 
     void dealWords() {
