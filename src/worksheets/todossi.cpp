@@ -183,19 +183,17 @@ void todossi::SSS_Click() {
 }
 
 void todossi::Grid1_KeyDown(int& keyCode) {
-    // The scroll row is the window's own, moved by End and Home only, in steps of ten from 1 up to
-    // the first such step at or past the grid's last top row, so it is never 2: read from the
-    // view, an arrow key that scrolled the grid by one row left every key dropped.
+    // The scroll row is the row at the top of the grid, however the grid got there (End and Home,
+    // the scroll bar, the wheel, the arrows), numbered from 11: the rule drops every key while
+    // the scroll row is 2, and a grid scrolled by one row must not lock the counts.
+    constexpr int TopRowOffset = 10;
     const int lastTop = std::max(Grid1->lastTopRow(), 1);
-    const int lastStop = 1 + 10 * ((lastTop - 1 + 9) / 10);
-    const CountKey key{Grid1->Row(), Grid1->Col(), Grid1->Text(), Label1, scrollRow_, keyCode};
-    const CountKey typed = countKeyDown(key, ScrollRange{1, lastStop});
+    const CountKey key{Grid1->Row(), Grid1->Col(), Grid1->Text(), Label1, Grid1->TopRow() + TopRowOffset,
+                       keyCode};
+    const CountKey typed = countKeyDown(key, ScrollRange{1 + TopRowOffset, lastTop + TopRowOffset});
     if (typed.text != key.text) Grid1->setText(typed.text);
     Label1 = typed.typingState;
-    if (typed.scrollRow != key.scrollRow) {
-        scrollRow_ = typed.scrollRow;
-        Grid1->setTopRow(std::min(scrollRow_, lastTop));
-    }
+    if (typed.scrollRow != key.scrollRow) Grid1->setTopRow(typed.scrollRow - TopRowOffset);
     keyCode = typed.keyCode;
 }
 

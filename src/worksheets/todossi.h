@@ -62,5 +62,4 @@ private:
 
     Printer printer_;
     bool printing_ = false;
-    int scrollRow_ = 1; // End and Home step it; the grid's top row follows
 };

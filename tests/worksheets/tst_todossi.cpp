@@ -14,15 +14,16 @@
 #include "worksheets/todossi.h"
 #include "worksheets/worksheetgrid.h"
 
+#include <QAbstractButton>
 #include <QDir>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
-#include <QAbstractButton>
 #include <QMessageBox>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 
@@ -296,7 +297,8 @@ private Q_SLOTS:
         int answer = 0;
         QTimer::singleShot(0, [&] {
             duringRun = QGuiApplication::overrideCursor() != nullptr;
-            QMessageBox box(QMessageBox::Question, "Taudrin", "Desar?", QMessageBox::Save | QMessageBox::Cancel);
+            QMessageBox box(QMessageBox::Question, "Taudrin", "Desar?",
+                            QMessageBox::Save | QMessageBox::Cancel);
             // Clicked through its window, as a pointer clicks.
             QTimer::singleShot(50, &box, [&] {
                 const QAbstractButton* cancel = box.button(QMessageBox::Cancel);
@@ -538,6 +540,34 @@ private Q_SLOTS:
         g->setTopRow(2);
         QTest::keyClick(g, Qt::Key_7);
         QCOMPARE(g->cellText(row, 0), "57");
+    }
+
+    // End and Home scroll ten rows from the row at the top, however the grid got there: by the
+    // scroll bar or the wheel as much as by End and Home themselves.
+    void endAndHomeAfterTheScrollBar() {
+        Window w;
+        WorksheetGrid* g = w.f->Grid1;
+        g->setFocus();
+        g->setRow(30);
+        g->setCol(0);
+        QVERIFY(g->lastTopRow() > 25);
+        g->verticalScrollBar()->setValue(14);
+        QCOMPARE(g->TopRow(), 15);
+        QTest::keyClick(g, Qt::Key_Home);
+        QCOMPARE(g->TopRow(), 5);
+        QTest::keyClick(g, Qt::Key_End);
+        QCOMPARE(g->TopRow(), 15);
+        g->verticalScrollBar()->setValue(g->verticalScrollBar()->maximum());
+        QTest::keyClick(g, Qt::Key_End);
+        QCOMPARE(g->TopRow(), g->lastTopRow());
+        QTest::keyClick(g, Qt::Key_Home);
+        QCOMPARE(g->TopRow(), g->lastTopRow() - 10);
+        g->verticalScrollBar()->setValue(0);
+        QTest::keyClick(g, Qt::Key_End);
+        QCOMPARE(g->TopRow(), 11);
+        QCOMPARE(w.cell(), QPoint(30, 0));
+        QTest::keyClick(g, Qt::Key_4);
+        QCOMPARE(g->cellText(30, 0), "4");
     }
 
     // "NETEJAR": every count 0, the current cell in a row that takes no typing, the main window
