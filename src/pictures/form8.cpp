@@ -18,6 +18,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QPainter>
+#include <QPointer>
 
 RectangleShape::RectangleShape(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -93,7 +94,12 @@ void Form8::Form_Load() {
     Shape1->setFillTransparent(true);
 }
 
-void Form8::Form_Unload(bool&) {
+void Form8::Form_Unload(bool& cancel) {
+    // The packing lets the windows paint between photos; the window stays until it has finished.
+    if (packing_) {
+        cancel = true;
+        return;
+    }
     services.state.clearActivityCode();
 }
 
@@ -126,11 +132,13 @@ void Form8::Label20_MouseUp(int) {
         for (int i = 0; i < File1->count(); ++i)
             files.append(folder.filePath(File1->item(i)->text()));
         // The main window's scratch holder takes each photo when it is open; it is never loaded
-        // for this.
+        // for this, and may close between photos.
         QWidget* main = services.forms.loaded(QStringLiteral("form1"));
-        PictureBox* GRANDE = main ? main->findChild<PictureBox*>(QStringLiteral("GRANDE")) : nullptr;
+        const QPointer<PictureBox> GRANDE =
+            main ? main->findChild<PictureBox*>(QStringLiteral("GRANDE")) : nullptr;
         const PhotoScratch scratch{handOffPicturePath(services),
                                    services.inScratchFolder(QStringLiteral("dibuix.jpg"))};
+        packing_ = true;
         const OfficeDocument document = packPhotos(files, layout, size, scratch, [&](const QImage& photo) {
             if (GRANDE) GRANDE->setPicture(photo);
             Picture3->setPicture(photo);
@@ -138,6 +146,7 @@ void Form8::Label20_MouseUp(int) {
             // desktop would call the program hung), while clicks and keys wait for the end.
             QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         });
+        packing_ = false;
         opened = services.office.open(document);
     }
     if (!opened) {

@@ -67,4 +67,7 @@ public:
 
     // The screen the photo size is taken from, in twips.
     QSizeF screen;
+
+private:
+    bool packing_ = false; // photos are being packed
 };

@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -180,6 +181,35 @@ private Q_SLOTS:
         p.packAt(7);
         QCOMPARE(documentsWhenDue, 0);
         QCOMPARE(p.t.office.documents.size(), 1);
+    }
+
+    // The desktop's close button still reaches the windows between photos: this window stays
+    // until the packing has finished, every photo packed, and closes as usual after it; the main
+    // window's holder may go meanwhile.
+    void aCloseWhilePackingWaitsForTheEnd() {
+        Packing p;
+        for (const char* name : {"a.jpg", "b.jpg", "c.jpg"})
+            QVERIFY(writePhoto(p.path(name), {400, 300}, Qt::darkGreen));
+        p.chooseFolder();
+        QWidget* main = p.t.forms().get("form1");
+        QVERIFY(main && main->findChild<PictureBox*>("GRANDE"));
+        const QPointer<Form8> window(p.f);
+        bool closed = true;
+        QTimer::singleShot(0, [&] {
+            main->close();
+            closed = p.f->close();
+        });
+        p.packAt(7);
+        QVERIFY(!closed);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(window);
+        QCOMPARE(p.t.forms().loaded(QStringLiteral("Form8")), p.f);
+        QCOMPARE(p.t.office.documents.size(), 1);
+        const OfficeTable* table = tableOf(p.t.office.documents.first());
+        QVERIFY(table);
+        QVERIFY(!pictureIn(table->cell(2, 1)).isNull());
+        QVERIFY(p.f->close());
+        QVERIFY(!p.t.forms().isLoaded("Form8"));
     }
 
     void rowsAndEmptyCells_data() {
