@@ -50,6 +50,10 @@ void Form6::SendAucaToGame(AucaGame target) {
     }
     case AucaGame::WriteAWord: {
         escritors& game = services.forms.show<escritors>();
+        // The strip's words replace the list, as in the other games, so that each panel's picture
+        // stands beside its own caption and not beside a word of the list read before.
+        game.List3->clear();
+        game.List4->clear();
         for (int i = 0; i < Panels; ++i) {
             handPicture(i, game.Picture7[size_t(i)]);
             const QString word = firstCaption(i).left(EscritorsCaptionLength);
@@ -61,6 +65,7 @@ void Form6::SendAucaToGame(AucaGame target) {
     }
     case AucaGame::Typewriter: {
         palabrejas& game = services.forms.show<palabrejas>();
+        game.List2->clear();
         for (int i = 0; i < Panels; ++i) {
             handPicture(i, game.Picture7[size_t(i)]);
             game.List2->addItem(firstCaption(i));

@@ -261,6 +261,9 @@ void amaga::SASASA_Click() {
 
     List1[4]->clear();
     List3->clear();
+    // The words read have no panels: the strip's pictures go with the strip's words.
+    for (PictureBox* holder : Picture7)
+        holder->setPicture(QImage());
     setCursor(Qt::WaitCursor);
     const QStringList words = readPool(*chosen);
     List1[4]->addItems(words);

@@ -347,6 +347,9 @@ void palabrejas::idiomas_Click() {
 
     setCursor(Qt::WaitCursor);
     List2->clear();
+    // The words read have no panels: the strip's pictures go with the strip's words.
+    for (PictureBox* holder : Picture7)
+        holder->setPicture(QImage());
     List2->addItems(ReadWordList(*chosen, WordMaxLength));
     setCursor(Qt::ArrowCursor);
     drawStripes();

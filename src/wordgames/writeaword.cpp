@@ -252,15 +252,27 @@ void escritors::DealModelWord(Picture picture, Typing typing, Model model) {
         Text2->setText(MAYOR->isChecked() ? word.toUpper() : word.toLower());
     // A word longer than the box shows its beginning, where the copying starts.
     Text2->setCursorPosition(0);
-    // A word with no panel of its own shows none, not the picture of the word before.
-    if (picture == Picture::Show)
-        Image2->setPicture(r >= 0 && r < int(Picture7.size()) ? Picture7[size_t(r)]->Picture() : QImage());
+    // A word shows the picture of its own panel: found by its place in the whole list, since a
+    // filter leaves List4 with fewer words. A word with no panel shows none.
+    if (picture == Picture::Show) {
+        const int panel = entry ? panelOf(entry->text()) : -1;
+        Image2->setPicture(panel >= 0 ? Picture7[size_t(panel)]->Picture() : QImage());
+    }
     if (typing == Typing::Empty) Text1->clear();
+}
+
+int escritors::panelOf(const QString& word) const {
+    for (int i = 0; i < List3->count() && i < int(Picture7.size()); ++i)
+        if (List3->item(i)->text() == word) return i;
+    return -1;
 }
 
 void escritors::readList(const QString& path) {
     List3->clear();
     List4->clear();
+    // The words read have no panels: the strip's pictures go with the strip's words.
+    for (PictureBox* holder : Picture7)
+        holder->setPicture(QImage());
     // A record that begins with a blank holds no word.
     if (const std::optional<QList<QByteArray>> records = ReadWordRecords(path)) {
         QStringList kept;

@@ -7,7 +7,9 @@
 #include "wordgames/findtheword.h"
 #include "wordgames/hiddenword.h"
 #include "wordgames/typewriter.h"
+#include "wordgames/wordlistfile.h"
 #include "wordgames/writeaword.h"
+#include "wordgames/writeawordfilters.h"
 #include "workshop/handoff.h"
 
 #include <QAction>
@@ -108,8 +110,8 @@ private Q_SLOTS:
         checkPictures(game->Picture7, 9);
         QVERIFY(expected.contains(game->Text2->text(), Qt::CaseInsensitive));
         s.f->WE->trigger();
-        QCOMPARE(game->List3->count(), 18);
-        QCOMPARE(game->List4->count(), 18);
+        QCOMPARE(listItems(game->List3), expected);
+        QCOMPARE(listItems(game->List4), expected);
         QVERIFY(s.boardUnchanged());
     }
 
@@ -124,8 +126,57 @@ private Q_SLOTS:
         QVERIFY2(r >= 0, qPrintable(game->Label1));
         QCOMPARE(centreOf(game->Image1->pixmap().toImage()), Colours[r].rgb());
         s.f->MAOS->trigger();
-        QCOMPARE(game->List2->count(), 18);
+        QCOMPARE(listItems(game->List2), s.captions);
         QVERIFY(s.boardUnchanged());
+    }
+
+    // After a hand-over every dealt word shows its own panel: also where the game held a list
+    // before, and in write a word after a filter has left fewer words. A list read by the game
+    // itself afterwards shows none of the strip's pictures.
+    void eachWordShowsItsOwnPanel() {
+        Strip s({"gat", "gos", "cabra", "mar", "sol", "lluna", "cel", "sal", "pa"});
+        escritors& writer = s.t.forms().show<escritors>();
+        palabrejas& typist = s.t.forms().show<palabrejas>();
+        amaga& hidden = s.t.forms().show<amaga>();
+        for (QListWidget* list : {writer.List3, writer.List4, typist.List2})
+            list->addItems({"casa", "taula", "porta"});
+        s.f->WE->trigger();
+        s.f->MAOS->trigger();
+        s.f->SOPAA->trigger();
+        QCOMPARE(listItems(writer.List3), s.captions);
+        QCOMPARE(listItems(typist.List2), s.captions);
+        for (int deal = 0; deal < 30; ++deal) {
+            writer.Form_Activate();
+            const int w = s.captions.indexOf(writer.Text2->text().toLower());
+            QVERIFY2(w >= 0, qPrintable(writer.Text2->text()));
+            QCOMPARE(centreOf(writer.Image2->Picture()), Colours[w].rgb());
+            typist.llena();
+            const int t = s.captions.indexOf(typist.Label1);
+            QVERIFY2(t >= 0, qPrintable(typist.Label1));
+            QCOMPARE(centreOf(typist.Image1->pixmap().toImage()), Colours[t].rgb());
+        }
+        writer.FILTRE_Click(*wordFilter(QStringLiteral("BR"))); // "cabra" alone, third panel
+        QCOMPARE(listItems(writer.List4), QStringList{"cabra"});
+        writer.Form_Activate();
+        QCOMPARE(writer.Text2->text().toLower(), QString("cabra"));
+        QCOMPARE(centreOf(writer.Image2->Picture()), Colours[2].rgb());
+
+        const QString lists = QDir(s.t.programFolder()).filePath("llistes");
+        QDir().mkpath(lists);
+        const QString list = QDir(lists).filePath("animals.bak");
+        WriteWordList(list, {"gat"});
+        for (int game = 0; game < 3; ++game)
+            s.t.dialogs.answerOpen(list);
+        writer.DRR_Click();
+        typist.idiomas_Click();
+        hidden.SASASA->trigger();
+        writer.Form_Activate();
+        QCOMPARE(writer.Text2->text().toLower(), QString("gat"));
+        QVERIFY(writer.Image2->Picture().isNull());
+        QCOMPARE(typist.Label1, QString("gat"));
+        QVERIFY(typist.Image1->pixmap().isNull());
+        QCOMPARE(hidden.Label10, QString("gat"));
+        QVERIFY(hidden.Image1->pixmap().isNull());
     }
 
     void findTheWord() {

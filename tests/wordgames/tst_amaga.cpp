@@ -464,14 +464,10 @@ private Q_SLOTS:
             words << QString("w%1").arg(QChar(u'a' + i));
         g.t.dialogs.answerOpen(g.writeList("dotze.bak", words));
         g.f->SASASA->trigger();
+        // The panels went with the strip's words: no word of the file shows one.
         for (int deal = 0; deal < 100; ++deal) {
-            const int r = int(words.indexOf(g.f->Label10));
-            QVERIFY(r >= 0);
-            const QImage shown = g.f->Image1->pixmap().toImage();
-            if (r < 9)
-                QCOMPARE(shown.pixelColor(shown.width() / 2, shown.height() / 2), paletteColour(r + 1));
-            else
-                QVERIFY(shown.isNull()); // words past the ninth show none, not the last word's
+            QVERIFY(words.contains(g.f->Label10));
+            QVERIFY(g.f->Image1->pixmap().isNull());
             g.f->LINEA();
         }
     }
