@@ -40,19 +40,23 @@ void PictureBox::setBackColor(const QColor& colour) {
     update();
 }
 
-void PictureBox::paintEvent(QPaintEvent*) {
+void PictureBox::paintEvent(QPaintEvent* event) {
     QPainter p(this);
     // The ground shows only where no opaque picture covers it.
     const bool covers =
         !picture_.isNull() && !picture_.hasAlphaChannel() && picture_.devicePixelRatio() == 1.0;
-    if (covers) {
-        const QRegion ground = QRegion(rect()) - QRect(QPoint(0, 0), picture_.size());
-        for (const QRect& r : ground)
-            p.fillRect(r, backColour_);
-    } else {
+    if (!covers) {
         p.fillRect(rect(), backColour_);
+        if (!picture_.isNull()) p.drawImage(0, 0, picture_);
+        return;
     }
-    if (!picture_.isNull()) p.drawImage(0, 0, picture_);
+    const QRect pictureRect(QPoint(0, 0), picture_.size());
+    for (const QRect& r : QRegion(rect()) - pictureRect)
+        p.fillRect(r, backColour_);
+    // Copied rectangle by rectangle of what is to be painted: a panel under many controls is
+    // asked for a region of many pieces, which the painter would otherwise clip pixel by pixel.
+    for (const QRect& r : event->region() & pictureRect)
+        p.drawImage(r.topLeft(), picture_, r);
 }
 
 ImageBox::ImageBox(QWidget* parent) : QWidget(parent) {}
