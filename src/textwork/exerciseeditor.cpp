@@ -22,8 +22,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMouseEvent>
 #include <QLoggingCategory>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
@@ -156,7 +156,8 @@ QString grabaci::openQuestion() {
 }
 
 QString grabaci::clearQuestion() {
-    return unsavedQuestion(QStringLiteral("L'exercici"), QStringLiteral("lo"), QStringLiteral("d'esborrar-lo"));
+    return unsavedQuestion(QStringLiteral("L'exercici"), QStringLiteral("lo"),
+                           QStringLiteral("d'esborrar-lo"));
 }
 
 std::array<QString, 3> grabaci::shown() const {
@@ -252,11 +253,16 @@ void grabaci::Command1_Click() {
 std::optional<QString> grabaci::saveTarget(const QString& folder) {
     const QString target = Text4->text();
     if (!editorPath.isEmpty() && target == editorPath) return editorPath;
-    const std::optional<QString> named = namedExercisePath(folder, target);
+    std::optional<QString> named = namedExercisePath(folder, target);
     if (!named) {
         showError(services, this);
         return std::nullopt;
     }
+    // Names are told apart without case: "Conte" names the exercise "conte.dat" already there,
+    // not a second one beside it that the player's list would show as a twin.
+    if (const QFileInfo wanted(*named); !wanted.exists() && !wanted.isSymLink())
+        if (const QString same = findFileIgnoringCase(folder, wanted.fileName()); !same.isEmpty())
+            named = same;
     const QFileInfo info(*named);
     if ((info.exists() || info.isSymLink()) &&
         !services.dialogs.yesNo(this, replaceQuestion(info.fileName()), QStringLiteral("Taudrin")))

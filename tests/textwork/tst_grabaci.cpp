@@ -237,6 +237,32 @@ private Q_SLOTS:
         QCOMPARE(QFileInfo(path).size(), 9000);
     }
 
+    // A typed name that differs from an exercise there only in case names that exercise: it is
+    // replaced only when the user says so, and no twin is written beside it.
+    void aNameInAnotherCaseNamesThatExercise_data() {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("small letters") << "conte";
+        QTest::newRow("capitals") << "CONTE";
+        QTest::newRow("capital extension") << "conte.DAT";
+    }
+    void aNameInAnotherCaseNamesThatExercise() {
+        QFETCH(QString, name);
+        Editor e;
+        const QString path = e.inData(QStringLiteral("Conte.dat"));
+        QVERIFY(writeFileBytes(path, "old"));
+        e.f->Text4->setText(name);
+        e.save();
+        QCOMPARE(e.t.dialogs.yesNoTexts.size(), 1);
+        QVERIFY(e.t.dialogs.yesNoTexts.first().contains(QStringLiteral("Conte.dat")));
+        QCOMPARE(readFileBytes(path), QByteArray("old"));
+        QCOMPARE(e.dataFiles(), (QStringList{"automatic", "Conte.dat"}));
+        e.t.dialogs.answerYesNo(true);
+        e.save();
+        QCOMPARE(QFileInfo(path).size(), 9000);
+        QCOMPARE(e.dataFiles(), (QStringList{"automatic", "Conte.dat"}));
+        QCOMPARE(e.f->Text4->text(), path);
+    }
+
     // A save that can't be written shows "Error" and leaves what was there.
     void saveFails() {
         Editor e;
@@ -463,7 +489,8 @@ private Q_SLOTS:
         QCOMPARE(e.f->Text3->text(), QString(30, 'k'));
         e.f->Text2->clear();
         QTest::keyClicks(e.f->Text2, QString(29, 't'));
-        QTest::sendKeyEvent(QTest::Click, e.f->Text2, Qt::Key_unknown, QString::fromUtf8("ŀ"), Qt::NoModifier);
+        QTest::sendKeyEvent(QTest::Click, e.f->Text2, Qt::Key_unknown, QString::fromUtf8("ŀ"),
+                            Qt::NoModifier);
         QTest::keyClicks(e.f->Text2, "x");
         QCOMPARE(e.f->Text2->text(), QString(29, 't') + "x");
         // A key that would pass the field is left out; its word still goes in.
