@@ -12,6 +12,7 @@
 #include "platform/dialogs.h"
 #include "textwork/exerciseeditorrules.h"
 #include "textwork/gapexercise.h"
+#include "textwork/gaptypingbinding.h"
 #include "textwork/linebreaks.h"
 #include "wordgames/wordlistfile.h"
 #include "workshop/picturetools.h"
@@ -161,7 +162,8 @@ QString grabaci::clearQuestion() {
 }
 
 std::array<QString, 3> grabaci::shown() const {
-    return {Text2->text(), Text3->text(), Text1->toPlainText()};
+    // The text as typed: toPlainText would give every no-break space as a plain one.
+    return {Text2->text(), Text3->text(), boxText(Text1)};
 }
 
 bool grabaci::mayLetExerciseGo(const QString& question) {
@@ -218,7 +220,7 @@ void grabaci::Command5_Click(int Index) {
 
 void grabaci::Command2_Click() {
     if (!wordProposed) return;
-    const QString before = Text1->toPlainText();
+    const QString before = boxText(Text1);
     const QString after = appendedText(before, Command2->text());
     // A word the text has no room for is left out whole, and its key with it.
     if (cp1252Length(after) > TextCapacity) {
@@ -271,7 +273,7 @@ std::optional<QString> grabaci::saveTarget(const QString& folder) {
 }
 
 bool grabaci::saveTo(const QString& path) {
-    if (!writeGapExercise(path, Text2->text(), Text3->text(), toCrLf(Text1->toPlainText()))) {
+    if (!writeGapExercise(path, Text2->text(), Text3->text(), toCrLf(boxText(Text1)))) {
         qCWarning(lcExerciseEditor) << "cannot save" << path;
         showError(services, this);
         return false;

@@ -166,9 +166,10 @@ void cancions::desareee_Click() {
             caption()))
         return;
     // What stands past record 1 of the old file is kept; a file that can't be read is left alone.
+    // The text goes as the box shows it, its no-break spaces included.
     const UserFileRead old = readUserFile(path);
     if ((!old.ok() && old.status != UserFileRead::Status::Missing) ||
-        !saveFileSafely(path, spellingtexts::savedFile(old.bytes, Text1->toPlainText()))) {
+        !saveFileSafely(path, spellingtexts::savedFile(old.bytes, boxText(Text1)))) {
         qCWarning(lcCore) << "spelling text not saved" << path;
         showError(services, this);
     }

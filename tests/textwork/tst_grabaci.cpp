@@ -161,6 +161,22 @@ private Q_SLOTS:
         QCOMPARE(readFileBytes(e.numbered(number)), before);
     }
 
+    // Every character of an exercise is saved as it was read: a no-break space stays one.
+    void saveKeepsNoBreakSpaces() {
+        Editor e;
+        const QString text = QString::fromUtf8("10\u00A0km a peu\r\nQui\u00A0? Tu.");
+        QVERIFY(writeGapExercise(e.numbered(7), QString::fromUtf8("Dos\u00A0mots"), "a ", text));
+        e.f->HScroll1->setValue(7);
+        const QByteArray before = readFileBytes(e.numbered(7));
+        QVERIFY(before.contains("10\xA0km a peu\r\nQui\xA0? Tu."));
+        e.save();
+        QCOMPARE(readFileBytes(e.numbered(7)), before);
+        // Nothing was changed, so closing asks nothing.
+        QVERIFY(e.f->close());
+        QVERIFY(e.t.dialogs.messages.isEmpty());
+        QVERIFY(e.t.dialogs.yesNoTexts.isEmpty());
+    }
+
     // A name becomes data/<name>.dat; the box then holds the path and the next save goes there.
     void saveUnderName() {
         Editor e;

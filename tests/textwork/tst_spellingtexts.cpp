@@ -248,6 +248,15 @@ private Q_SLOTS:
         QVERIFY(expected.startsWith("el vell bouxxx"));
     }
 
+    // The text is saved as the box shows it: a no-break space stays one, not a plain space.
+    void saveKeepsNoBreakSpaces() {
+        Window w;
+        w.f->Text1->setPlainText(QString::fromUtf8("10\u00A0km\nQui\u00A0?"));
+        w.t.dialogs.answerOpen(w.path("espais"));
+        w.f->desareee->trigger();
+        QVERIFY(readFileBytes(w.path("espais.txt")).startsWith("10\xA0km\r\nQui\xA0? "));
+    }
+
     // Saving into a chosen .txt replaces record 1 and keeps what follows, a partial record too.
     void saveKeepsLaterBytes() {
         Window w;
