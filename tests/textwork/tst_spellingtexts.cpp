@@ -290,6 +290,31 @@ private Q_SLOTS:
         QVERIFY(readFileBytes(w.path("conte.txt")).startsWith("nou"));
     }
 
+    // A name that differs from a saved text only in case names that text, replaced only when the
+    // user agrees; no second text is written beside it.
+    void aNameInAnotherCaseNamesThatText_data() {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("without .txt") << "conte";
+        QTest::newRow("with .txt") << "CONTE.txt";
+    }
+    void aNameInAnotherCaseNamesThatText() {
+        QFETCH(QString, name);
+        Window w;
+        QDir().mkpath(w.folder());
+        QVERIFY(writeFileBytes(w.path("Conte.txt"), "old"));
+        w.f->Text1->setPlainText("nou");
+        w.t.dialogs.answerOpen(w.path(name));
+        w.f->desareee->trigger(); // the question left at its default
+        QCOMPARE(w.t.dialogs.yesNoTexts, QStringList{"Conte.txt ja existeix. Voleu substituir-lo?"});
+        QCOMPARE(readFileBytes(w.path("Conte.txt")), QByteArray("old"));
+        QCOMPARE(QDir(w.folder()).entryList(QDir::Files), QStringList{"Conte.txt"});
+        w.t.dialogs.answerOpen(w.path(name));
+        w.t.dialogs.answerYesNo(true);
+        w.f->desareee->trigger();
+        QVERIFY(readFileBytes(w.path("Conte.txt")).startsWith("nou"));
+        QCOMPARE(QDir(w.folder()).entryList(QDir::Files), QStringList{"Conte.txt"});
+    }
+
     void dialogCancelledOrFailed() {
         Window w;
         w.f->Text1->setPlainText("text");
