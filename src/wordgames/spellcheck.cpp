@@ -21,6 +21,7 @@ dicci::dicci(Services& services) : Form(services) {
     QFont text(QStringLiteral("Courier New"), 36);
     Text1->setFont(text);
     Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    keepScrollBarPictures(Text1); // its tall bar took most of the window's paint
     Command2->setText(QStringLiteral("CORRECTOR"));
     QFont button(QStringLiteral("Arial"));
     button.setPointSizeF(15.75);

@@ -91,6 +91,7 @@ todossi::todossi(Services& services) : MainForm(services), printer_(services.pri
     Label2[1] = control<QLabel>(Frame1, "Label2_1", 5445, 5085, 990, 255);
     Text3 = control<QLineEdit>(Frame1, "Text3", 5400, 5355, 2190, 285);
     List2 = control<QListWidget>(client, "List2", 5355, 180, 2295, 3660);
+    keepScrollBarPictures(List2);
     Text1 = control<QLineEdit>(client, "Text1", 5355, 3870, 1935, 480);
 
     Frame1->setFrameStyle(QFrame::Box | QFrame::Sunken);
