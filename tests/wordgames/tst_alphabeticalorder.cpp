@@ -3,6 +3,7 @@
 #include "core/random.h"
 #include "core/userfile.h"
 #include "files.h"
+#include "longlists.h"
 #include "wordgames/alphabeticalorder.h"
 #include "wordgames/wordlistfile.h"
 
@@ -67,24 +68,13 @@ private Q_SLOTS:
     // Each deal reads the list again: a file longer than a list goes (picked by mistake, there is
     // no filter) is drawn from its first records only, and one larger than any file read whole
     // still deals them.
-    void longFileIsDrawnFromItsFirstRecords_data() {
-        QTest::addColumn<int>("words");
-        QTest::addColumn<qint64>("size");
-        QTest::newRow("a few records over")
-            << WordListLimit + 5 << qint64(WordListLimit + 5) * WordRecordLength;
-        QTest::newRow("larger than any file") << 3 << LargestUserFile + WordRecordLength;
-    }
+    void longFileIsDrawnFromItsFirstRecords_data() { addLongListRows(); }
     void longFileIsDrawnFromItsFirstRecords() {
         QFETCH(int, words);
         QFETCH(qint64, size);
         QTemporaryDir dir;
         const QString path = dir.filePath("l.bak");
-        QByteArray bytes;
-        for (int r = 0; r < words; ++r)
-            bytes += wordRecord(QString::number(r));
-        QVERIFY(writeFileBytes(path, bytes));
-        QFile f(path);
-        QVERIFY(f.resize(size)); // the rest of a larger file is a hole: zero records
+        QVERIFY(writeLongList(path, words, size));
         const QStringList drawable = alphabeticalorder::drawableWords(path);
         QCOMPARE(drawable.size(), WordListLimit);
         QCOMPARE(drawable.first(), QString("0"));

@@ -2,6 +2,7 @@
 #include "core/userfile.h"
 #include "files.h"
 #include "fulldisk.h"
+#include "longlists.h"
 #include "wordgames/wordlistfile.h"
 
 #include <QFile>
@@ -73,24 +74,13 @@ private Q_SLOTS:
 
     // A file longer than a list control holds is read only as far as one: a file larger than any
     // read whole (picked by mistake) gives its first records too, not an empty list.
-    void longFileIsReadUpToTheLimit_data() {
-        QTest::addColumn<int>("words");
-        QTest::addColumn<qint64>("size");
-        QTest::newRow("a few records over")
-            << WordListLimit + 5 << qint64(WordListLimit + 5) * WordRecordLength;
-        QTest::newRow("larger than any file") << 3 << LargestUserFile + WordRecordLength;
-    }
+    void longFileIsReadUpToTheLimit_data() { addLongListRows(); }
     void longFileIsReadUpToTheLimit() {
         QFETCH(int, words);
         QFETCH(qint64, size);
         QTemporaryDir dir;
         const QString path = dir.filePath("l.bak");
-        QByteArray bytes;
-        for (int r = 0; r < words; ++r)
-            bytes += wordRecord(QString::number(r));
-        QVERIFY(writeFileBytes(path, bytes));
-        QFile f(path);
-        QVERIFY(f.resize(size)); // the rest of a larger file is a hole: zero records
+        QVERIFY(writeLongList(path, words, size));
         const QStringList list = ReadWordList(path);
         QCOMPARE(list.size(), WordListLimit);
         QCOMPARE(list.first(), QString("0"));
