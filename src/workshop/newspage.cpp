@@ -153,7 +153,7 @@ void Form61::Form_Load() {
 }
 
 void Form61::Form_Unload(bool& cancel) {
-    if (!services.forms.answeredAtSessionEnd(this) && !mayLetTextsGo(closeQuestion())) {
+    if (!services.forms.answeredAtSessionEnd(this) && !mayClose()) {
         cancel = true;
         return;
     }
@@ -161,7 +161,7 @@ void Form61::Form_Unload(bool& cancel) {
 }
 
 bool Form61::mayEndSession() {
-    return mayLetTextsGo(closeQuestion());
+    return mayClose();
 }
 
 bool Form61::eventFilter(QObject* watched, QEvent* event) {

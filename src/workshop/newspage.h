@@ -104,7 +104,13 @@ private:
     // Every text box's text, in box order.
     QStringList boxTexts() const;
     // False when changed texts must stay: the user wants the page saved and it was not.
-    bool mayLetTextsGo(const QString& question);
+    // Asks about unsaved work before it goes; *saved tells whether the answer saved the page.
+    bool mayLetTextsGo(const QString& question, bool* saved = nullptr);
+    // Whether the window may close: after a save, work left in another layout keeps it open,
+    // showing that layout.
+    bool mayClose();
+    // The first layout whose boxes or slots hold work not saved; -1 for none.
+    int layoutWithUnsavedWork() const;
     // Which picture each slot holds (a key a picture keeps until it changes).
     QList<qint64> slotPictures() const;
     // Takes the texts and pictures as they stand as what is not lost (opened, loaded, saved).

@@ -80,10 +80,46 @@ void Form61::keepSaved(int layoutIndex) {
         keptPictures_[slot] = DIBU1[size_t(slot)]->Picture().cacheKey();
 }
 
-bool Form61::mayLetTextsGo(const QString& question) {
+bool Form61::mayLetTextsGo(const QString& question, bool* saved) {
     const QStringList now = boxTexts();
     const bool changed = (now != kept_ && !allBlank(now)) || slotPictures() != keptPictures_;
-    return mayLetWorkGo(services, this, changed, question, [this] { return savePage(); });
+    return mayLetWorkGo(services, this, changed, question, [this, saved] {
+        const bool done = savePage();
+        if (saved) *saved = done;
+        return done;
+    });
+}
+
+int Form61::layoutWithUnsavedWork() const {
+    if (kept_.size() != qsizetype(TEXT1.size()) || keptPictures_.size() != qsizetype(DIBU1.size())) return -1;
+    for (int l = 0; l < NewsLayoutCount; ++l) {
+        const NewsLayout& layout = newsLayout(l);
+        QList<int> boxes = layout.bodies;
+        boxes.prepend(layout.title);
+        QStringList texts;
+        bool changed = false;
+        for (int box : boxes) {
+            texts << TEXT1[size_t(box)]->toPlainText();
+            changed = changed || texts.last() != kept_[box];
+        }
+        changed = changed && !allBlank(texts);
+        for (int slot : layout.pictures)
+            changed = changed || DIBU1[size_t(slot)]->Picture().cacheKey() != keptPictures_[slot];
+        if (changed) return l;
+    }
+    return -1;
+}
+
+bool Form61::mayClose() {
+    bool saved = false;
+    if (!mayLetTextsGo(closeQuestion(), &saved)) return false;
+    if (!saved) return true;
+    // A save keeps the layout on view; work typed in another is shown to be saved in turn, not
+    // dropped with the window.
+    const int other = layoutWithUnsavedWork();
+    if (other < 0) return true;
+    Label4_Click(other);
+    return false;
 }
 
 void Form61::Command1_Click() {

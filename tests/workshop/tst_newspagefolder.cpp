@@ -244,6 +244,37 @@ private Q_SLOTS:
         QCOMPARE(d.unsavedTexts.size(), 2);
     }
 
+    // Save at the close question saves the layout on view; work typed in another layout keeps
+    // the window open on that layout, to be saved in turn, and is not dropped with the window.
+    void closingSavesEveryLayoutsWork() {
+        Page p;
+        auto& d = p.t.dialogs;
+        p.showLayout(0);
+        p.box(1)->setPlainText("La festa de l'escola");
+        p.showLayout(2);
+        p.box(11)->setPlainText("EL PATI");
+        p.f->Text2->setText("pati");
+        d.answerUnsaved(Dialogs::Unsaved::Save);
+        QVERIFY(!p.f->close());
+        QVERIFY(QFileInfo(p.piece("pati")).isDir());
+        QCOMPARE(p.shownLayout(), 0);
+        p.f->Text2->setText("festa");
+        d.answerUnsaved(Dialogs::Unsaved::Save);
+        QVERIFY(p.f->close());
+        QVERIFY(QFileInfo(p.piece("festa")).isDir());
+        QCOMPARE(d.unsavedTexts, QStringList(2, Form61::closeQuestion()));
+
+        // Discard lets everything go at once.
+        Page q;
+        q.showLayout(0);
+        q.box(1)->setPlainText("La festa de l'escola");
+        q.showLayout(2);
+        q.box(11)->setPlainText("EL PATI");
+        q.t.dialogs.answerUnsaved(Dialogs::Unsaved::Discard);
+        QVERIFY(q.f->close());
+        QCOMPARE(q.t.dialogs.unsavedTexts.size(), 1);
+    }
+
     // Pictures put in the slots are work too, though no text was typed.
     void changedPicturesAreNotLostUnasked() {
         Page p;
