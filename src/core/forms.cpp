@@ -2,6 +2,8 @@
 #include "core/formwindow.h"
 #include "core/log.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QTimer>
 #if defined(__GLIBC__)
 #include <malloc.h>
@@ -76,6 +78,8 @@ void Forms::unloadAll() {
 
 bool Forms::mayEndSession() {
     answered_.clear();
+    // The keys and clicks that answer this time's questions are no work after an answer.
+    if (QCoreApplication::instance()) QCoreApplication::instance()->removeEventFilter(this);
     for (const QString& name : live_.keys()) {
         QWidget* window = loaded(name);
         auto* hooks = dynamic_cast<FormHooks*>(window);
@@ -87,7 +91,29 @@ bool Forms::mayEndSession() {
         }
         answered_.insert(window);
     }
+    // No signal tells that another program kept the session going: the user working in the
+    // program again does, and what they do then is work the answers never covered.
+    if (!answered_.isEmpty() && QCoreApplication::instance())
+        QCoreApplication::instance()->installEventFilter(this);
     return true;
+}
+
+bool Forms::eventFilter(QObject* watched, QEvent* event) {
+    switch (event->type()) {
+    case QEvent::KeyPress:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::InputMethod:
+    case QEvent::Drop:
+        if (event->spontaneous()) {
+            answered_.clear();
+            QCoreApplication::instance()->removeEventFilter(this);
+        }
+        break;
+    default:
+        break;
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 void Forms::forget(QWidget* window) {

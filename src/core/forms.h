@@ -46,7 +46,8 @@ public:
     // when one was cancelled (the windows after it are not asked).
     bool mayEndSession();
     // Whether the window's work was answered for as the session ends (Save or Discard): its
-    // closing then asks no more. A session kept going by a Cancel asks again on closing.
+    // closing then asks no more. A session kept going by a Cancel asks again on closing, and so
+    // does one that another program kept going, once the user types or clicks in the program.
     bool answeredAtSessionEnd(const QWidget* window) const { return answered_.contains(window); }
 
     template <class T> static QString nameOf() {
@@ -71,6 +72,9 @@ Q_SIGNALS:
     // A window was shown, or raised and asked to be activated, by the program (after Form_Load
     // when it was loaded then); the window system's activation comes later.
     void formShown(const QString& name);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void releaseFreedMemory();

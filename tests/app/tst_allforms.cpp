@@ -170,12 +170,30 @@ private Q_SLOTS:
         QCOMPARE(t.dialogs.unsavedTexts.size(), 5);
     }
 
+    // Discard as the session ends, then another program keeps the session going: what the user
+    // types afterwards is asked about when the window closes.
+    void workTypedAfterASessionWentOnIsAskedAbout_data() { sessionEndAsksAboutUnsavedWork_data(); }
+    void workTypedAfterASessionWentOnIsAskedAbout() {
+        QFETCH(QString, name);
+        TestServices t;
+        QWidget* w = t.forms().show(name);
+        typeIntoFirstBox(w, QStringLiteral("Feina"));
+        t.dialogs.answerUnsaved(Dialogs::Unsaved::Discard);
+        QVERIFY(t.forms().mayEndSession());
+        QCOMPARE(t.dialogs.unsavedTexts.size(), 1);
+        typeIntoFirstBox(w, QStringLiteral(" nova"));
+        t.dialogs.answerUnsaved(Dialogs::Unsaved::Cancel);
+        QVERIFY(!w->close());
+        QCOMPARE(t.dialogs.unsavedTexts.size(), 2);
+        QVERIFY(t.forms().isLoaded(name));
+    }
+
     // A text read aloud stops with the window that asked for it, whichever window that is.
     void closingAWindowStopsItsReading_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("speaker");
         const char* const table[][2] = {
-            {"escritors", "Picture6"}, {"amaga", "Picture3"},       {"trobass", "Picture2"},
+            {"escritors", "Picture6"},  {"amaga", "Picture3"},    {"trobass", "Picture2"},
             {"palabrejas", "Picture3"}, {"Form15", "Picture2_4"}, {"form50", "Picture5"},
         };
         for (const auto& row : table)

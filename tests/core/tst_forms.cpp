@@ -3,6 +3,7 @@
 #include "testservices.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QTest>
 
 // A window with a design state to come back to.
@@ -26,6 +27,18 @@ public:
     QLabel* Label1;
     bool keepOpen = false;
     static inline int constructed = 0, loads = 0, unloads = 0;
+};
+
+// A window holding typed work, answered for as the desktop session ends.
+class worker : public Form {
+    Q_OBJECT
+public:
+    explicit worker(Services& s) : Form(s) {
+        setWindowTitle(QStringLiteral("worker"));
+        Text1 = new QLineEdit(this);
+    }
+    bool mayEndSession() override { return true; }
+    QLineEdit* Text1;
 };
 
 class TestForms : public QObject {
@@ -107,6 +120,33 @@ private Q_SLOTS:
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("no window registered"));
         QCOMPARE(t.forms().get("nobody"), nullptr);
         QCOMPARE(t.forms().show("nobody"), nullptr);
+    }
+
+    // An answer given as the session ends holds until the session ends. When another program
+    // keeps the session going and the user works on, closing the window asks again.
+    void workAfterTheSessionWentOnIsAskedAbout_data() {
+        QTest::addColumn<QString>("input");
+        QTest::newRow("nothing") << "";
+        QTest::newRow("a key") << "key";
+        QTest::newRow("a click") << "click";
+        QTest::newRow("a key in another window") << "other";
+    }
+    void workAfterTheSessionWentOnIsAskedAbout() {
+        QFETCH(QString, input);
+        TestServices t;
+        worker& w = t.forms().show<worker>();
+        probe& other = t.forms().show<probe>();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QVERIFY(t.forms().mayEndSession());
+        QVERIFY(t.forms().answeredAtSessionEnd(&w));
+        if (input == "key") QTest::keyClick(w.Text1, Qt::Key_A);
+        if (input == "click") QTest::mouseClick(w.Text1, Qt::LeftButton);
+        if (input == "other") QTest::keyClick(&other, Qt::Key_A);
+        QCoreApplication::processEvents();
+        QCOMPARE(t.forms().answeredAtSessionEnd(&w), input.isEmpty());
+        // Asked again, the answer holds once more.
+        QVERIFY(t.forms().mayEndSession());
+        QVERIFY(t.forms().answeredAtSessionEnd(&w));
     }
 
     void windowsLeftLoadedGoWithTheRegistry() {
