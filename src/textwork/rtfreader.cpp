@@ -255,7 +255,7 @@ private:
                 --skipChars_;
                 return;
             }
-            if (lo >= 0) character(byteTable()[size_t(hi * 16 + lo)]);
+            if (lo >= 0) character(byteChar(uchar(hi * 16 + lo)));
             return;
         }
         case '\r':
@@ -292,7 +292,6 @@ private:
 
     void plainText() {
         star_ = false;
-        const auto& table = byteTable();
         const Dest dest = state().dest;
         if (dest == Dest::Picture) {
             while (p_ < end_ && *p_ != '\\' && *p_ != '{' && *p_ != '}') {
@@ -319,7 +318,7 @@ private:
             if (c == '\t')
                 character(u'\t');
             else if (uchar(c) >= 0x20)
-                character(table[uchar(c)]);
+                character(byteChar(uchar(c)));
         }
     }
 
@@ -364,6 +363,17 @@ private:
         }
     }
 
+    // A byte of text in the code page of the font it is written in: the font's own, else the
+    // document's.
+    char16_t byteChar(uchar b) {
+        if (b < 0x80) return b;
+        const int font = state().dest == Dest::FontTable ? fontNumber_
+                         : state().chr.font < 0          ? deff_
+                                                         : state().chr.font;
+        const int codePage = fontCodePages_.value(font, 0);
+        return byteTable(codePage != 0 ? codePage : ansiCodePage_)[b];
+    }
+
     std::vector<Run>& runs() { return current_.runs; }
 
     void paragraphEnd() {
@@ -403,6 +413,18 @@ private:
             break;
         case Kw::Deff:
             deff_ = value;
+            break;
+        case Kw::AnsiCodePage:
+            ansiCodePage_ = value;
+            break;
+        case Kw::FontCharset: // the font's own \cpg wins
+            if (g.dest == Dest::FontTable && !fonts_.contains(fontNumber_) &&
+                !fontCodePages_.contains(fontNumber_))
+                if (const int page = codePageOfCharset(value)) fontCodePages_.insert(fontNumber_, page);
+            break;
+        case Kw::FontCodePage:
+            if (g.dest == Dest::FontTable && !fonts_.contains(fontNumber_))
+                fontCodePages_.insert(fontNumber_, value);
             break;
         case Kw::Uc:
             g.uc = std::clamp(param.value_or(1), 0, 16);
@@ -683,6 +705,8 @@ private:
     bool star_ = false;
     bool done_ = false;
     int deff_ = 0;
+    int ansiCodePage_ = 1252;
+    QHash<int, int> fontCodePages_; // of the fonts that name one
     QHash<int, QString> fonts_;
     int fontNumber_ = 0;
     QString fontName_;

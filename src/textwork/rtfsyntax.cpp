@@ -1,6 +1,9 @@
 #include "textwork/rtfsyntax.h"
 #include "core/cp1252.h"
 
+#include <QStringDecoder>
+#include <map>
+
 namespace rtf {
 
 // clang-format off
@@ -19,7 +22,8 @@ const QHash<QByteArray, Kw>& keywords() {
               "nonesttables"})
             t.insert(skip, Kw::Skip);
         const std::pair<const char*, Kw> words[] = {
-            {"rtf", Kw::Rtf}, {"deff", Kw::Deff}, {"uc", Kw::Uc}, {"u", Kw::U}, {"bin", Kw::Bin},
+            {"rtf", Kw::Rtf}, {"deff", Kw::Deff}, {"ansicpg", Kw::AnsiCodePage},
+            {"fcharset", Kw::FontCharset}, {"cpg", Kw::FontCodePage}, {"uc", Kw::Uc}, {"u", Kw::U}, {"bin", Kw::Bin},
             {"fonttbl", Kw::FontTable}, {"colortbl", Kw::ColourTable}, {"red", Kw::Red}, {"green", Kw::Green},
             {"blue", Kw::Blue}, {"par", Kw::Par}, {"sect", Kw::Sect}, {"page", Kw::Page}, {"pard", Kw::Pard},
             {"ql", Kw::Ql}, {"qr", Kw::Qr}, {"qc", Kw::Qc}, {"qj", Kw::Qj}, {"qd", Kw::Qj}, {"li", Kw::Li},
@@ -75,6 +79,37 @@ const std::array<char16_t, 256>& byteTable() {
         return t;
     }();
     return table;
+}
+
+int codePageOfCharset(int charset) {
+    // Symbol fonts (2): their bytes are glyphs, kept as code page 1252 gives them.
+    static const std::pair<int, int> pages[] = {
+        {0, 1252},   {2, 1252},   {128, 932},  {129, 949},  {134, 936},  {136, 950}, {161, 1253}, {162, 1254},
+        {163, 1258}, {177, 1255}, {178, 1256}, {186, 1257}, {204, 1251}, {222, 874}, {238, 1250}};
+    for (const auto& [set, page] : pages)
+        if (set == charset) return page;
+    return 0;
+}
+
+const std::array<char16_t, 256>& byteTable(int codePage) {
+    static const auto tables = [] {
+        std::map<int, std::array<char16_t, 256>> t;
+        for (const int page : {874, 1250, 1251, 1253, 1254, 1255, 1256, 1257, 1258}) {
+            QStringDecoder decoder(QByteArray("windows-" + QByteArray::number(page)).constData());
+            if (!decoder.isValid()) continue;
+            std::array<char16_t, 256> table = byteTable();
+            for (int b = 0x80; b < 256; ++b) {
+                const char byte = char(b);
+                const QString s = decoder.decode(QByteArrayView(&byte, 1));
+                if (s.size() == 1 && s[0] != QChar::ReplacementCharacter) table[size_t(b)] = s[0].unicode();
+                decoder.resetState();
+            }
+            t.emplace(page, table);
+        }
+        return t;
+    }();
+    const auto table = tables.find(codePage);
+    return table == tables.end() ? byteTable() : table->second;
 }
 
 // The link target of a field instruction, or an empty string when it is not a link.

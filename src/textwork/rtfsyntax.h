@@ -12,7 +12,7 @@ namespace rtf {
 enum class Kw : quint8 {
     Skip, // a destination whose group is skipped whole (\nonesttables: the text of a nested
           // table for readers that cannot read one)
-    Rtf, Deff, Uc, U, Bin, FontTable, ColourTable, Red, Green, Blue,
+    Rtf, Deff, AnsiCodePage, FontCharset, FontCodePage, Uc, U, Bin, FontTable, ColourTable, Red, Green, Blue,
     Par, Sect, Page, Pard, Ql, Qr, Qc, Qj, Li, Ri, Fi, Line, Tab, Cell, Row,
     Plain, B, I, Ul, UlNone, F, Fs, Cf, V,
     Symbol, // a named character, looked up in the symbol table
@@ -29,6 +29,11 @@ const QHash<QByteArray, Kw>& keywords();
 char16_t symbolOf(QByteArrayView name);
 // The character of each byte in code page 1252.
 const std::array<char16_t, 256>& byteTable();
+// The Windows code page of a font's character set (\fcharset), or 0 when the set names none.
+int codePageOfCharset(int charset);
+// The character of each byte in a single-byte Windows code page; code page 1252's table for a
+// code page we cannot read a byte at a time (a double-byte one), and for bytes it leaves undefined.
+const std::array<char16_t, 256>& byteTable(int codePage);
 // The link target of a field instruction, or an empty string when the field is not a link.
 QString hyperlinkTarget(const QString& instruction);
 

@@ -317,6 +317,50 @@ private Q_SLOTS:
         QCOMPARE(blockText(doc), text);
     }
 
+    // Word processors write a letter outside code page 1252 as a byte of the code page of its
+    // font's character set (WordPad's Greek or Russian), or of the document's code page.
+    void readCodePages_data() {
+        QTest::addColumn<QByteArray>("rtf");
+        QTest::addColumn<QString>("text");
+        const QByteArray fonts = "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fnil\\fcharset0 Calibri;}"
+                                 "{\\f1\\fnil\\fcharset161 Calibri;}{\\f2\\fnil\\fcharset204 Calibri;}"
+                                 "{\\f3\\fnil\\fcharset238 Calibri;}{\\f4\\fnil\\fcharset0\\cpg1251 Arial;}"
+                                 "{\\f5\\fnil\\fcharset2 Symbol;}{\\f6\\fnil Arial;}}";
+        QTest::newRow("Greek font") << fonts + "\\f0 \\'e0 \\f1\\'e1\\'e2\\'e3\\f0  \\'e0\\par}"
+                                    << QStringLiteral("à αβγ à");
+        QTest::newRow("Cyrillic font")
+            << fonts + "\\f2\\'cf\\'f0\\'e8\\'e2\\'b3\\'f2 \\'80}" << QStringLiteral("Привіт Ђ");
+        QTest::newRow("Central European font")
+            << fonts + "\\f3 \\'b9\\'e6\\'9c\\'bf}" << QStringLiteral("ąćśż");
+        QTest::newRow("a group keeps its font") << fonts + "{\\f1 \\'e1}\\'e1}" << QStringLiteral("αá");
+        QTest::newRow("bytes written as they are")
+            << fonts + "\\f1 \xe1\xe2 \\f0 \xe1}" << QStringLiteral("αβ á");
+        QTest::newRow("the font's own code page") << fonts + "\\f4 \\'e0}" << QStringLiteral("а");
+        QTest::newRow("a symbol font as it was") << fonts + "\\f5 \\'b7}" << QStringLiteral("·");
+        QTest::newRow("a font without a set takes the document's")
+            << QByteArray("{\\rtf1\\ansi\\ansicpg1253{\\fonttbl{\\f0 Arial;}}\\f0 \\'e1}")
+            << QStringLiteral("α");
+        QTest::newRow("the default font")
+            << QByteArray("{\\rtf1\\deff1{\\fonttbl{\\f1\\fcharset161 Arial;}}\\'e1}") << QStringLiteral("α");
+        QTest::newRow("euro and accents stay code page 1252")
+            << QByteArray("{\\rtf1\\ansi\\ansicpg1252 \\'80\\'e0\\'b7}") << QStringLiteral("€à·");
+        QTest::newRow("unicode still wins") << fonts + "\\f1\\u948\\'e4\\u8364\\'80}" << QStringLiteral("δ€");
+    }
+    void readCodePages() {
+        QFETCH(QByteArray, rtf);
+        QFETCH(QString, text);
+        QTextDocument doc;
+        QVERIFY(rtf::read(rtf, doc));
+        QCOMPARE(blockText(doc).remove(u'\n'), text);
+    }
+
+    // A font's name is written in its own character set.
+    void fontNameInItsCodePage() {
+        QTextDocument doc;
+        QVERIFY(rtf::read("{\\rtf1{\\fonttbl{\\f0\\fcharset204 \\'c0\\'f0\\'e8\\'e0\\'eb;}}\\f0 x}", doc));
+        QCOMPARE(describe(doc), QStringLiteral("L:[x|12 Ариал]"));
+    }
+
     void readFormats_data() {
         QTest::addColumn<QByteArray>("rtf");
         QTest::addColumn<QString>("description");
