@@ -72,7 +72,11 @@ std::unique_ptr<QTextDocument> documentToPrint(const QTextCursor& cursor) {
     std::unique_ptr<QTextDocument> copy(source->clone(const_cast<QTextDocument*>(source)));
     if (cursor.hasSelection()) {
         copy->clear(); // drops the pictures with the text
-        QTextCursor(copy.get()).insertFragment(cursor.selection());
+        QTextCursor into(copy.get());
+        into.insertFragment(cursor.selection());
+        // A selection from the middle of a paragraph brings no paragraph format of its own.
+        into.setPosition(0);
+        into.setBlockFormat(source->findBlock(cursor.selectionStart()).blockFormat());
         // The selection names its pictures only: they come along from the source.
         for (QTextBlock block = copy->begin(); block.isValid(); block = block.next())
             for (auto it = block.begin(); !it.atEnd(); ++it) {

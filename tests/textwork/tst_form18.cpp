@@ -506,6 +506,24 @@ private Q_SLOTS:
         QCOMPARE(w.t.printing.documents.size(), 2);
     }
 
+    // A selection printed from the middle of a paragraph keeps that paragraph's alignment and
+    // indent, as the paragraphs after it keep theirs.
+    void printedSelectionKeepsItsParagraphs() {
+        Window w;
+        w.text()->setPlainText("El títol\nla primera línia\nfi");
+        w.select(0, 20);
+        w.click(w.f->Label16);
+        w.click(w.f->Label19);
+        w.select(3, 15);
+        const std::unique_ptr<QTextDocument> printed = documentToPrint(w.text()->textCursor());
+        QCOMPARE(printed->toPlainText(), QString("títol\nla pri"));
+        for (int block = 0; block < 2; ++block) {
+            const QTextBlockFormat format = printed->findBlockByNumber(block).blockFormat();
+            QCOMPARE(format.alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+            QCOMPARE(format.leftMargin(), 1200 / 15.0);
+        }
+    }
+
     // Pictures copied from one document are pasted as they were into the next one opened, whose
     // own pictures may carry the same names.
     void copiedPicturesPasteIntoAnotherDocument() {
@@ -600,8 +618,8 @@ private Q_SLOTS:
             {"a picture alone", {}, {}, true},
             {"a picture with its file name", {}, "foto.png", true},
             {"a picture from a web page", "<img src=\"https://example.org/gat.png\">", {}, true},
-            {"spreadsheet cells and their picture", "<table><tr><td>gat</td><td>gos</td></tr></table>", "gat\tgos",
-             false},
+            {"spreadsheet cells and their picture", "<table><tr><td>gat</td><td>gos</td></tr></table>",
+             "gat\tgos", false},
         };
         for (const auto& c : cases) {
             QMimeData data;
@@ -631,7 +649,8 @@ private Q_SLOTS:
         QCOMPARE(w.text()->toPlainText(), QString("Titol\npetit"));
         for (const int at : {1, 7}) {
             const QTextCharFormat f = w.formatAt(at);
-            QVERIFY(!f.hasProperty(QTextFormat::FontSizeAdjustment) && !f.hasProperty(QTextFormat::FontPixelSize));
+            QVERIFY(!f.hasProperty(QTextFormat::FontSizeAdjustment) &&
+                    !f.hasProperty(QTextFormat::FontPixelSize));
             QVERIFY(f.fontPointSize() > 0);
             QCOMPARE(f.font().pointSizeF(), f.fontPointSize()); // shown at what it says
         }
