@@ -3,8 +3,11 @@
 #include <QAbstractTextDocumentLayout>
 #include <QFontDatabase>
 #include <QFontMetricsF>
+#include <QGuiApplication>
 #include <QImage>
 #include <QPagedPaintDevice>
+#include <QPixmap>
+#include <QScreen>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -22,6 +25,49 @@ constexpr double FarTwips = 1e6;
 
 double clampTwips(double value) {
     return std::isfinite(value) ? std::clamp(value, -FarTwips, FarTwips) : 0;
+}
+
+// The size a picture of the document is shown at, in the layout's units.
+QSizeF shownSize(const QTextDocument& doc, const QTextImageFormat& format) {
+    QSizeF size(format.width(), format.height());
+    if (size.width() > 0 && size.height() > 0) return size;
+    const QVariant resource = doc.resource(QTextDocument::ImageResource, QUrl(format.name()));
+    const QSizeF own = resource.typeId() == QMetaType::QPixmap ? QSizeF(resource.value<QPixmap>().size())
+                                                               : QSizeF(resource.value<QImage>().size());
+    if (own.isEmpty()) return {};
+    if (size.width() > 0) return QSizeF(size.width(), own.height() * size.width() / own.width());
+    if (size.height() > 0) return QSizeF(own.width() * size.height() / own.height(), size.height());
+    return own;
+}
+
+// Pictures larger than the room on a page are shown smaller, their shape kept: the layout would
+// cut them at the paper's edge, or across pages.
+void fitPicturesInto(QTextDocument& doc, QSizeF room) {
+    if (room.isEmpty()) return;
+    struct Fit {
+        int from, to;
+        QTextImageFormat format;
+    };
+    QList<Fit> fits;
+    for (QTextBlock block = doc.begin(); block.isValid(); block = block.next())
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            if (!fragment.charFormat().isImageFormat()) continue;
+            QTextImageFormat format = fragment.charFormat().toImageFormat();
+            const QSizeF shown = shownSize(doc, format);
+            if (shown.isEmpty() || (shown.width() <= room.width() && shown.height() <= room.height()))
+                continue;
+            const QSizeF fitted = shown.scaled(room, Qt::KeepAspectRatio);
+            format.setWidth(fitted.width());
+            format.setHeight(fitted.height());
+            fits.append({fragment.position(), fragment.position() + fragment.length(), format});
+        }
+    QTextCursor cursor(&doc);
+    for (const Fit& fit : fits) {
+        cursor.setPosition(fit.from);
+        cursor.setPosition(fit.to, QTextCursor::KeepAnchor);
+        cursor.setCharFormat(fit.format);
+    }
 }
 
 QFont fontAt(const QString& name, double points) {
@@ -135,6 +181,13 @@ bool PagePainter::document(const QTextDocument& source) {
     doc->rootFrame()->setFrameFormat(frame);
     const QRectF body(0, 0, device_.width(), device_.height());
     doc->setPageSize(body.size());
+    // The layout takes the lengths of pictures and margins at the screen's resolution.
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const double units = screen ? std::round(screen->logicalDotsPerInchY()) : 96;
+    const QSizeF text(body.width() / device_.logicalDpiX() * units - 2 * margin,
+                      body.height() / device_.logicalDpiY() * units - 2 * margin);
+    // Room is left on a page for the text beside a picture on its line.
+    fitPicturesInto(*doc, QSizeF(text.width(), text.height() * 0.9));
     const int pages = std::max(1, doc->pageCount());
     for (int i = 0; i < pages; ++i) {
         if (!startPage()) return false;

@@ -175,6 +175,51 @@ private Q_SLOTS:
         QCOMPARE(qvariant_cast<QImage>(picture).pixel(0, 0), QColor(Qt::red).rgb());
     }
 
+    // A picture larger than a page (a photo taken at its own size) is printed whole on one page,
+    // smaller and in its shape, not cut at the paper's edge and across pages.
+    void largePicturesPrintWhole_data() {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<bool>("sizeGiven"); // else the picture's own
+        QTest::newRow("taller than a page") << QSize(2400, 3600) << true;
+        QTest::newRow("wider than a page") << QSize(4000, 300) << true;
+        QTest::newRow("at its own size") << QSize(3000, 2000) << false;
+    }
+    void largePicturesPrintWhole() {
+        QFETCH(QSize, size);
+        QFETCH(bool, sizeGiven);
+        QTextDocument document;
+        QImage photo(size, QImage::Format_RGB32);
+        photo.fill(QColor(30, 140, 90));
+        document.addResource(QTextDocument::ImageResource, QUrl("picture:1"), photo);
+        QTextImageFormat image;
+        image.setName("picture:1");
+        if (sizeGiven) {
+            image.setWidth(size.width());
+            image.setHeight(size.height());
+        }
+        QTextCursor(&document).insertImage(image);
+        QTemporaryDir dir;
+        const QString file = dir.filePath("foto.pdf");
+        QVERIFY(writeDocumentPdf(*documentToPrint(QTextCursor(&document)), file));
+        QCOMPARE(pdfPageCount(file), 1);
+        const QImage page = pdfPagePicture(file, 1);
+        QVERIFY(!page.isNull());
+        QRect printed;
+        for (int y = 0; y < page.height(); ++y)
+            for (int x = 0; x < page.width(); ++x)
+                if (qGray(page.pixel(x, y)) < 128) printed |= QRect(x, y, 1, 1);
+        // Within the page's margins and the document's 2 cm, filling its width or its height.
+        const int margin = qRound(MarginPoints + 2 / 2.54 * 72);
+        const QRect text(margin, margin, page.width() - 2 * margin, page.height() - 2 * margin);
+        QVERIFY2(text.adjusted(-2, -2, 2, 2).contains(printed), qPrintable(QString("%1,%2 %3x%4")
+                                                                               .arg(printed.x())
+                                                                               .arg(printed.y())
+                                                                               .arg(printed.width())
+                                                                               .arg(printed.height())));
+        QVERIFY(qAbs(printed.width() * double(size.height()) / (printed.height() * size.width()) - 1) < 0.05);
+        QVERIFY(printed.width() > text.width() * 0.8 || printed.height() > text.height() * 0.8);
+    }
+
     // A file that can't be made fails the job; the failed job is dropped, and the file holds
     // the other jobs' pages once it can be written again.
     void unwritable() {
