@@ -130,6 +130,7 @@ private:
     void openGroup() {
         star_ = false;
         skipChars_ = 0;
+        leadByte_ = -1;
         if (stack_.size() >= size_t(MaxDepth)) {
             skipDepth_ = 1;
             return;
@@ -142,6 +143,7 @@ private:
     void closeGroup() {
         star_ = false;
         skipChars_ = 0;
+        leadByte_ = -1;
         if (stack_.empty()) return;
         if (stack_.size() == 1) {
             finish();
@@ -218,6 +220,7 @@ private:
         QByteArray name;
         std::optional<int> param;
         readWord(name, param);
+        leadByte_ = -1;
         if (stack_.empty()) return;
         const bool star = std::exchange(star_, false);
         const auto it = keywords().constFind(name);
@@ -255,7 +258,7 @@ private:
                 --skipChars_;
                 return;
             }
-            if (lo >= 0) character(byteChar(uchar(hi * 16 + lo)));
+            if (lo >= 0) textByte(uchar(hi * 16 + lo));
             return;
         }
         case '\r':
@@ -318,7 +321,7 @@ private:
             if (c == '\t')
                 character(u'\t');
             else if (uchar(c) >= 0x20)
-                character(byteChar(uchar(c)));
+                textByte(uchar(c));
         }
     }
 
@@ -363,15 +366,37 @@ private:
         }
     }
 
-    // A byte of text in the code page of the font it is written in: the font's own, else the
-    // document's.
-    char16_t byteChar(uchar b) {
-        if (b < 0x80) return b;
+    // The code page of the text here: that of its font, else the document's.
+    int codePage() {
         const int font = state().dest == Dest::FontTable ? fontNumber_
                          : state().chr.font < 0          ? deff_
                                                          : state().chr.font;
-        const int codePage = fontCodePages_.value(font, 0);
-        return byteTable(codePage != 0 ? codePage : ansiCodePage_)[b];
+        const int page = fontCodePages_.value(font, 0);
+        return page != 0 ? page : ansiCodePage_;
+    }
+
+    // A byte of text in its code page; a double-byte page writes most characters in two bytes,
+    // the second of them often as a plain character.
+    void textByte(uchar b) {
+        const int page = b >= 0x80 || leadByte_ >= 0 ? codePage() : 1252;
+        if (!isDoubleByte(page)) {
+            leadByte_ = -1;
+            character(byteTable(page)[b]);
+            return;
+        }
+        if (leadByte_ < 0 && isLeadByte(page, b)) {
+            leadByte_ = b;
+            return;
+        }
+        QByteArray bytes;
+        if (leadByte_ >= 0) bytes += char(std::exchange(leadByte_, -1));
+        bytes += char(b);
+        if (const char16_t u = doubleByteChar(page, bytes)) {
+            character(u);
+            return;
+        }
+        for (const char c : bytes) // not a character of the page: each byte as code page 1252 has it
+            character(byteTable()[uchar(c)]);
     }
 
     std::vector<Run>& runs() { return current_.runs; }
@@ -707,6 +732,7 @@ private:
     int deff_ = 0;
     int ansiCodePage_ = 1252;
     QHash<int, int> fontCodePages_; // of the fonts that name one
+    int leadByte_ = -1;             // the first byte of a character of a double-byte code page
     QHash<int, QString> fonts_;
     int fontNumber_ = 0;
     QString fontName_;

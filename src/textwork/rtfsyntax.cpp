@@ -112,6 +112,31 @@ const std::array<char16_t, 256>& byteTable(int codePage) {
     return table == tables.end() ? byteTable() : table->second;
 }
 
+bool isDoubleByte(int codePage) {
+    return codePage == 932 || codePage == 936 || codePage == 949 || codePage == 950;
+}
+
+bool isLeadByte(int codePage, uchar byte) {
+    if (codePage == 932) return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC);
+    return isDoubleByte(codePage) && byte >= 0x81 && byte <= 0xFE;
+}
+
+char16_t doubleByteChar(int codePage, QByteArrayView bytes) {
+    if (!isDoubleByte(codePage)) return 0;
+    thread_local std::map<int, QStringDecoder> decoders;
+    auto decoder = decoders.find(codePage);
+    if (decoder == decoders.end())
+        decoder =
+            decoders
+                .emplace(codePage,
+                         QStringDecoder(QByteArray("windows-" + QByteArray::number(codePage)).constData()))
+                .first;
+    if (!decoder->second.isValid()) return 0;
+    decoder->second.resetState();
+    const QString s = decoder->second.decode(bytes);
+    return s.size() == 1 && s[0] != QChar::ReplacementCharacter ? s[0].unicode() : 0;
+}
+
 // The link target of a field instruction, or an empty string when it is not a link.
 QString hyperlinkTarget(const QString& instruction) {
     const QString s = instruction.trimmed();

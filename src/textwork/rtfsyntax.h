@@ -34,6 +34,12 @@ int codePageOfCharset(int charset);
 // The character of each byte in a single-byte Windows code page; code page 1252's table for a
 // code page we cannot read a byte at a time (a double-byte one), and for bytes it leaves undefined.
 const std::array<char16_t, 256>& byteTable(int codePage);
+// Whether a Windows code page writes a character in one byte or two (Japanese, Chinese, Korean),
+// and whether a byte of such a page is the first of two.
+bool isDoubleByte(int codePage);
+bool isLeadByte(int codePage, uchar byte);
+// The character of one or two bytes of a double-byte code page, or 0 when they make none.
+char16_t doubleByteChar(int codePage, QByteArrayView bytes);
 // The link target of a field instruction, or an empty string when the field is not a link.
 QString hyperlinkTarget(const QString& instruction);
 

@@ -322,10 +322,13 @@ private Q_SLOTS:
     void readCodePages_data() {
         QTest::addColumn<QByteArray>("rtf");
         QTest::addColumn<QString>("text");
-        const QByteArray fonts = "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fnil\\fcharset0 Calibri;}"
-                                 "{\\f1\\fnil\\fcharset161 Calibri;}{\\f2\\fnil\\fcharset204 Calibri;}"
-                                 "{\\f3\\fnil\\fcharset238 Calibri;}{\\f4\\fnil\\fcharset0\\cpg1251 Arial;}"
-                                 "{\\f5\\fnil\\fcharset2 Symbol;}{\\f6\\fnil Arial;}}";
+        const QByteArray fonts =
+            "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fnil\\fcharset0 Calibri;}"
+            "{\\f1\\fnil\\fcharset161 Calibri;}{\\f2\\fnil\\fcharset204 Calibri;}"
+            "{\\f3\\fnil\\fcharset238 Calibri;}{\\f4\\fnil\\fcharset0\\cpg1251 Arial;}"
+            "{\\f5\\fnil\\fcharset2 Symbol;}{\\f6\\fnil Arial;}{\\f7\\fnil\\fcharset128 MS Gothic;}"
+            "{\\f8\\fnil\\fcharset134 SimSun;}{\\f9\\fnil\\fcharset136 MingLiU;}"
+            "{\\f10\\fnil\\fcharset129 Gulim;}}";
         QTest::newRow("Greek font") << fonts + "\\f0 \\'e0 \\f1\\'e1\\'e2\\'e3\\f0  \\'e0\\par}"
                                     << QStringLiteral("à αβγ à");
         QTest::newRow("Cyrillic font")
@@ -336,6 +339,16 @@ private Q_SLOTS:
         QTest::newRow("bytes written as they are")
             << fonts + "\\f1 \xe1\xe2 \\f0 \xe1}" << QStringLiteral("αβ á");
         QTest::newRow("the font's own code page") << fonts + "\\f4 \\'e0}" << QStringLiteral("а");
+        QTest::newRow("Japanese, two bytes a letter")
+            << fonts + "\\f7\\'82\\'b1\\'82\\'f1\\'82\\'c9\\'82\\'bf\\'82\\'cd}"
+            << QStringLiteral("こんにちは");
+        QTest::newRow("Japanese with one-byte letters")
+            << fonts + "\\f7 a\\'b1b\\'82\\'a0\\'93\\'fa}" << QStringLiteral("aｱbあ日");
+        QTest::newRow("Chinese") << fonts + "\\f8\\'c4\\'e3\\'ba\\'c3}" << QStringLiteral("你好");
+        QTest::newRow("a second byte written as it is")
+            << fonts + "\\f9\\'a7A\\'a6n}" << QStringLiteral("你好");
+        QTest::newRow("Korean") << fonts + "\\f10\\'be\\'c8\\'b3\\'e7}" << QStringLiteral("안녕");
+        QTest::newRow("a first byte alone") << fonts + "\\f8 a\\'c4\\par b\\'c4}" << QStringLiteral("ab");
         QTest::newRow("a symbol font as it was") << fonts + "\\f5 \\'b7}" << QStringLiteral("·");
         QTest::newRow("a font without a set takes the document's")
             << QByteArray("{\\rtf1\\ansi\\ansicpg1253{\\fonttbl{\\f0 Arial;}}\\f0 \\'e1}")
