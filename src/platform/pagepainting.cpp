@@ -120,9 +120,12 @@ std::unique_ptr<QTextDocument> documentToPrint(const QTextCursor& cursor) {
         copy->clear(); // drops the pictures with the text
         QTextCursor into(copy.get());
         into.insertFragment(cursor.selection());
-        // A selection from the middle of a paragraph brings no paragraph format of its own.
+        // A selection from the middle of a paragraph brings no paragraph format of its own. The
+        // list or table the source's format names is not the copy's.
         into.setPosition(0);
-        into.setBlockFormat(source->findBlock(cursor.selectionStart()).blockFormat());
+        QTextBlockFormat first = source->findBlock(cursor.selectionStart()).blockFormat();
+        first.setObjectIndex(into.blockFormat().objectIndex());
+        into.setBlockFormat(first);
         // The selection names its pictures only: they come along from the source.
         for (QTextBlock block = copy->begin(); block.isValid(); block = block.next())
             for (auto it = block.begin(); !it.atEnd(); ++it) {

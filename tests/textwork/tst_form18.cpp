@@ -30,6 +30,7 @@
 #include <QTextCursor>
 #include <QTextEdit>
 #include <QTextImageFormat>
+#include <QTextList>
 
 namespace {
 struct Window {
@@ -522,6 +523,17 @@ private Q_SLOTS:
             QCOMPARE(format.alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
             QCOMPARE(format.leftMargin(), 1200 / 15.0);
         }
+        // From inside a numbered list: no empty item is printed before the selected ones.
+        QTextDocument numbered;
+        numbered.setHtml("<p>abans</p><ol><li>primer punt</li><li>segon punt</li></ol>");
+        QTextCursor fromInside(&numbered);
+        fromInside.setPosition(8);
+        fromInside.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+        const std::unique_ptr<QTextDocument> list = documentToPrint(fromInside);
+        QStringList items;
+        for (QTextBlock b = list->begin(); b.isValid(); b = b.next())
+            if (b.textList()) items << b.text();
+        QCOMPARE(items, QStringList({"imer punt", "segon punt"}));
     }
 
     // Pictures copied from one document are pasted as they were into the next one opened, whose
