@@ -234,6 +234,11 @@ private Q_SLOTS:
             << QByteArray("{\\rtf1\\uc5 \\u8364\\bin3 }}}abcdefg}") << 0;
         QTest::newRow("font table never ended")
             << QByteArray("{\\rtf1{\\fonttbl{\\f0 ") + QByteArray(100000, 'x') << 0;
+        QTest::newRow("double-byte text cut anywhere")
+            << QByteArray("{\\rtf1\\ansicpg932{\\fonttbl{\\f0\\fcharset128 \\'82;}{\\f1\\cpg-5 "
+                          "x;}}\\f0\\'82{\\'82}\\'82\\par"
+                          "\\'82\\bin1 \x82\\'82\\u12354\\'82 \\'ff\\'fd\\'80 \x81\x81\x81\\f1\\'82\\f0\\'82")
+            << 0;
         QTest::newRow("colour table out of range")
             << QByteArray("{\\rtf1{\\colortbl;\\red999\\green-5;}\\cf1 a}") << 0;
     }
