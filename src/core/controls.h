@@ -151,7 +151,7 @@ public:
         QColor left, right; // the face's halves; alike for a face of one colour
         QColor border;
         int radius = 0;
-        QColor pressedBorder; // the border while the button is held down; none keeps the border
+        QColor pressedBorder{}; // the border while the button is held down; none keeps the border
         int pressedWidth = 1;
     };
     using PushButton::PushButton;
