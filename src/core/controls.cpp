@@ -42,20 +42,20 @@ void PictureBox::setBackColor(const QColor& colour) {
 
 void PictureBox::paintEvent(QPaintEvent* event) {
     QPainter p(this);
+    // Painted rectangle by rectangle of what is to be painted: a box under many controls is asked
+    // for a region of many pieces, which the painter would otherwise clip pixel by pixel.
+    const QRegion todo = event->region();
+    const QRect pictureRect = picture_.isNull() ? QRect() : QRect(QPoint(0, 0), picture_.size());
     // The ground shows only where no opaque picture covers it.
-    const bool covers =
-        !picture_.isNull() && !picture_.hasAlphaChannel() && picture_.devicePixelRatio() == 1.0;
-    if (!covers) {
-        p.fillRect(rect(), backColour_);
-        if (!picture_.isNull()) p.drawImage(0, 0, picture_);
+    const bool covers = !picture_.isNull() && !picture_.hasAlphaChannel();
+    for (const QRect& r : covers ? todo - pictureRect : todo)
+        p.fillRect(r, backColour_);
+    if (picture_.isNull()) return;
+    if (picture_.devicePixelRatio() != 1.0) {
+        p.drawImage(0, 0, picture_);
         return;
     }
-    const QRect pictureRect(QPoint(0, 0), picture_.size());
-    for (const QRect& r : QRegion(rect()) - pictureRect)
-        p.fillRect(r, backColour_);
-    // Copied rectangle by rectangle of what is to be painted: a panel under many controls is
-    // asked for a region of many pieces, which the painter would otherwise clip pixel by pixel.
-    for (const QRect& r : event->region() & pictureRect)
+    for (const QRect& r : todo& pictureRect)
         p.drawImage(r.topLeft(), picture_, r);
 }
 
