@@ -1,6 +1,7 @@
 // Time from choosing an activity item of the main window's menu to the end of the first paint of
 // the window it opens, for every activity item: its first opening in the process, and again after
-// a close. Each is set against a bare widget of the window's size shown in the same run. Then the
+// a close. Each is set against a bare widget of the window's size shown in the same run, and the
+// reopening also against the same controls made from Qt's own classes ("qt", skeleton.h). Then the
 // memory: what each window adds when it opens (each in a process of its own), and what the
 // program holds after every window has been opened and closed.
 // Window names as arguments time only those windows (no memory), and list the slowest paints of
@@ -12,6 +13,7 @@
 #include "core/sharedstate.h"
 #include "median.h"
 #include "shell/form1.h"
+#include "skeleton.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -175,6 +177,22 @@ struct Program {
         QWidget* w = app.services().forms.loaded(QString::fromLatin1(item.window));
         return w ? w->size() : QSize();
     }
+    // The window's controls made again from Qt's own classes (skeleton.h) and shown; the time
+    // from the first control made to the end of the first paint.
+    double qtAlone(const Skeleton& skeleton) {
+        std::unique_ptr<QWidget> top;
+        const double ms = wait([this, &top, &skeleton] {
+            top = buildSkeleton(skeleton);
+            filter.widget = top.get();
+            top->show();
+        });
+        filter.widget = nullptr;
+        return ms;
+    }
+    Skeleton skeleton(const Item& item) {
+        QWidget* w = app.services().forms.loaded(QString::fromLatin1(item.window));
+        return w ? describeSkeleton(w) : Skeleton{};
+    }
     // A bare widget of the size shown; the time to the end of its first paint.
     double bare(QSize size) {
         QWidget widget;
@@ -244,9 +262,9 @@ int main(int argc, char* argv[]) {
     {
         Program program;
         startMiB = residentMiB();
-        std::printf("%-14s %9s %9s %9s %9s %9s %7s %7s\n", "window", "first ms", "again ms", "load 1st",
-                    "load ms", "bare ms", "first x", "again x");
-        int overFrame = 0, overTarget = 0;
+        std::printf("%-14s %9s %9s %9s %9s %9s %7s %7s %9s %7s\n", "window", "first ms", "again ms",
+                    "load 1st", "load ms", "bare ms", "first x", "again x", "qt ms", "qt x");
+        int overFrame = 0, overTarget = 0, overQt = 0;
         for (const Item& item : items) {
             if (!only.isEmpty() && !only.contains(QString::fromLatin1(item.window))) continue;
             const double first = program.open(item);
@@ -256,25 +274,30 @@ int main(int argc, char* argv[]) {
                 return 1;
             }
             const QSize size = program.size(item);
+            const Skeleton skeleton = program.skeleton(item);
             program.close(item);
-            std::vector<double> again, bare, load;
+            std::vector<double> again, bare, load, qt;
             for (int i = 0; i < Reopenings; ++i) {
                 bare.push_back(program.bare(size));
+                qt.push_back(program.qtAlone(skeleton));
                 again.push_back(program.open(item));
                 load.push_back(program.loadMs);
                 program.close(item);
             }
-            const double a = median(again), b = median(bare);
+            const double a = median(again), b = median(bare), q = median(qt);
             const double firstRatio = first / b, againRatio = a / b;
             const bool over = firstRatio > Limit || againRatio > Limit;
             failed = failed || over;
             overFrame += (first > FrameMs) + (a > FrameMs);
             overTarget += (firstRatio > Target) + (againRatio > Target);
-            std::printf("%-14s %9.1f %9.1f %9.1f %9.1f %9.1f %7.2f %7.2f%s\n", item.window, first, a,
-                        firstLoad, median(load), b, firstRatio, againRatio, over ? "  over the limit" : "");
+            overQt += a / q > Target;
+            std::printf("%-14s %9.1f %9.1f %9.1f %9.1f %9.1f %7.2f %7.2f %9.1f %7.2f%s\n", item.window, first,
+                        a, firstLoad, median(load), b, firstRatio, againRatio, q, a / q,
+                        over ? "  over the limit" : "");
         }
         std::printf("openings over %.0f ms: %d; over %.1fx a bare widget: %d; limit %.1fx\n", FrameMs,
                     overFrame, Target, overTarget, Limit);
+        std::printf("reopenings over %.1fx their controls made by Qt alone: %d\n", Target, overQt);
         settle(100);
         endMiB = residentMiB();
     }
