@@ -195,6 +195,33 @@ private Q_SLOTS:
         QCOMPARE(shown.pixelColor(39, 29), QColor(0, 128, 0));
         QCOMPARE(shown.pixelColor(10, 5), alpha ? QColor(0, 128, 0) : QColor(Qt::red));
     }
+
+    // Asked for a region of many pieces (a panel under many controls), the box paints every piece
+    // of it, picture and ground alike, and nothing outside it.
+    void pictureBoxPaintsTheRegionAskedFor() {
+        QImage picture(30, 20, QImage::Format_RGB32);
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                picture.setPixel(x, y, qRgb(x * 8, y * 12, 200));
+        PictureBox box;
+        box.resize(40, 30);
+        box.setBackColor(QColor(0, 128, 0));
+        box.setPicture(picture);
+        QRegion asked(box.rect());
+        for (const QRect& hole :
+             {QRect(2, 2, 5, 4), QRect(12, 6, 9, 3), QRect(25, 15, 10, 10), QRect(5, 22, 4, 4)})
+            asked -= hole;
+        QImage shown(box.size(), QImage::Format_RGB32);
+        shown.fill(Qt::blue);
+        box.render(&shown, QPoint(), asked);
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x) {
+                const QRgb expected = !asked.contains(QPoint(x, y))   ? qRgb(0, 0, 255)
+                                      : picture.rect().contains(x, y) ? picture.pixel(x, y)
+                                                                      : qRgb(0, 128, 0);
+                if (shown.pixel(x, y) != expected) QFAIL(qPrintable(QString("pixel %1,%2").arg(x).arg(y)));
+            }
+    }
 };
 
 QTEST_MAIN(TestControls)
