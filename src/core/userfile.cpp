@@ -94,10 +94,17 @@ QImage readPictureFile(const QString& path, const std::function<QSize(QSize whol
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer);
     reader.setDecideFormatFromContent(true);
+    // A photo a camera stored on its side with an orientation tag is taken upright, as it shows
+    // everywhere else. The size the reader reports and the size it decodes at are the stored
+    // ones; the turn comes after the decoding.
+    reader.setAutoTransform(true);
     if (decodeSize) {
-        const QSize whole = reader.size();
+        const QSize stored = reader.size();
+        const bool turned = reader.transformation().testFlag(QImageIOHandler::TransformationRotate90);
+        const QSize whole = turned ? stored.transposed() : stored;
         const QSize size = whole.isValid() ? decodeSize(whole) : QSize();
-        if (size.isValid() && !size.isEmpty() && size != whole) reader.setScaledSize(size);
+        if (size.isValid() && !size.isEmpty() && size != whole)
+            reader.setScaledSize(turned ? size.transposed() : size);
     }
     return reader.read();
 }

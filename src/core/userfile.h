@@ -23,9 +23,10 @@ constexpr qint64 LargestUserFile = qint64(512) * 1024 * 1024;
 // Read whole, a file larger than LargestUserFile is refused as TooLarge.
 UserFileRead readUserFile(const QString& path, qint64 limit = -1);
 
-// A picture file read through readUserFile and decoded by its content, whatever its extension.
-// `decodeSize`, when given, is told the picture's whole size and may return a smaller size to
-// decode at (decoding a large photo small is much faster); an invalid size decodes it whole.
+// A picture file read through readUserFile and decoded by its content, whatever its extension,
+// turned upright as its orientation tag says. `decodeSize`, when given, is told the upright
+// picture's whole size and may return a smaller size to decode at (decoding a large photo small is
+// much faster); an invalid size decodes it whole.
 // A null picture when the file can't be read or holds no picture.
 QImage readPictureFile(const QString& path, const std::function<QSize(QSize whole)>& decodeSize = {});
 

@@ -7,6 +7,7 @@
 #include "pictures/picturefiles.h"
 #include "pictures/picturesart.h"
 #include "testservices.h"
+#include "turnedphoto.h"
 #include "workshop/handoff.h"
 #include "workshop/picturefilelist.h"
 #include "workshop/tint.h"
@@ -138,6 +139,30 @@ private Q_SLOTS:
         QCOMPARE(e.f->Picture4->size(), QSize(880, 440));
         QCOMPARE(e.f->Picture4->pos(), QPoint(tw((15360 - 13203.8) / 2), tw((11520 - 6601.9) / 2)));
         QCOMPARE(opaque(e.shown().pixel(400, 200)), qRgb(0, 0, 255));
+        QCOMPARE(e.errors(), 0);
+    }
+
+    // A photo taken with the camera on its side: fitted and shown upright, as tall as it is.
+    void aPhotoTurnedByItsTagIsFittedUpright() {
+        Effects e;
+        QImage stored = filled(QSize(1200, 800), qRgb(255, 0, 0));
+        for (int y = 0; y < 800; ++y)
+            for (int x = 0; x < 600; ++x)
+                stored.setPixel(x, y, qRgb(0, 0, 255)); // the stored left half: the top once turned
+        QFile photo(e.picture("foto.jpg"));
+        QVERIFY(photo.open(QIODevice::WriteOnly));
+        photo.write(jpegWithOrientation(stored, 6));
+        photo.close();
+        e.chooseFolder("foto.jpg");
+        e.f->lista[0]->trigger();
+        const QSizeF fitted = fitPictureSize(QSizeF(12000, 18000), Screen1024, 0.9).size;
+        QCOMPARE(e.f->Picture4->size(), QSize(tw(fitted.width()), tw(fitted.height())));
+        QVERIFY(e.f->Picture4->height() > e.f->Picture4->width());
+        const QImage shown = e.shown();
+        const QRgb top = shown.pixel(shown.width() / 2, shown.height() / 4);
+        const QRgb bottom = shown.pixel(shown.width() / 2, shown.height() * 3 / 4);
+        QVERIFY(qBlue(top) > 200 && qRed(top) < 60);
+        QVERIFY(qRed(bottom) > 200 && qBlue(bottom) < 60);
         QCOMPARE(e.errors(), 0);
     }
 

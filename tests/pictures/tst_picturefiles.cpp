@@ -4,6 +4,7 @@
 #include "pictures/mosaic.h"
 #include "pictures/picturefiles.h"
 #include "testservices.h"
+#include "turnedphoto.h"
 #include "workshop/picturefilelist.h"
 
 #include <QAction>
@@ -21,6 +22,22 @@ QImage filled(QSize size, const QColor& colour) {
     QImage img(size, QImage::Format_RGB32);
     img.fill(colour);
     return img;
+}
+
+// Blue on the left half, red on the right.
+QImage blueThenRed(QSize size) {
+    QImage img = filled(size, Qt::red);
+    for (int y = 0; y < size.height(); ++y)
+        for (int x = 0; x < size.width() / 2; ++x)
+            img.setPixel(x, y, qRgb(0, 0, 255));
+    return img;
+}
+
+bool isBlue(QRgb c) {
+    return qBlue(c) > 200 && qRed(c) < 60;
+}
+bool isRed(QRgb c) {
+    return qRed(c) > 200 && qBlue(c) < 60;
 }
 } // namespace
 
@@ -194,6 +211,54 @@ private Q_SLOTS:
         QVERIFY(QFile::remove(dir.filePath("a.bmp")));
         QCOMPARE(::mkfifo(QFile::encodeName(dir.filePath("a.bmp")).constData(), 0600), 0);
         QVERIFY(!loadPictureEntry(&list, 0, whole).has_value());
+    }
+
+    // A camera held on its side stores the photo's pixels turned and says so in a tag: the photo
+    // is taken upright, at its own size and decoded small alike.
+    void photosTurnedByTheirTagLoadUpright_data() {
+        QTest::addColumn<int>("orientation");
+        QTest::addColumn<QSize>("upright");
+        QTest::addColumn<QPoint>("blue"); // where the stored left half shows, in a 0..3 grid
+        QTest::addColumn<QPoint>("red");
+        QTest::newRow("no turn") << 1 << QSize(40, 20) << QPoint(0, 2) << QPoint(3, 2);
+        QTest::newRow("turned right") << 6 << QSize(20, 40) << QPoint(2, 0) << QPoint(2, 3);
+        QTest::newRow("turned left") << 8 << QSize(20, 40) << QPoint(2, 3) << QPoint(2, 0);
+        QTest::newRow("upside down") << 3 << QSize(40, 20) << QPoint(3, 2) << QPoint(0, 2);
+    }
+    void photosTurnedByTheirTagLoadUpright() {
+        QFETCH(int, orientation);
+        QFETCH(QSize, upright);
+        QFETCH(QPoint, blue);
+        QFETCH(QPoint, red);
+        QTemporaryDir dir;
+        QFile photo(dir.filePath("foto.jpg"));
+        QVERIFY(photo.open(QIODevice::WriteOnly));
+        photo.write(jpegWithOrientation(blueThenRed(QSize(40, 20)), orientation));
+        photo.close();
+        PictureFileList list;
+        list.setPath(dir.path());
+        const auto at = [](const QImage& image, QPoint cell) {
+            return image.pixel(image.width() * (2 * cell.x() + 1) / 8,
+                               image.height() * (2 * cell.y() + 1) / 8);
+        };
+        QSize told;
+        const std::optional<HeldPicture> whole = loadPictureEntry(&list, 0, [&](QSize s) {
+            told = s;
+            return s;
+        });
+        QVERIFY(whole.has_value());
+        QCOMPARE(told, upright);
+        QCOMPARE(whole->size, upright);
+        QCOMPARE(whole->image.size(), upright);
+        QVERIFY(isBlue(at(whole->image, blue)));
+        QVERIFY(isRed(at(whole->image, red)));
+        // Decoded at half its size, as a large photo is for the screen.
+        const std::optional<HeldPicture> half = loadPictureEntry(&list, 0, [](QSize s) { return s / 2; });
+        QVERIFY(half.has_value());
+        QCOMPARE(half->size, upright);
+        QCOMPARE(half->image.size(), upright / 2);
+        QVERIFY(isBlue(at(half->image, blue)));
+        QVERIFY(isRed(at(half->image, red)));
     }
 };
 
