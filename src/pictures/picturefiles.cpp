@@ -60,7 +60,9 @@ PictureMenu addPictureFilesMenu(QMenu* menu) {
 void FillPictureFilesMenu(PictureMenu& lista, const PictureFileList* list) {
     for (int i = 0; i < PictureMenuItems; ++i) {
         const QListWidgetItem* entry = list->item(i);
-        lista[size_t(i)]->setText(entry ? entry->text() : QString());
+        // A menu takes "&" for the mark of a shortcut letter: doubled, it shows as itself.
+        lista[size_t(i)]->setText(
+            entry ? QString(entry->text()).replace(QLatin1Char('&'), QLatin1String("&&")) : QString());
     }
 }
 

@@ -46,7 +46,7 @@ using PictureMenu = std::array<QAction*, PictureMenuItems>;
 // Adds the items to the menu with empty captions, named "lista_0" to "lista_25".
 PictureMenu addPictureFilesMenu(QMenu* menu);
 
-// Item i takes the name of entry i of the list; an item past the list's end takes "".
+// Item i shows the name of entry i of the list, as it is; an item past the list's end shows "".
 void FillPictureFilesMenu(PictureMenu& lista, const PictureFileList* list);
 
 // "ARXIUS": the folder chooser starting in startFolder under the program folder; the list shows

@@ -10,6 +10,7 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QKeySequence>
 #include <QMenu>
 #include <QTemporaryDir>
 #include <QTest>
@@ -176,6 +177,25 @@ private Q_SLOTS:
                 i < files ? QStringLiteral("f%1.bmp").arg(i, 2, 10, QChar('0')) : QString();
             QCOMPARE(lista[size_t(i)]->text(), expected);
             QCOMPARE(lista[size_t(i)]->objectName(), QStringLiteral("lista_%1").arg(i));
+        }
+    }
+
+    // A name with "&" shows whole: no letter of it is taken for a shortcut and hidden.
+    void menuItemsShowNamesWithAmpersands() {
+        QTemporaryDir dir;
+        const QStringList names{"Pere & Anna.bmp", "sol&lluna.bmp", "x&&y.bmp"};
+        for (const QString& name : names)
+            QVERIFY(filled(QSize(4, 4), Qt::green).save(dir.filePath(name), "BMP"));
+        QMenu menu;
+        PictureMenu lista = addPictureFilesMenu(&menu);
+        PictureFileList list;
+        list.setPath(dir.path());
+        QCOMPARE(list.count(), 3);
+        FillPictureFilesMenu(lista, &list);
+        for (int i = 0; i < 3; ++i) {
+            const QString caption = lista[size_t(i)]->text();
+            QVERIFY2(QKeySequence::mnemonic(caption).isEmpty(), qPrintable(caption));
+            QCOMPARE(QString(caption).replace(QLatin1String("&&"), QLatin1String("&")), list.item(i)->text());
         }
     }
 
