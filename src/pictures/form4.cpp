@@ -20,6 +20,8 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QPushButton>
+#include <algorithm>
+#include <vector>
 
 namespace {
 const QColor BoardColour(224, 224, 224);
@@ -123,7 +125,9 @@ Form4::Form4(Services& services) : MainForm(services) {
     File1->hide();
     Shape5->setDrawMode(TintMode::MergeNotPen);
 
-    Picture26->setPicture(samplePicture(QStringLiteral("strip.jpg")));
+    // Decoded once: every opening shows the same strip.
+    static const QImage strip = samplePicture(QStringLiteral("strip.jpg"));
+    Picture26->setPicture(strip);
 
     connect(pc, &QAction::triggered, this, &Form4::pc_Click);
     for (int i = 0; i < PictureMenuItems; ++i)
@@ -170,15 +174,21 @@ Form4::Form4(Services& services) : MainForm(services) {
 
 void Form4::Form_Load() {
     // Stripes drawn from the program's generator, each 22 twips high; those below the box's
-    // bottom fall outside it.
+    // bottom fall outside it. They span the box's width, so rows are marked first and each row is
+    // filled once, whatever the number of stripes over it.
     QImage ground(Picture57->size(), QImage::Format_RGB32);
-    ground.fill(Picture57->BackColor());
-    {
-        QPainter p(&ground);
-        for (int i = 0; i < 1201; ++i) {
-            const int r = services.random.below(12222);
-            p.fillRect(QRect(QPoint(0, tw(r)), QPoint(tw(15999), tw(r + 22))), StripeColour);
-        }
+    std::vector<bool> striped(size_t(std::max(0, ground.height())), false);
+    for (int i = 0; i < 1201; ++i) {
+        const int r = services.random.below(12222);
+        for (int y = tw(r); y <= tw(r + 22) && y < ground.height(); ++y)
+            striped[size_t(y)] = true;
+    }
+    const QRgb back = Picture57->BackColor().rgb(), stripe = StripeColour.rgb();
+    const int stripeEnd = std::min(ground.width(), tw(15999) + 1);
+    for (int y = 0; y < ground.height(); ++y) {
+        auto* row = reinterpret_cast<QRgb*>(ground.scanLine(y));
+        std::fill(row, row + ground.width(), back);
+        if (striped[size_t(y)]) std::fill(row, row + stripeEnd, stripe);
     }
     Picture57->setPicture(ground);
 }
