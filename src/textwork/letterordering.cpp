@@ -293,7 +293,7 @@ void Form26::AskNameListFile() {
     CASA();
 }
 
-QImage drawLetterPointer() {
+static QImage paintLetterPointer() {
     QImage img(32, 32, QImage::Format_ARGB32_Premultiplied);
     img.fill(Qt::transparent);
     QPainter p(&img);
@@ -324,4 +324,9 @@ QImage drawLetterPointer() {
     p.setBrush(Qt::white);
     p.drawPath(arrow);
     return img;
+}
+
+QImage drawLetterPointer() {
+    static const QImage picture = paintLetterPointer(); // drawn once, shared by every opening
+    return picture;
 }
