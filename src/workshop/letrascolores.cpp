@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <optional>
 
 using namespace ColourWordSearch;
 
@@ -20,23 +21,36 @@ constexpr int PageTop = 45;
 constexpr int PageWidth = 14955;
 constexpr int PageHeight = 10320;
 
-QLineEdit* letterBox(QWidget* page, const QString& name, int left, int top) {
+// The font and colours every letter box starts with, made once for all of them.
+struct BoxLook {
+    QFont font;
+    std::optional<QPalette> colours;
+};
+
+BoxLook startingLook() {
+    QFont font(QStringLiteral("Courier New"), 48);
+    font.setBold(true);
+    return {font, std::nullopt};
+}
+
+QLineEdit* letterBox(QWidget* page, BoxLook& look, const QString& name, int left, int top) {
     auto* box = new QLineEdit(page);
     box->setObjectName(name);
     box->setGeometry(twRect(left, top, BoxWidth, BoxHeight));
     box->setMaxLength(1);
     box->setAlignment(Qt::AlignCenter);
-    QFont font(QStringLiteral("Courier New"), 48);
-    font.setBold(true);
-    box->setFont(font);
+    box->setFont(look.font);
     box->setText(QStringLiteral("A"));
     // Black letters on white (what setTextColour and setBackColour give) in one palette change.
-    QPalette colours = box->palette();
-    colours.setColor(QPalette::Text, Qt::black);
-    colours.setColor(QPalette::WindowText, Qt::black);
-    colours.setColor(QPalette::Base, Qt::white);
-    colours.setColor(QPalette::Window, Qt::white);
-    box->setPalette(colours);
+    if (!look.colours) {
+        QPalette colours = box->palette();
+        colours.setColor(QPalette::Text, Qt::black);
+        colours.setColor(QPalette::WindowText, Qt::black);
+        colours.setColor(QPalette::Base, Qt::white);
+        colours.setColor(QPalette::Window, Qt::white);
+        look.colours = colours;
+    }
+    box->setPalette(*look.colours);
     return box;
 }
 
@@ -66,14 +80,15 @@ letrascolores::letrascolores(Services& services) : MainForm(services) {
 
     Picture3 = control<PictureBox>(client, "Picture3", PageLeft, PageTop, PageWidth, PageHeight);
     Picture3->setBackColor(Qt::white);
+    BoxLook look = startingLook();
     for (int i = 0; i < CellCount; ++i) {
-        Text1[i] = letterBox(Picture3, QStringLiteral("Text1_%1").arg(i), cellLeft(i), cellTop(i));
+        Text1[i] = letterBox(Picture3, look, QStringLiteral("Text1_%1").arg(i), cellLeft(i), cellTop(i));
         Text1[i]->installEventFilter(this);
         // A letter pasted or dropped in comes without a key press: it takes the colour too.
         connect(Text1[i], &QLineEdit::textEdited, this, [this, i] { Text1_KeyDown(i); });
     }
     for (int j = 0; j < ListCount; ++j)
-        Text2[j] = letterBox(Picture3, QStringLiteral("Text2_%1").arg(j), listLeft(j), listTop(j));
+        Text2[j] = letterBox(Picture3, look, QStringLiteral("Text2_%1").arg(j), listLeft(j), listTop(j));
     Picture2 = control<PictureBox>(Picture3, "Picture2", 1665, 225, 3255, 915);
     Picture2->setPicture(drawPalette());
     Picture1 = control<PictureBox>(Picture2, "Picture1", 2745, 495, 420, 285);
