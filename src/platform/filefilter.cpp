@@ -1,6 +1,7 @@
 #include "platform/filefilter.h"
 
 #include <QRegularExpression>
+#include <vector>
 
 QList<FilterEntry> parseFileFilter(const QString& filter) {
     QList<FilterEntry> entries;
@@ -62,9 +63,26 @@ bool matchesPatterns(const QStringList& patterns, const QString& fileName) {
     return matchesOne(patternExpressions(patterns), fileName);
 }
 
+namespace {
+// The expressions of the pattern lists used lately, compiled once: each opening of a window
+// lists its folder with the same few lists, and compiling is most of the cost of a short folder.
+const QList<QRegularExpression>& keptExpressions(const QStringList& patterns) {
+    struct Kept {
+        QStringList patterns;
+        QList<QRegularExpression> expressions;
+    };
+    thread_local std::vector<Kept> kept;
+    for (const Kept& k : kept)
+        if (k.patterns == patterns) return k.expressions;
+    if (kept.size() >= 8) kept.erase(kept.begin());
+    kept.push_back({patterns, patternExpressions(patterns)});
+    return kept.back().expressions;
+}
+} // namespace
+
 QStringList matchingNames(const QStringList& patterns, const QStringList& fileNames) {
     // Each pattern is made into an expression once for all the names.
-    const QList<QRegularExpression> expressions = patternExpressions(patterns);
+    const QList<QRegularExpression>& expressions = keptExpressions(patterns);
     QStringList names;
     for (const QString& name : fileNames)
         if (matchesOne(expressions, name)) names << name;
