@@ -187,8 +187,9 @@ void Form4::Form_Load() {
     const int stripeEnd = std::min(ground.width(), tw(15999) + 1);
     for (int y = 0; y < ground.height(); ++y) {
         auto* row = reinterpret_cast<QRgb*>(ground.scanLine(y));
-        std::fill(row, row + ground.width(), back);
-        if (striped[size_t(y)]) std::fill(row, row + stripeEnd, stripe);
+        const int end = striped[size_t(y)] ? stripeEnd : 0;
+        std::fill(row, row + end, stripe);
+        std::fill(row + end, row + ground.width(), back);
     }
     Picture57->setPicture(ground);
 }
