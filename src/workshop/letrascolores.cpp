@@ -90,7 +90,8 @@ letrascolores::letrascolores(Services& services) : MainForm(services) {
     for (int j = 0; j < ListCount; ++j)
         Text2[j] = letterBox(Picture3, look, QStringLiteral("Text2_%1").arg(j), listLeft(j), listTop(j));
     Picture2 = control<PictureBox>(Picture3, "Picture2", 1665, 225, 3255, 915);
-    Picture2->setPicture(drawPalette());
+    static const QImage palette = drawPalette(); // drawn once, shared by every opening
+    Picture2->setPicture(palette);
     Picture1 = control<PictureBox>(Picture2, "Picture1", 2745, 495, 420, 285);
     // Black from the start, so that letters typed before a palette click show on white.
     Picture1->setBackColor(Qt::black);
