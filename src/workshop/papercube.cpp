@@ -59,9 +59,8 @@ Form5::Form5(Services& services) : MainForm(services) {
     Picture29->setBackColor(Qt::white);
 
     Picture1 = control<PictureBox>(Picture29, "Picture1", StripLeft, StripTop, 2685, 11595);
-    // Drawn once: the strip's size is fixed.
-    static const QImage strip = drawBeigeStrip(Picture1->size());
-    Picture1->setPicture(strip);
+    // Drawn at each opening: kept, its half megabyte would stay after the window closed.
+    Picture1->setPicture(drawBeigeStrip(Picture1->size()));
     Image1 =
         control<ImageBox>(Picture1, "Image1", PreviewLeft - StripLeft, PreviewTop - StripTop, 2205, 1530);
     Image1->setStretch(true);
