@@ -262,9 +262,11 @@ int main(int argc, char* argv[]) {
     {
         Program program;
         startMiB = residentMiB();
-        std::printf("%-14s %9s %9s %9s %9s %9s %7s %7s %9s %7s\n", "window", "first ms", "again ms",
-                    "load 1st", "load ms", "bare ms", "first x", "again x", "qt ms", "qt x");
-        int overFrame = 0, overTarget = 0, overQt = 0;
+        struct Row {
+            const Item* item;
+            double first, again, firstLoad, load, bare;
+        };
+        std::vector<Row> rows;
         for (const Item& item : items) {
             if (!only.isEmpty() && !only.contains(QString::fromLatin1(item.window))) continue;
             const double first = program.open(item);
@@ -274,32 +276,56 @@ int main(int argc, char* argv[]) {
                 return 1;
             }
             const QSize size = program.size(item);
-            const Skeleton skeleton = program.skeleton(item);
             program.close(item);
-            std::vector<double> again, bare, load, qt;
+            std::vector<double> again, bare, load;
             for (int i = 0; i < Reopenings; ++i) {
                 bare.push_back(program.bare(size));
-                qt.push_back(program.qtAlone(skeleton));
                 again.push_back(program.open(item));
                 load.push_back(program.loadMs);
                 program.close(item);
             }
-            const double a = median(again), b = median(bare), q = median(qt);
-            const double firstRatio = first / b, againRatio = a / b;
+            rows.push_back({&item, first, median(again), firstLoad, median(load), median(bare)});
+        }
+        settle(100);
+        endMiB = residentMiB();
+
+        // Then, apart so that it weighs on neither the paints listed nor the memory: each window's
+        // reopenings in turn with its controls made by Qt alone.
+        qapp.timing = false;
+        std::vector<double> qtRatio, qtMs;
+        for (const Row& row : rows) {
+            program.open(*row.item);
+            const Skeleton skeleton = program.skeleton(*row.item);
+            program.close(*row.item);
+            std::vector<double> again, qt;
+            for (int i = 0; i < Reopenings; ++i) {
+                qt.push_back(program.qtAlone(skeleton));
+                again.push_back(program.open(*row.item));
+                program.close(*row.item);
+            }
+            qtMs.push_back(median(qt));
+            qtRatio.push_back(median(again) / median(qt));
+        }
+        qapp.timing = !only.isEmpty();
+
+        std::printf("%-14s %9s %9s %9s %9s %9s %7s %7s %9s %7s\n", "window", "first ms", "again ms",
+                    "load 1st", "load ms", "bare ms", "first x", "again x", "qt ms", "qt x");
+        int overFrame = 0, overTarget = 0, overQt = 0;
+        for (size_t r = 0; r < rows.size(); ++r) {
+            const Row& row = rows[r];
+            const double firstRatio = row.first / row.bare, againRatio = row.again / row.bare;
             const bool over = firstRatio > Limit || againRatio > Limit;
             failed = failed || over;
-            overFrame += (first > FrameMs) + (a > FrameMs);
+            overFrame += (row.first > FrameMs) + (row.again > FrameMs);
             overTarget += (firstRatio > Target) + (againRatio > Target);
-            overQt += a / q > Target;
-            std::printf("%-14s %9.1f %9.1f %9.1f %9.1f %9.1f %7.2f %7.2f %9.1f %7.2f%s\n", item.window, first,
-                        a, firstLoad, median(load), b, firstRatio, againRatio, q, a / q,
-                        over ? "  over the limit" : "");
+            overQt += qtRatio[r] > Target;
+            std::printf("%-14s %9.1f %9.1f %9.1f %9.1f %9.1f %7.2f %7.2f %9.1f %7.2f%s\n", row.item->window,
+                        row.first, row.again, row.firstLoad, row.load, row.bare, firstRatio, againRatio,
+                        qtMs[r], qtRatio[r], over ? "  over the limit" : "");
         }
         std::printf("openings over %.0f ms: %d; over %.1fx a bare widget: %d; limit %.1fx\n", FrameMs,
                     overFrame, Target, overTarget, Limit);
         std::printf("reopenings over %.1fx their controls made by Qt alone: %d\n", Target, overQt);
-        settle(100);
-        endMiB = residentMiB();
     }
     if (!only.isEmpty()) {
         // The controls whose paints took longest, in total an opening, with their number.
