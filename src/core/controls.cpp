@@ -55,7 +55,7 @@ void PictureBox::paintEvent(QPaintEvent* event) {
         p.drawImage(0, 0, picture_);
         return;
     }
-    for (const QRect& r : todo& pictureRect)
+    for (const QRect& r : todo.intersected(pictureRect))
         p.drawImage(r.topLeft(), picture_, r);
 }
 

@@ -80,6 +80,13 @@ bool isSafeFileName(const QString& name) {
     return !name.trimmed().isEmpty();
 }
 
+QString savePathIgnoringCase(const QString& path) {
+    const QFileInfo wanted(path);
+    if (wanted.exists() || wanted.isSymLink()) return path;
+    const QString same = findFileIgnoringCase(wanted.absolutePath(), wanted.fileName());
+    return same.isEmpty() ? path : same;
+}
+
 QString findFileIgnoringCase(const QString& folder, const QString& name) {
     const QDir dir(folder);
     if (QFileInfo(dir.filePath(name)).isFile()) return dir.filePath(name);

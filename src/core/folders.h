@@ -26,6 +26,11 @@ QString folderPath(const QString& folder, const QString& part1, const QString& p
 // told apart without case); empty when there is none.
 QString findFileIgnoringCase(const QString& folder, const QString& name);
 
+// Where a save to path goes: path itself when something stands there, else the file of its
+// folder whose name differs only in case, else path (a new file). So "Conte" names "conte.txt"
+// already there, not a second file beside it.
+QString savePathIgnoringCase(const QString& path);
+
 // Whether a name the user typed may become a file or folder name: not empty, not starting with a
 // dot (nor "." or ".."), no path separator and no control character.
 bool isSafeFileName(const QString& name);

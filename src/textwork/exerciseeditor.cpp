@@ -255,21 +255,17 @@ void grabaci::Command1_Click() {
 std::optional<QString> grabaci::saveTarget(const QString& folder) {
     const QString target = Text4->text();
     if (!editorPath.isEmpty() && target == editorPath) return editorPath;
-    std::optional<QString> named = namedExercisePath(folder, target);
+    const std::optional<QString> named = namedExercisePath(folder, target);
     if (!named) {
         showError(services, this);
         return std::nullopt;
     }
-    // Names are told apart without case: "Conte" names the exercise "conte.dat" already there,
-    // not a second one beside it that the player's list would show as a twin.
-    if (const QFileInfo wanted(*named); !wanted.exists() && !wanted.isSymLink())
-        if (const QString same = findFileIgnoringCase(folder, wanted.fileName()); !same.isEmpty())
-            named = same;
-    const QFileInfo info(*named);
+    // A name in another case names the exercise already there, not a twin in the player's list.
+    const QFileInfo info(savePathIgnoringCase(*named));
     if ((info.exists() || info.isSymLink()) &&
         !services.dialogs.yesNo(this, replaceQuestion(info.fileName()), QStringLiteral("Taudrin")))
         return std::nullopt;
-    return named;
+    return info.filePath();
 }
 
 bool grabaci::saveTo(const QString& path) {

@@ -157,13 +157,7 @@ void cancions::desareee_Click() {
         chooseFile(services, this,
                    {.initDir = spellingFolder(), .filter = CommonDialog2Filter, .title = {}, .save = true});
     if (!chosen) return;
-    QString path = spellingtexts::withTxtExtension(*chosen);
-    // Names are told apart without case: "Conte" names the text "conte.txt" already there, not a
-    // second one beside it.
-    if (const QFileInfo wanted(path); !wanted.exists() && !wanted.isSymLink())
-        if (const QString same = findFileIgnoringCase(wanted.absolutePath(), wanted.fileName());
-            !same.isEmpty())
-            path = same;
+    const QString path = savePathIgnoringCase(spellingtexts::withTxtExtension(*chosen));
     // The dialog asked before replacing the name it was given, not the one with ".txt" added.
     // No is the default, as in every replace question: Enter keeps the old file.
     if (path != *chosen && QFileInfo::exists(path) &&

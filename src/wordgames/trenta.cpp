@@ -135,11 +135,7 @@ void trenta::Command9_Click() {
     if (!chosen) return;
     QString path = *chosen;
     if (!path.endsWith(QLatin1String(".bak"), Qt::CaseInsensitive)) path += QLatin1String(".bak");
-    // Names are told apart without case: "Animals" names the list "animals.bak" already there,
-    // not a second list beside it.
-    if (const QString same = findFileIgnoringCase(QFileInfo(path).absolutePath(), QFileInfo(path).fileName());
-        !same.isEmpty())
-        path = same;
+    path = savePathIgnoringCase(path);
     // A list already there may be one the user made or one the program ships (which is not
     // brought back once replaced): it goes only when the user says so.
     if (QFileInfo(path).exists() &&

@@ -94,6 +94,8 @@ private Q_SLOTS:
         QVERIFY(QDir(dir.path()).mkdir("Carpeta"));
         QCOMPARE(::findFileIgnoringCase(dir.path(), wanted),
                  found.isEmpty() ? QString() : dir.filePath(found));
+        // A save goes to what was found, else to the name as given.
+        QCOMPARE(savePathIgnoringCase(dir.filePath(wanted)), dir.filePath(found.isEmpty() ? wanted : found));
     }
 };
 
