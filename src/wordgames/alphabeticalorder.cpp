@@ -2,6 +2,7 @@
 #include "core/catalansort.h"
 #include "core/random.h"
 #include "wordgames/wordlistfile.h"
+#include <QCollator>
 
 namespace alphabeticalorder {
 

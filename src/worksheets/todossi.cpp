@@ -18,6 +18,7 @@
 #include <QDateTime>
 #include <QFrame>
 #include <QKeyEvent>
+#include <QWindow>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
