@@ -6,6 +6,7 @@
 #include "wordgames/dictation.h"
 #include "wordgames/findtheword.h"
 #include "wordgames/hiddenword.h"
+#include "wordgames/stripwords.h"
 #include "wordgames/typewriter.h"
 #include "wordgames/writeaword.h"
 #include "workshop/handoff.h"
@@ -50,25 +51,26 @@ void Form6::SendAucaToGame(AucaGame target) {
     }
     case AucaGame::WriteAWord: {
         escritors& game = services.forms.show<escritors>();
-        // The strip's words replace the list, as in the other games, so that each panel's picture
-        // stands beside its own caption and not beside a word of the list read before.
-        game.List3->clear();
-        game.List4->clear();
+        // The strip's words join the list being practised; each goes with its own panel, and the
+        // words of a strip handed over before lose theirs, whose pictures are replaced.
+        forgetStripPanels(game.List3);
+        forgetStripPanels(game.List4);
         for (int i = 0; i < Panels; ++i) {
             handPicture(i, game.Picture7[size_t(i)]);
             const QString word = firstCaption(i).left(EscritorsCaptionLength);
-            game.List3->addItem(word);
-            game.List4->addItem(word);
+            appendStripWord(game.List3, word, i);
+            appendStripWord(game.List4, word, i);
         }
         game.PALABRAS();
         break;
     }
     case AucaGame::Typewriter: {
         palabrejas& game = services.forms.show<palabrejas>();
-        game.List2->clear();
+        // As for write a word: the list grows, and only the latest strip's words show a panel.
+        forgetStripPanels(game.List2);
         for (int i = 0; i < Panels; ++i) {
             handPicture(i, game.Picture7[size_t(i)]);
-            game.List2->addItem(firstCaption(i));
+            appendStripWord(game.List2, firstCaption(i), i);
         }
         game.llena();
         break;

@@ -4,6 +4,8 @@
 #include "wordgames/wordlistfile.h"
 #include <QCollator>
 
+#include <QCollator>
+
 namespace alphabeticalorder {
 
 QStringList drawableWords(const QString& listPath) {

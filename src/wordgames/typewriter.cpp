@@ -9,6 +9,7 @@
 #include "core/speakerpicture.h"
 #include "core/tata.h"
 #include "core/twips.h"
+#include "wordgames/stripwords.h"
 #include "wordgames/wordlistfile.h"
 
 #include <QAction>
@@ -224,10 +225,11 @@ void palabrejas::llena() {
     const int limit = lengthLimit();
     const int r = dealTypewriterWord(pool, limit, services.random);
     Label1 = r >= 0 ? pool[r] : QString();
-    // A word with no panel of its own (none dealt, or one past the strip's panels) shows none,
-    // not the picture of the word before.
-    if (r >= 0 && r < PanelCount)
-        showPanel(r);
+    // A word of the latest strip shows its own panel; none dealt, or a word of a list or of a strip
+    // before it, shows none rather than a picture that belongs to another word.
+    const int panel = r >= 0 ? stripPanel(List2->item(r)) : -1;
+    if (panel >= 0 && panel < PanelCount)
+        showPanel(panel);
     else
         Image1->clear();
     setWindowTitle(QString::number(limit));
@@ -347,9 +349,6 @@ void palabrejas::idiomas_Click() {
 
     setCursor(Qt::WaitCursor);
     List2->clear();
-    // The words read have no panels: the strip's pictures go with the strip's words.
-    for (PictureBox* holder : Picture7)
-        holder->setPicture(QImage());
     List2->addItems(ReadWordList(*chosen, WordMaxLength));
     setCursor(Qt::ArrowCursor);
     drawStripes();

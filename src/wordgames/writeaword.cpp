@@ -10,6 +10,7 @@
 #include "core/tata.h"
 #include "core/textinput.h"
 #include "core/twips.h"
+#include "wordgames/stripwords.h"
 #include "wordgames/wordlistfile.h"
 #include "wordgames/writeawordart.h"
 #include "wordgames/writeawordfilters.h"
@@ -236,9 +237,11 @@ QStringList escritors::pool() const {
     return words;
 }
 
-void escritors::setWorkingPool(const QStringList& words) {
+void escritors::setWorkingPool(const QList<FilteredWord>& words) {
     List4->clear();
-    List4->addItems(words);
+    // A word of the strip keeps its panel in the working pool.
+    for (const FilteredWord& w : words)
+        appendStripWord(List4, w.word, stripPanel(List3->item(w.position)));
 }
 
 void escritors::DealModelWord(Picture picture, Typing typing, Model model) {
@@ -252,27 +255,19 @@ void escritors::DealModelWord(Picture picture, Typing typing, Model model) {
         Text2->setText(MAYOR->isChecked() ? word.toUpper() : word.toLower());
     // A word longer than the box shows its beginning, where the copying starts.
     Text2->setCursorPosition(0);
-    // A word shows the picture of its own panel: found by its place in the whole list, since a
-    // filter leaves List4 with fewer words. A word with no panel shows none.
+    // A word of the latest strip shows its own panel; a word of a list, or of a strip before it,
+    // shows none rather than a picture that belongs to another word.
     if (picture == Picture::Show) {
-        const int panel = entry ? panelOf(entry->text()) : -1;
-        Image2->setPicture(panel >= 0 ? Picture7[size_t(panel)]->Picture() : QImage());
+        const int panel = stripPanel(entry);
+        Image2->setPicture(panel >= 0 && panel < int(Picture7.size()) ? Picture7[size_t(panel)]->Picture()
+                                                                      : QImage());
     }
     if (typing == Typing::Empty) Text1->clear();
-}
-
-int escritors::panelOf(const QString& word) const {
-    for (int i = 0; i < List3->count() && i < int(Picture7.size()); ++i)
-        if (List3->item(i)->text() == word) return i;
-    return -1;
 }
 
 void escritors::readList(const QString& path) {
     List3->clear();
     List4->clear();
-    // The words read have no panels: the strip's pictures go with the strip's words.
-    for (PictureBox* holder : Picture7)
-        holder->setPicture(QImage());
     // A record that begins with a blank holds no word.
     if (const std::optional<QList<QByteArray>> records = ReadWordRecords(path)) {
         QStringList kept;
@@ -436,7 +431,7 @@ void escritors::MENOR_Click() {
 
 void escritors::FILTRE_Click(const WordFilter& filter) {
     CAPS->setChecked(true); // the mark stays where it was put at load
-    setWorkingPool(filterWords(filter, pool()));
+    setWorkingPool(filterPool(filter, pool()));
     if (filter.test == WordTest::None) return;
     DealModelWord(Picture::Keep, Typing::Keep, filter.modelAsStored ? Model::AsStored : Model::ByMostres);
 }

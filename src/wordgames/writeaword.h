@@ -15,6 +15,7 @@ class QLineEdit;
 class QListWidget;
 class QMenu;
 class QPushButton;
+struct FilteredWord;
 struct WordFilter;
 
 // Write a word: the learner copies a model word; a wrong letter is taken back at once.
@@ -32,7 +33,7 @@ public:
     static constexpr int ClientHeightTwips = 9810;
     static QString caption() { return QStringLiteral("Taudrin'TXT Escriu paraules"); }
 
-    // The comic strip's start: it has filled Picture7 and put its captions into List3 and List4.
+    // The comic strip's start: it has filled Picture7 and appended its captions to List3 and List4.
     void PALABRAS();
 
     void DRR_Click();
@@ -85,7 +86,7 @@ public:
     QListWidget* List3 = nullptr;          // the word pool (hidden)
     QListWidget* List4 = nullptr;          // the working pool every model is dealt from (hidden)
     QListWidget* List5 = nullptr;          // the written words
-    std::array<PictureBox*, 9> Picture7{}; // picture slots (hidden); slot k goes with entry k of List3
+    std::array<PictureBox*, 9> Picture7{}; // picture slots (hidden); slot k goes with the word of panel k
 
     QAction* DRR = nullptr; // "LLISTES"
     QMenu* FIL = nullptr;   // "FILTRE"
@@ -119,11 +120,8 @@ private:
     enum class Model { ByMostres, AsStored };
     void DealModelWord(Picture picture, Typing typing, Model model = Model::ByMostres);
     void readList(const QString& path);
-    // The panel whose picture goes with a word of the list: its place among the first nine of
-    // List3 (the strip's captions), or -1.
-    int panelOf(const QString& word) const;
     QStringList pool() const;
-    void setWorkingPool(const QStringList& words);
+    void setWorkingPool(const QList<FilteredWord>& words);
     // Whether the typing box holds a correct beginning of the model (the typing check's test).
     bool typedBeginsModel() const;
     void injectBackspace();

@@ -15,19 +15,19 @@ QString at(const QString& word, int j) { // character j counting from 1; empty p
     return j >= 1 && j <= word.size() ? QString(word[j - 1]) : QString();
 }
 
-void select(const WordFilter& filter, const QString& w, QStringList& out) {
+void select(const WordFilter& filter, const QString& w, int position, QList<FilteredWord>& out) {
     switch (filter.test) {
     case WordTest::None:
-        out << w;
+        out.append({w, position});
         return;
     case WordTest::Cluster:
         for (int j = 1; j <= LetterPositions; ++j)
-            if (at(w, j) + at(w, j + 1) == filter.first) out << w;
+            if (at(w, j) + at(w, j + 1) == filter.first) out.append({w, position});
         return;
     case WordTest::TwoLetter:
         for (int j = 1; j <= LetterPositions; ++j) {
-            if (at(w, j) == filter.first) out << w;
-            if (at(w, j) == filter.second) out << w;
+            if (at(w, j) == filter.first) out.append({w, position});
+            if (at(w, j) == filter.second) out.append({w, position});
         }
         return;
     case WordTest::Unaccented: {
@@ -35,7 +35,7 @@ void select(const WordFilter& filter, const QString& w, QStringList& out) {
         for (int j = 1; j <= AccentPositions && j <= w.size(); ++j)
             accented = accented || SmallAccentedVowels.contains(w[j - 1]);
         const QString trimmed = withoutEndSpaces(w);
-        if (!accented && trimmed.size() <= ShortWord) out << trimmed;
+        if (!accented && trimmed.size() <= ShortWord) out.append({trimmed, position});
         return;
     }
     }
@@ -76,9 +76,16 @@ const WordFilter* wordFilter(const QString& control) {
     return nullptr;
 }
 
+QList<FilteredWord> filterPool(const WordFilter& filter, const QStringList& pool) {
+    QList<FilteredWord> out;
+    for (int i = 0; i < pool.size(); ++i)
+        select(filter, pool[i], i, out);
+    return out;
+}
+
 QStringList filterWords(const WordFilter& filter, const QStringList& pool) {
     QStringList out;
-    for (const QString& w : pool)
-        select(filter, w, out);
+    for (const FilteredWord& w : filterPool(filter, pool))
+        out << w.word;
     return out;
 }

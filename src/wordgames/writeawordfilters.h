@@ -1,4 +1,5 @@
 #pragma once
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <span>
@@ -29,5 +30,14 @@ std::span<const WordFilter> wordFilters();
 // The item of that control name; nullptr for none.
 const WordFilter* wordFilter(const QString& control);
 
+// One word of a working pool: the word as the filter keeps it, and the place in the pool of the
+// word it was taken from, so that what goes with that word follows it.
+struct FilteredWord {
+    QString word;
+    int position = 0;
+};
+
 // The working pool the filter selects from the pool. Comparisons are exact and case-sensitive.
+QList<FilteredWord> filterPool(const WordFilter& filter, const QStringList& pool);
+// The same, its words only.
 QStringList filterWords(const WordFilter& filter, const QStringList& pool);

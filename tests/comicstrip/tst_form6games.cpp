@@ -7,6 +7,7 @@
 #include "wordgames/findtheword.h"
 #include "wordgames/hiddenword.h"
 #include "wordgames/typewriter.h"
+#include "wordgames/typewriterdeal.h"
 #include "wordgames/wordlistfile.h"
 #include "wordgames/writeaword.h"
 #include "wordgames/writeawordfilters.h"
@@ -20,6 +21,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSet>
 #include <QTest>
 
 namespace {
@@ -49,6 +51,20 @@ struct Strip {
             f->PINTA[i]->setPlainText(QStringLiteral("segona %1").arg(i));
         }
     }
+    // The captions typed anew, the pictures kept: another strip to hand over.
+    void retype(const QStringList& words) {
+        captions = words;
+        for (int i = 0; i < Form6::Panels; ++i)
+            f->Text3[i]->setText(words.value(i));
+    }
+    // A word list in the program's list folder, where the games' "LLISTES" look.
+    QString writeList(const QString& name, const QStringList& words) {
+        const QString lists = QDir(t.programFolder()).filePath("llistes");
+        QDir().mkpath(lists);
+        const QString path = QDir(lists).filePath(name);
+        WriteWordList(path, words);
+        return path;
+    }
     QStringList padded() const {
         QStringList out;
         for (const QString& c : captions)
@@ -64,6 +80,42 @@ struct Strip {
     }
     QRgb handOffCentre() { return centreOf(QImage(handOffPicturePath(t.services()))); }
 };
+
+// Deals write a word's models until every word of its working pool has come up: each shows the
+// panel of its caption in the latest strip, or no picture.
+void checkWriterDeals(escritors& game, const QStringList& latest) {
+    QSet<QString> left;
+    for (const QString& w : listItems(game.List4))
+        left.insert(w.toLower());
+    for (int deal = 0; deal < 3000 && !left.isEmpty(); ++deal) {
+        game.Label12_Click();
+        const QString word = game.Text2->text().toLower();
+        left.remove(word);
+        const int panel = int(latest.indexOf(word));
+        if (panel >= 0)
+            QCOMPARE(centreOf(game.Image2->Picture()), Colours[panel].rgb());
+        else
+            QVERIFY2(game.Image2->Picture().isNull(), qPrintable(word));
+    }
+    QVERIFY2(left.isEmpty(), qPrintable(QStringList(left.values()).join(' ')));
+}
+
+// The same for the typewriter, over the words its length limit and letter filter let it deal.
+void checkTypistDeals(palabrejas& game, const QStringList& latest) {
+    QSet<QString> left;
+    for (const QString& w : listItems(game.List2))
+        if (passesTypewriterFilters(w, game.lengthLimit())) left.insert(w);
+    for (int deal = 0; deal < 3000 && !left.isEmpty(); ++deal) {
+        game.llena();
+        left.remove(game.Label1);
+        const int panel = int(latest.indexOf(game.Label1));
+        if (panel >= 0)
+            QCOMPARE(centreOf(game.Image1->pixmap().toImage()), Colours[panel].rgb());
+        else
+            QVERIFY2(game.Image1->pixmap().isNull(), qPrintable(game.Label1));
+    }
+    QVERIFY2(left.isEmpty(), qPrintable(QStringList(left.values()).join(' ')));
+}
 
 template <size_t N> void checkPictures(const std::array<PictureBox*, N>& boxes, int count) {
     for (int i = 0; i < count; ++i)
@@ -109,9 +161,10 @@ private Q_SLOTS:
         QCOMPARE(listItems(game->List4), expected);
         checkPictures(game->Picture7, 9);
         QVERIFY(expected.contains(game->Text2->text(), Qt::CaseInsensitive));
+        // Again: nine more words, after the first nine.
         s.f->WE->trigger();
-        QCOMPARE(listItems(game->List3), expected);
-        QCOMPARE(listItems(game->List4), expected);
+        QCOMPARE(listItems(game->List3), expected + expected);
+        QCOMPARE(listItems(game->List4), expected + expected);
         QVERIFY(s.boardUnchanged());
     }
 
@@ -126,55 +179,89 @@ private Q_SLOTS:
         QVERIFY2(r >= 0, qPrintable(game->Label1));
         QCOMPARE(centreOf(game->Image1->pixmap().toImage()), Colours[r].rgb());
         s.f->MAOS->trigger();
-        QCOMPARE(listItems(game->List2), s.captions);
+        QCOMPARE(listItems(game->List2), s.captions + s.captions);
         QVERIFY(s.boardUnchanged());
     }
 
-    // After a hand-over every dealt word shows its own panel: also where the game held a list
-    // before, and in write a word after a filter has left fewer words. A list read by the game
-    // itself afterwards shows none of the strip's pictures.
+    // A hand-over adds the strip to the list being practised: a list read first keeps its words and
+    // each hand-over appends nine more. Each word of the latest strip shows its own panel wherever
+    // it stands, also after a filter; a word of the list, or of a strip handed over before, shows
+    // none. A list read afterwards replaces them all and shows no picture.
     void eachWordShowsItsOwnPanel() {
-        Strip s({"gat", "gos", "cabra", "mar", "sol", "lluna", "cel", "sal", "pa"});
+        const QStringList listWords{"casa", "brisa", "porta"};
+        const QStringList earlier{"bruixa", "llop", "peix", "nas", "ull", "dit", "peu", "coll", "os"};
+        Strip s(earlier);
         escritors& writer = s.t.forms().show<escritors>();
         palabrejas& typist = s.t.forms().show<palabrejas>();
-        amaga& hidden = s.t.forms().show<amaga>();
-        for (QListWidget* list : {writer.List3, writer.List4, typist.List2})
-            list->addItems({"casa", "taula", "porta"});
+        const QString list = s.writeList("animals.bak", listWords);
+        s.t.dialogs.answerOpen(list);
+        writer.DRR_Click();
+        s.t.dialogs.answerOpen(list);
+        typist.idiomas_Click();
+
         s.f->WE->trigger();
         s.f->MAOS->trigger();
-        s.f->SOPAA->trigger();
-        QCOMPARE(listItems(writer.List3), s.captions);
-        QCOMPARE(listItems(typist.List2), s.captions);
-        for (int deal = 0; deal < 30; ++deal) {
-            writer.Form_Activate();
-            const int w = s.captions.indexOf(writer.Text2->text().toLower());
-            QVERIFY2(w >= 0, qPrintable(writer.Text2->text()));
-            QCOMPARE(centreOf(writer.Image2->Picture()), Colours[w].rgb());
-            typist.llena();
-            const int t = s.captions.indexOf(typist.Label1);
-            QVERIFY2(t >= 0, qPrintable(typist.Label1));
-            QCOMPARE(centreOf(typist.Image1->pixmap().toImage()), Colours[t].rgb());
-        }
-        writer.FILTRE_Click(*wordFilter(QStringLiteral("BR"))); // "cabra" alone, third panel
-        QCOMPARE(listItems(writer.List4), QStringList{"cabra"});
-        writer.Form_Activate();
-        QCOMPARE(writer.Text2->text().toLower(), QString("cabra"));
-        QCOMPARE(centreOf(writer.Image2->Picture()), Colours[2].rgb());
+        QCOMPARE(listItems(writer.List3), listWords + earlier);
+        QCOMPARE(listItems(writer.List4), listWords + earlier);
+        QCOMPARE(listItems(typist.List2), listWords + earlier);
+        checkWriterDeals(writer, earlier);
+        if (QTest::currentTestFailed()) return;
+        checkTypistDeals(typist, earlier);
+        if (QTest::currentTestFailed()) return;
 
-        const QString lists = QDir(s.t.programFolder()).filePath("llistes");
-        QDir().mkpath(lists);
-        const QString list = QDir(lists).filePath("animals.bak");
-        WriteWordList(list, {"gat"});
-        for (int game = 0; game < 3; ++game)
-            s.t.dialogs.answerOpen(list);
+        s.retype({"gat", "gos", "cabra", "mar", "sol", "lluna", "cel", "sal", "pa"});
+        s.f->WE->trigger();
+        s.f->MAOS->trigger();
+        const QStringList all = listWords + earlier + s.captions;
+        QCOMPARE(listItems(writer.List3), all);
+        QCOMPARE(listItems(writer.List4), all);
+        QCOMPARE(listItems(typist.List2), all);
+        checkWriterDeals(writer, s.captions);
+        if (QTest::currentTestFailed()) return;
+        checkTypistDeals(typist, s.captions);
+        if (QTest::currentTestFailed()) return;
+
+        // A filter leaves fewer words, from the list and from both strips.
+        writer.FILTRE_Click(*wordFilter(QStringLiteral("BR")));
+        QCOMPARE(listItems(writer.List4), (QStringList{"brisa", "bruixa", "cabra"}));
+        checkWriterDeals(writer, s.captions);
+        if (QTest::currentTestFailed()) return;
+        writer.FILTRE_Click(*wordFilter(QStringLiteral("SENSESSS")));
+        QVERIFY(listItems(writer.List4).contains("lluna"));
+        checkWriterDeals(writer, s.captions);
+        if (QTest::currentTestFailed()) return;
+
+        s.t.dialogs.answerOpen(list);
         writer.DRR_Click();
+        s.t.dialogs.answerOpen(list);
         typist.idiomas_Click();
+        QCOMPARE(listItems(writer.List3), listWords);
+        QCOMPARE(listItems(typist.List2), listWords);
+        checkWriterDeals(writer, s.captions);
+        if (QTest::currentTestFailed()) return;
+        checkTypistDeals(typist, s.captions);
+    }
+
+    // The hidden word and find the word play the strip alone: the list they held is replaced, and
+    // a list read afterwards shows none of the strip's pictures.
+    void hiddenWordAndFindTheWordReplaceTheirLists() {
+        Strip s;
+        amaga& hidden = s.t.forms().show<amaga>();
+        trobass& finder = s.t.forms().show<trobass>();
+        const QString list = s.writeList("animals.bak", {"gat", "gos", "casa"});
+        s.t.dialogs.answerOpen(list);
         hidden.SASASA->trigger();
-        writer.Form_Activate();
-        QCOMPARE(writer.Text2->text().toLower(), QString("gat"));
-        QVERIFY(writer.Image2->Picture().isNull());
-        QCOMPARE(typist.Label1, QString("gat"));
-        QVERIFY(typist.Image1->pixmap().isNull());
+        s.t.dialogs.answerOpen(list);
+        finder.AAAA_Click();
+        QCOMPARE(listItems(finder.List1), (QStringList{"gat", "gos", "casa"}));
+        for (int handOver = 0; handOver < 2; ++handOver) {
+            s.f->SOPAA->trigger();
+            s.f->DPAOW->trigger();
+            QCOMPARE(listItems(hidden.List1[4]), s.padded());
+            QCOMPARE(listItems(finder.List1), s.captions.mid(0, 8));
+        }
+        s.t.dialogs.answerOpen(s.writeList("gat.bak", {"gat"}));
+        hidden.SASASA->trigger();
         QCOMPARE(hidden.Label10, QString("gat"));
         QVERIFY(hidden.Image1->pixmap().isNull());
     }

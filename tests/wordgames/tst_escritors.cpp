@@ -6,12 +6,16 @@
 #include "files.h"
 #include "listitems.h"
 #include "testservices.h"
+#include "wordgames/stripwords.h"
 #include "wordgames/wordlistfile.h"
 #include "wordgames/writeaword.h"
 #include "wordgames/writeawordart.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QClipboard>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFontInfo>
 #include <QLineEdit>
@@ -19,9 +23,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QClipboard>
-#include <QElapsedTimer>
-#include <QApplication>
 #include <QTest>
 
 namespace {
@@ -84,6 +85,13 @@ struct Game {
         f->List3->addItems(words);
         f->List4->clear();
         f->List4->addItems(words);
+    }
+    // The words as the comic strip hands them over, word k with panel k, after the pool held.
+    void handOver(const QStringList& captions) {
+        for (int k = 0; k < captions.size(); ++k) {
+            appendStripWord(f->List3, captions[k], k);
+            appendStripWord(f->List4, captions[k], k);
+        }
     }
     QAction* action(const char* name) { return f->findChild<QAction*>(QLatin1String(name)); }
 };
@@ -348,9 +356,10 @@ private Q_SLOTS:
             words << QString(QChar('a' + i)) + "x";
             g.f->Picture7[size_t(i)]->setPicture(filled(paletteColour(i + 1)));
         }
-        words << "zz"; // entry 9 has no slot: it shows no picture, not the last word's
-        g.pool(words);
-        bool sawNinth = false;
+        g.pool({"zz"}); // a word of a list: it shows no picture, not the last word's
+        g.handOver(words);
+        words.prepend("zz");
+        bool sawListWord = false;
         for (int round = 0; round < 200; ++round) {
             if (round % 2)
                 QTest::mouseClick(g.f->Label12, Qt::LeftButton);
@@ -360,14 +369,14 @@ private Q_SLOTS:
             }
             const int r = int(words.indexOf(g.f->Text2->text().toLower()));
             QVERIFY(r >= 0);
-            if (r == 9) {
-                sawNinth = true;
+            if (r == 0) {
+                sawListWord = true;
                 QVERIFY(g.f->Image2->Picture().isNull());
             } else {
-                QCOMPARE(g.f->Image2->Picture(), g.f->Picture7[size_t(r)]->Picture());
+                QCOMPARE(g.f->Image2->Picture(), g.f->Picture7[size_t(r - 1)]->Picture());
             }
         }
-        QVERIFY(sawNinth);
+        QVERIFY(sawListWord);
     }
 
     void arrowEmptiesTheTypingBox() {
@@ -382,8 +391,7 @@ private Q_SLOTS:
         Game g(std::nullopt);
         QCOMPARE(g.f->List4->count(), 0);
         g.f->Picture7[0]->setPicture(filled(Qt::red));
-        g.f->List3->addItem("casa        ");
-        g.f->List4->addItem("casa        ");
+        g.handOver({"casa        "});
         g.type("c"); // taken back: the model is still empty
         g.f->Text1->setText("ca");
         g.f->PALABRAS();
@@ -430,8 +438,8 @@ private Q_SLOTS:
         escritors& f = t.forms().show<escritors>();
         for (int i = 0; i < 9; ++i) {
             f.Picture7[size_t(i)]->setPicture(filled(paletteColour(i + 1)));
-            f.List3->addItem(QStringLiteral("panel %1").arg(i));
-            f.List4->addItem(QStringLiteral("panel %1").arg(i));
+            appendStripWord(f.List3, QStringLiteral("panel %1").arg(i), i);
+            appendStripWord(f.List4, QStringLiteral("panel %1").arg(i), i);
         }
         f.PALABRAS();
         const QString model = f.Text2->text();

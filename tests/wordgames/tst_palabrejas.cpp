@@ -4,6 +4,7 @@
 #include "files.h"
 #include "listitems.h"
 #include "testservices.h"
+#include "wordgames/stripwords.h"
 #include "wordgames/typewriter.h"
 #include "wordgames/wordlistfile.h"
 
@@ -468,7 +469,7 @@ private Q_SLOTS:
         captions[4] = "  el gos";
         for (int i = 0; i < 9; ++i) {
             w.f->Picture7[i]->setPicture(plain(colours[i], QSize(400, 300)));
-            w.f->List2->addItem(captions[i]);
+            appendStripWord(w.f->List2, captions[i], i);
         }
         w.f->llena();
         QCOMPARE(w.f->Label1, QString("  el gos"));
@@ -485,7 +486,10 @@ private Q_SLOTS:
 
         // A small panel shows at its own size.
         w.f->Picture7[1]->setPicture(plain(Qt::black, QSize(40, 30)));
-        w.deal({accented, "pa"});
+        w.f->List2->clear();
+        appendStripWord(w.f->List2, accented, 0);
+        appendStripWord(w.f->List2, "pa", 1);
+        w.f->llena();
         QCOMPARE(w.f->Image1->pixmap().size(), QSize(40, 30));
     }
 

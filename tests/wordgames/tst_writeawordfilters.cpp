@@ -127,6 +127,32 @@ private Q_SLOTS:
         QCOMPARE(filterWords(*wordFilter(control), words), selected);
     }
 
+    // Each word of a working pool knows the pool word it came from, so that a comic-strip caption
+    // keeps its panel's picture through a filter, also where the filter trims it or takes it twice.
+    void positionsInThePool_data() {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QList<int>>("positions");
+        QTest::newRow("CAP") << "CAPS" << QList<int>{0, 1, 2, 3, 4, 5};
+        QTest::newRow("SENSE ACCENT: the trimmed caption") << "SENSESSS" << QList<int>{0, 1, 2, 3, 5};
+        QTest::newRow("BR") << "BR" << QList<int>{1, 3, 4};
+        QTest::newRow("C-S: a word taken twice") << "MEDI" << QList<int>{0, 2, 3, 5, 5, 5};
+    }
+    void positionsInThePool() {
+        QFETCH(QString, control);
+        QFETCH(QList<int>, positions);
+        const QStringList words{"sol", "zebra", "sol         ", "cabra", "llibre", "cases"};
+        const WordFilter& filter = *wordFilter(control);
+        const QList<FilteredWord> picked = filterPool(filter, words);
+        QList<int> got;
+        QStringList kept;
+        for (const FilteredWord& w : picked) {
+            got << w.position;
+            kept << w.word;
+        }
+        QCOMPARE(got, positions);
+        QCOMPARE(kept, filterWords(filter, words));
+    }
+
     void menuItems() {
         // Menu order, captions, and the three items that show the model as stored.
         QStringList order, asStored;
