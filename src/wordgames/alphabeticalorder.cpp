@@ -4,7 +4,6 @@
 #include "wordgames/wordlistfile.h"
 #include <QCollator>
 
-#include <QCollator>
 
 namespace alphabeticalorder {
 
