@@ -248,7 +248,9 @@ private Q_SLOTS:
         const QStringList sample(Form12::sampleLetter().begin(), Form12::sampleLetter().end());
         CatalanSpelling spelling;
         QVERIFY2(spelling.hasDictionary(), "the Catalan dictionary (hunspell-ca) is missing");
-        const QStringList misspelt = spelling.misspelt(sample);
+        // So are the hints that name the parts of a letter.
+        const QStringList misspelt =
+            spelling.misspelt(sample + QStringList(Form12::hintNames().begin(), Form12::hintNames().end()));
         QVERIFY2(misspelt.isEmpty(), qPrintable(misspelt.join(' ')));
         QCOMPARE(sample, taught);
     }
