@@ -137,7 +137,7 @@ Decimal readNumber(const QString& text) {
     return normalised(negative, std::move(digits), exponent - fraction);
 }
 
-Decimal readPrice(const QString& text, const QLocale& locale) {
+Decimal readTyped(const QString& text, const QLocale& locale) {
     return readNumber(withPoint(text, locale.decimalPoint()));
 }
 
@@ -209,8 +209,8 @@ std::optional<QString> formatAmount(const Decimal& value, const QLocale& locale)
 
 std::optional<RowEntry> enterQuantity(const Sheet& sheet, int row, const QLocale& locale) {
     if (row < 0 || row >= Rows) return std::nullopt;
-    const Decimal price = readPrice(sheet.prices[size_t(row)], locale);
-    const Decimal quantity = readNumber(sheet.quantities[size_t(row)]);
+    const Decimal price = readTyped(sheet.prices[size_t(row)], locale);
+    const Decimal quantity = readTyped(sheet.quantities[size_t(row)], locale);
     const std::optional<QString> lineTotal = formatAmount(multiply(price, quantity), QLocale::c());
     const std::optional<QString> priceText = formatAmount(price, locale);
     if (!lineTotal || !priceText) return std::nullopt;

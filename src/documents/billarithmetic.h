@@ -26,9 +26,9 @@ struct Decimal {
 // The number a text begins with, with the grammar of numericValue (blanks skipped, "." the only
 // decimal point, so a "," ends it), kept exact; 0 for a text that holds no number.
 Decimal readNumber(const QString& text);
-// A price: its commas are taken as points first, and so is the locale's own decimal separator,
-// so that a price the sheet wrote reads back as it was.
-Decimal readPrice(const QString& text, const QLocale& locale);
+// A price or a quantity as typed: a comma is a decimal mark as a point is, whatever the locale, and
+// so is the locale's own decimal separator, so that a price the sheet wrote reads back as it was.
+Decimal readTyped(const QString& text, const QLocale& locale);
 
 Decimal multiply(const Decimal& a, const Decimal& b);
 // Nothing when the sum would need an absurd number of digits (exponents far apart).
@@ -53,9 +53,9 @@ struct RowEntry {
     QString total;                        // the sum of the line totals, in the locale's format
 };
 
-// Enter in the quantity box of row: the row's line total (price x quantity), its price written
-// back, every line total rewritten with "." (whole, every digit kept) and their sum. Nothing when
-// any of them is beyond the range of a double, or row is not a row.
+// Enter in the quantity box of row: the row's line total (price x quantity, both read as typed), its price
+// written back, every line total rewritten with "." (whole, every digit kept) and their sum. Nothing when any
+// of them is beyond the range of a double, or row is not a row.
 std::optional<RowEntry> enterQuantity(const Sheet& sheet, int row, const QLocale& locale);
 
 } // namespace bill

@@ -58,14 +58,15 @@ const std::array<QString, letterfile::PartCount>& Form12::hintNames() {
 
 const std::array<QString, letterfile::PartCount>& Form12::sampleLetter() {
     static const std::array<QString, letterfile::PartCount> texts{
-        QStringLiteral("Barcelona, 12 de Maig del 2005"),
+        QStringLiteral("Barcelona, 12 de maig del 2005"),
         QStringLiteral("Benvolguts amics"),
         QStringLiteral(
-            "Com esteu?. Al final m'he decidit i m'possat a escriure la carta que feia dies que et "
+            "Com esteu? Al final m'he decidit i m'he posat a escriure la carta que feia dies que us "
             "volia fer. Hem tingut molta feina..."),
-        QStringLiteral("Aquest any es l'aniversari de les festes del proble. Fant moltes activitats "
-                       "relacionades amb els esports, la gastronomia. Seren unes festes molt maques. Ens "
-                       "agradria que vinguessiu i així gaudir de unes vacances molt maques tots junts."),
+        QStringLiteral(
+            "Aquest any és l'aniversari de les festes del poble. Faran moltes activitats relacionades "
+            "amb els esports i la gastronomia. Seran unes festes molt maques. Ens agradaria que "
+            "vinguéssiu i així gaudir d'unes vacances molt maques tots junts."),
         QStringLiteral("Els vostres amics"),
         QStringLiteral("En Joan i la Carla"),
     };

@@ -52,6 +52,15 @@ ClickZone* zone(QWidget* toolbar, const char* name, int left, int top, int width
     return z;
 }
 
+// Titles that begin alike are cut alike in the narrow list: the tooltip names the exercise whole.
+void showTitle(QListWidgetItem* entry, const QString& title) {
+    entry->setText(title);
+    qsizetype end = title.size();
+    while (end > 0 && title.at(end - 1).isSpace())
+        --end;
+    entry->setToolTip(title.left(end));
+}
+
 void place(QWidget* box, const QRect& twips) {
     box->setGeometry(twRect(twips.x(), twips.y(), twips.width(), twips.height()));
 }
@@ -201,7 +210,8 @@ void Form14::Form_Load() {
     Combo3->setEditText(QStringLiteral("Fonts"));
     Text2->clear();
     List1->clear();
-    List1->addItems(playerrules::exerciseTitles(services.programFolder));
+    for (const QString& title : playerrules::exerciseTitles(services.programFolder))
+        showTitle(new QListWidgetItem(List1), title);
     Label2->setText(numberedGapExercisePath(services.programFolder, gapexercise::LastNumber));
     applyLayout(playerrules::Layout::Stacked);
 }
@@ -221,7 +231,7 @@ void Form14::List1_Click() {
     const std::optional<GapExercise> read = readGapExercise(path, gapexercise::OpenLength);
     if (!read) return; // a file that cannot be read leaves the window as it was
     Label2->setText(path);
-    List1->item(row)->setText(read->title);
+    showTitle(List1->item(row), read->title);
     loadExercise(*read);
 }
 
@@ -236,7 +246,7 @@ void Form14::AAAER_Click() {
     }
     Label2->setText(*chosen);
     if (QListWidgetItem* entry = List1->currentItem(); entry && entry->isSelected())
-        entry->setText(read->title);
+        showTitle(entry, read->title);
     loadExercise(*read);
 }
 

@@ -5,6 +5,8 @@
 #include <QCollator>
 
 
+#include <QCollator>
+
 namespace alphabeticalorder {
 
 QStringList drawableWords(const QString& listPath) {

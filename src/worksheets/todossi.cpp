@@ -23,6 +23,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QUrl>
+#include <QWindow>
 #include <algorithm>
 
 namespace {

@@ -70,17 +70,52 @@ private Q_SLOTS:
     }
 
     void priceTakesCommasAsPoints() {
-        QCOMPARE(readPrice("3,2", Catalan), readNumber("3.2"));
-        QCOMPARE(readPrice("3,2", English), readNumber("3.2"));
-        QCOMPARE(readPrice("1,5,7", English), readNumber("1.5"));
+        QCOMPARE(readTyped("3,2", Catalan), readNumber("3.2"));
+        QCOMPARE(readTyped("3,2", English), readNumber("3.2"));
+        QCOMPARE(readTyped("1,5,7", English), readNumber("1.5"));
         // A locale whose separator is neither reads back what it wrote.
         const QLocale arabic(QLocale::Arabic, QLocale::Egypt);
         if (arabic.decimalPoint() != "." && arabic.decimalPoint() != ",") {
             const QString written = *formatAmount(readNumber("2.5"), arabic);
-            QCOMPARE(readPrice(written, arabic), readNumber("2.5"));
+            QCOMPARE(readTyped(written, arabic), readNumber("2.5"));
         }
-        // A quantity is read as it stands.
+        // The plain reading stops at a comma.
         QCOMPARE(readNumber("2,5"), readNumber("2"));
+    }
+
+    // What the user types in a price or a quantity box: a comma is a decimal mark as a point is,
+    // whatever the desktop's language.
+    void typedNumbers_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("asWritten"); // formatted under the C locale
+        QTest::newRow("comma") << "1,5"
+                               << "1.50";
+        QTest::newRow("point") << "1.5"
+                               << "1.50";
+        QTest::newRow("comma first") << ",25"
+                                     << "0.25";
+        QTest::newRow("second comma ends") << "1,5,7"
+                                           << "1.50";
+        QTest::newRow("point after a comma ends") << "1,5.7"
+                                                  << "1.50";
+        QTest::newRow("blanks around the comma") << " 2 , 5 "
+                                                 << "2.50";
+        QTest::newRow("negative") << "-0,75"
+                                  << "-0.75";
+        QTest::newRow("exponent") << "1,5e2"
+                                  << "150.00";
+        QTest::newRow("whole") << "3"
+                               << "3.00";
+        QTest::newRow("comma alone") << ","
+                                     << "0.00";
+        QTest::newRow("text") << "dos"
+                              << "0.00";
+    }
+    void typedNumbers() {
+        QFETCH(QString, typed);
+        QFETCH(QString, asWritten);
+        for (const QLocale& locale : {Catalan, Spanish, English, QLocale::c()})
+            QCOMPARE(formatAmount(readTyped(typed, locale), QLocale::c()), asWritten);
     }
 
     void format_data() {
@@ -230,6 +265,61 @@ private Q_SLOTS:
         e = enterQuantity(s, 0, locale);
         QCOMPARE(e->price, price);
         QCOMPARE(e->lineTotals[0], lineTotal);
+        QCOMPARE(e->total, total);
+    }
+
+    // A row typed with commas, with points or with both costs the same; the boxes' formats stay.
+    void enterWithADecimalComma_data() {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QString>("price");
+        QTest::addColumn<QString>("quantity");
+        QTest::addColumn<QString>("priceShown");
+        QTest::addColumn<QString>("lineTotal");
+        QTest::addColumn<QString>("total");
+        const QList<std::pair<QString, QString>> typings = {
+            {"2,5", "1,5"}, {"2.5", "1.5"}, {"2,5", "1.5"}, {"2.5", "1,5"}, {"2,50", "1,50"}};
+        for (const auto& [price, quantity] : typings) {
+            QTest::addRow("ca_ES %s x %s", qPrintable(price), qPrintable(quantity))
+                << Catalan << price << quantity << "2,50"
+                << "3.75"
+                << "4,75";
+            QTest::addRow("en_US %s x %s", qPrintable(price), qPrintable(quantity))
+                << English << price << quantity << "2.50"
+                << "3.75"
+                << "4.75";
+        }
+        QTest::newRow("ca_ES quantity with four decimals") << Catalan << "3"
+                                                           << "0,3333"
+                                                           << "3,00"
+                                                           << "0.9999"
+                                                           << "1,9999";
+        QTest::newRow("en_US quantity under one") << English << "10"
+                                                  << ",5"
+                                                  << "10.00"
+                                                  << "5.00"
+                                                  << "6.00";
+    }
+    void enterWithADecimalComma() {
+        QFETCH(QLocale, locale);
+        QFETCH(QString, price);
+        QFETCH(QString, quantity);
+        QFETCH(QString, priceShown);
+        QFETCH(QString, lineTotal);
+        QFETCH(QString, total);
+        // Row 2 already holds a line total of 1.
+        Sheet s = sheetOf({"", "", price}, {"", "", quantity}, {"", "", "", "", "1.00"});
+        std::optional<RowEntry> e = enterQuantity(s, 2, locale);
+        QVERIFY(e);
+        QCOMPARE(e->price, priceShown);
+        QCOMPARE(e->lineTotals[2], lineTotal);
+        QCOMPARE(e->total, total);
+        // Again, from what the sheet now shows: nothing moves.
+        s.prices[2] = e->price;
+        s.lineTotals = e->lineTotals;
+        e = enterQuantity(s, 2, locale);
+        QVERIFY(e);
+        QCOMPARE(e->price, priceShown);
+        QCOMPARE(e->lineTotals[2], lineTotal);
         QCOMPARE(e->total, total);
     }
 

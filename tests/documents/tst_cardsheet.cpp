@@ -1,5 +1,6 @@
 // The business-card sheets' rules: which panel and labels each card has, where they lie, the
 // tints of the colour items, the sizes pictures are painted at, and a picture cut at its box.
+#include "catalanspelling.h"
 #include "documents/cardsheet.h"
 
 #include <QTest>
@@ -76,6 +77,16 @@ private Q_SLOTS:
         QCOMPARE(fieldAlignment(Field::NOM) & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
         QCOMPARE(fieldAlignment(Field::EMAIL) & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
         QCOMPARE(fieldAlignment(Field::CALLE) & Qt::AlignHorizontal_Mask, Qt::AlignRight);
+    }
+
+    // The sample card is a model to copy: its lines are spelt right (the e-mail address is no text).
+    void sampleSpeltRight() {
+        CatalanSpelling spelling;
+        QVERIFY2(spelling.hasDictionary(), "the Catalan dictionary (hunspell-ca) is missing");
+        for (Field f : {Field::NOM, Field::TELEFON, Field::CALLE, Field::CIUTAT}) {
+            const QStringList misspelt = spelling.misspelt(sampleText(f));
+            QVERIFY2(misspelt.isEmpty(), qPrintable(misspelt.join(' ')));
+        }
     }
 
     void tints_data() {

@@ -171,11 +171,11 @@ private Q_SLOTS:
                                           << "3.20"
                                           << "6.40"
                                           << "6.40";
-        QTest::newRow("comma ends a quantity") << Catalan << "3"
-                                               << "2,5"
-                                               << "3,00"
-                                               << "6.00"
-                                               << "6,00";
+        QTest::newRow("comma in a quantity") << Catalan << "3"
+                                             << "2,5"
+                                             << "3,00"
+                                             << "7.50"
+                                             << "7,50";
         QTest::newRow("decimal, not binary") << English << "0.7"
                                              << "3"
                                              << "0.70"
@@ -212,6 +212,25 @@ private Q_SLOTS:
         QCOMPARE(b.f->Text2[3]->text(), priceShown);
         QCOMPARE(b.f->Text4[3]->text(), lineTotal);
         QCOMPARE(b.f->total->text(), total);
+        QVERIFY(b.t.dialogs.messages.isEmpty());
+    }
+
+    // A Catalan user walks a row typing decimal commas, key by key.
+    void decimalCommasTyped() {
+        QLocale::setDefault(Catalan);
+        Bill b;
+        b.f->Text1[0]->setFocus();
+        QTest::keyClicks(b.f->Text1[0], "Pomes");
+        QTest::keyClick(b.f->Text1[0], Qt::Key_Return);
+        QTest::keyClicks(b.f->Text2[0], "2,5");
+        QTest::keyClick(b.f->Text2[0], Qt::Key_Return);
+        QTest::keyClicks(b.f->Text3[0], "1,5");
+        QTest::keyClick(b.f->Text3[0], Qt::Key_Return);
+        QCOMPARE(b.f->Text2[0]->text(), QString("2,50"));
+        QCOMPARE(b.f->Text3[0]->text(), QString("1,5"));
+        QCOMPARE(b.f->Text4[0]->text(), QString("3.75"));
+        QCOMPARE(b.f->total->text(), QString("3,75"));
+        QCOMPARE(QApplication::focusWidget(), b.f->Text1[1]);
         QVERIFY(b.t.dialogs.messages.isEmpty());
     }
 

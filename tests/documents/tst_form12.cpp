@@ -1,5 +1,6 @@
 // The family letter: its design, the hints, the speaker, the toolbar, the font choice, the picture
 // hand-offs, saving and opening letter files, and a fresh start after closing.
+#include "catalanspelling.h"
 #include "core/controls.h"
 #include "core/cp1252.h"
 #include "core/fonts.h"
@@ -227,6 +228,31 @@ private Q_SLOTS:
         QCOMPARE(l.texts(), QStringList(Parts, QString()));
         QVERIFY(f.Text1[0]->font().italic());
         QCOMPARE(f.Label11, QString("clica un text"));
+    }
+
+    // The sample letter is what a learner copies: it reads as taught, every word in the dictionary.
+    void sampleLetterSpeltRight() {
+        const QStringList taught = {
+            QString::fromUtf8("Barcelona, 12 de maig del 2005"),
+            QString::fromUtf8("Benvolguts amics"),
+            QString::fromUtf8(
+                "Com esteu? Al final m'he decidit i m'he posat a escriure la carta que feia dies que us "
+                "volia fer. Hem tingut molta feina..."),
+            QString::fromUtf8(
+                "Aquest any és l'aniversari de les festes del poble. Faran moltes activitats relacionades "
+                "amb els esports i la gastronomia. Seran unes festes molt maques. Ens agradaria que "
+                "vinguéssiu i així gaudir d'unes vacances molt maques tots junts."),
+            QString::fromUtf8("Els vostres amics"),
+            QString::fromUtf8("En Joan i la Carla"),
+        };
+        const QStringList sample(Form12::sampleLetter().begin(), Form12::sampleLetter().end());
+        CatalanSpelling spelling;
+        QVERIFY2(spelling.hasDictionary(), "the Catalan dictionary (hunspell-ca) is missing");
+        // So are the hints that name the parts of a letter.
+        const QStringList misspelt =
+            spelling.misspelt(sample + QStringList(Form12::hintNames().begin(), Form12::hintNames().end()));
+        QVERIFY2(misspelt.isEmpty(), qPrintable(misspelt.join(' ')));
+        QCOMPARE(sample, taught);
     }
 
     void borders() {
@@ -678,8 +704,9 @@ private Q_SLOTS:
         l.click(l.f->Label10);
         QCOMPARE(l.f->Text1[0]->Text(), QString("x"));
         QCOMPARE(d.unsavedTexts.mid(asked), (QStringList{Form12::clearQuestion(), Form12::sampleQuestion()}));
-        QCOMPARE(Form12::clearQuestion(),
-                 QString::fromUtf8("La carta té canvis que no s'han desat.\nVols desar-la abans d'esborrar-la?"));
+        QCOMPARE(
+            Form12::clearQuestion(),
+            QString::fromUtf8("La carta té canvis que no s'han desat.\nVols desar-la abans d'esborrar-la?"));
         d.answerUnsaved(Dialogs::Unsaved::Discard);
         l.click(l.f->Label5);
         QCOMPARE(l.texts(), QStringList(Parts, QString()));

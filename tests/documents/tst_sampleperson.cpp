@@ -1,5 +1,6 @@
 // The sample people: the tables as the drill shows them, the draw over a source of fractions with
 // its bounded year loop, the exact check of an answer, and the fitting of a long value.
+#include "catalanspelling.h"
 #include "core/random.h"
 #include "documents/sampleperson.h"
 #include "documents/textfit.h"
@@ -52,6 +53,43 @@ private Q_SLOTS:
                 QVERIFY(!row.isEmpty());
                 QCOMPARE(row.trimmed(), row);
             }
+    }
+
+    // A learner copies these: the names of people and places are kept as given, and every other
+    // word, the rows we added included, is in the Catalan dictionary.
+    void tablesSpeltRight() {
+        // The names of the given rows that the dictionary lacks, and nothing more (checked below).
+        const QStringList listed =
+            QString::fromUtf8(
+                "Adalia Albaricoques Andalucia Anido Aragones Aransa Ariket Arjona Bacalao Cadiz "
+                "Calariaba Canaria Casas Casitas Catalán Ciudad Collado Colmenar Compostela Cordoba "
+                "Coruña Cruz Donostia Emilia Esglesia García Gasteiz Gijon Hosca Jacinto Jaen Kerma "
+                "Leon Logroño Luisa Malaga Mayo Melero Mifras Millán Murcia Niruel Noelia Oles "
+                "Palacios Palencia Palmas Pesia Pesrero Pinito Plamans Platanera Playa Primero Risae "
+                "Saredella Soria Srdinero Tarantana Telesforo Teruel Tirantos Titana Tracasa Valencia "
+                "Valentino Vitoria Voretetes Zaragoza")
+                .split(' ');
+        const QSet<QString> givenNames(listed.begin(), listed.end());
+        CatalanSpelling spelling(givenNames);
+        QVERIFY2(spelling.hasDictionary(), "the Catalan dictionary (hunspell-ca) is missing");
+        for (const QStringList* table :
+             {&FirstNameTable, &SurnameTable, &TownTable, &StreetTable, &ProvinceList}) {
+            const QStringList misspelt = spelling.misspelt(*table);
+            QVERIFY2(misspelt.isEmpty(), qPrintable(misspelt.join(' ')));
+        }
+        // The rows we added are ordinary words and names, none of them let through by the list.
+        CatalanSpelling strict;
+        for (const QStringList& ours : {SurnameTable.mid(31), StreetTable.mid(16)}) {
+            const QStringList misspelt = strict.misspelt(ours);
+            QVERIFY2(misspelt.isEmpty(), qPrintable(misspelt.join(' ')));
+        }
+        // The list is exactly what the given rows need.
+        const QStringList given =
+            FirstNameTable + SurnameTable.mid(0, 31) + TownTable + StreetTable.mid(0, 16) + ProvinceList;
+        QStringList lacking;
+        for (const QString& row : given)
+            lacking << strict.misspelt(row);
+        QCOMPARE(QSet<QString>(lacking.begin(), lacking.end()), givenNames);
     }
 
     void draw_data() {

@@ -17,6 +17,7 @@
 #include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
+#include <QToolTip>
 
 namespace {
 const QString Cheese = "Quin formatge que";
@@ -119,6 +120,42 @@ private Q_SLOTS:
         QTest::keyClick(w.f->List1, Qt::Key_Return);
         QCOMPARE(boxText(w.f->Text1).trimmed(), QString("c_s_"));
         QCOMPARE(QDir(w.t.programFolder() + "/data/automatic").entryList(QDir::Files).size(), 2);
+    }
+
+    // The list cuts titles that begin alike; each entry's tooltip names its exercise whole, also
+    // once a click or a chosen file has given the entry a title again.
+    void wholeTitlesAsTooltips() {
+        const QString cow = "B/V: La vaca i el bou", boat = "B/V: La barca i el vaixell";
+        Window w({{1, {cow, "b v ", "La vaca i el bou viuen al prat."}},
+                  {2, {boat, "b v ", "La barca i el vaixell surten del port."}},
+                  {4, {"Curt", "a ", "una casa"}}});
+        QListWidget* list = w.f->List1;
+        const QFontMetrics metrics(list->font());
+        QVERIFY(metrics.horizontalAdvance(boat) > list->viewport()->width()); // cut on screen
+        QCOMPARE(list->item(0)->toolTip(), cow);
+        QCOMPARE(list->item(1)->toolTip(), boat);
+        QCOMPARE(list->item(2)->toolTip(), QString()); // no exercise, nothing to name
+        QCOMPARE(list->item(3)->toolTip(), QString("Curt"));
+        QCOMPARE(list->item(259)->toolTip(), QString());
+
+        // Resting the pointer on an entry shows it.
+        const QPoint at = list->visualItemRect(list->item(1)).center();
+        QHelpEvent help(QEvent::ToolTip, at, list->viewport()->mapToGlobal(at));
+        QApplication::sendEvent(list->viewport(), &help);
+        QCOMPARE(QToolTip::text(), boat);
+        QToolTip::hideText();
+
+        // The entry's title changes with a chosen file and comes back with a click.
+        w.click(1);
+        const QString chosen = w.t.programFolder() + "/data/meu.dat";
+        QVERIFY(writeGapExercise(chosen, "El meu text de vacances", "e ", "el meu text"));
+        w.t.dialogs.answerOpen(chosen);
+        w.f->AAAER->trigger();
+        QCOMPARE(list->item(1)->toolTip(), QString("El meu text de vacances"));
+        QVERIFY(writeGapExercise(numberedGapExercisePath(w.t.programFolder(), 2), "B/V: La barca nova", "b ",
+                                 "La barca nova surt del port."));
+        w.click(1);
+        QCOMPARE(list->item(1)->toolTip(), QString("B/V: La barca nova"));
     }
 
     void loadAndType() {

@@ -135,6 +135,10 @@ QStringList problems(const Exercise& e, SpellChecker& checker) {
         out << "line break other than CR LF";
     for (const TextWord& w : findWords(e.text))
         if (!checker.isCorrect(w.text) && !knownNames.contains(w.text)) out << "unknown word: " + w.text;
+    // The title names its difficulty ("L/LL"), then what the text is about, in words to spell.
+    for (const TextWord& w : findWords(e.title.section(':', 1)))
+        if (!checker.isCorrect(w.text) && !knownNames.contains(w.text))
+            out << "unknown word in the title: " + w.text;
     return out;
 }
 } // namespace

@@ -1,6 +1,7 @@
 // The word lists the program ships are the editor's own conversion of our texts in
-// tools/wordlists/, and they are compiled in. Run with TAUDRIN_WRITE_LISTS=1 to make them afresh
-// after changing a text.
+// tools/wordlists/, and they are compiled in; every word is spelt right. Run with
+// TAUDRIN_WRITE_LISTS=1 to make them afresh after changing a text.
+#include "catalanspelling.h"
 #include "files.h"
 #include "wordgames/wordlistfile.h"
 #include "wordgames/wordscan.h"
@@ -36,6 +37,18 @@ private Q_SLOTS:
         QCOMPARE(ReadWordList(list), words);
         QCOMPARE(readFileBytes(list).size(), words.size() * WordRecordLength);
         QCOMPARE(readFileBytes(":/ship/llistes/" + name + ".bak"), readFileBytes(list));
+    }
+
+    // Learners practise these words as they stand in the list, in lower case.
+    void listsAreSpeltRight_data() { listsMatchTheirTexts_data(); }
+    void listsAreSpeltRight() {
+        QFETCH(QString, name);
+        CatalanSpelling spelling;
+        QVERIFY2(spelling.hasDictionary(), "the Catalan dictionary (hunspell-ca) is missing");
+        const QStringList words = ReadWordList(":/ship/llistes/" + name + ".bak");
+        QVERIFY(!words.isEmpty());
+        const QStringList misspelt = spelling.misspelt(words);
+        QVERIFY2(misspelt.isEmpty(), qPrintable(misspelt.join(' ')));
     }
 };
 

@@ -1,4 +1,5 @@
 // The month calendar's day grid: which cells a month fills, and which year texts name a year.
+#include "catalanspelling.h"
 #include "workshop/monthsheet.h"
 
 #include <QLocale>
@@ -116,6 +117,10 @@ private Q_SLOTS:
         QCOMPARE(names.first(), QString("Gener"));
         QCOMPARE(names[2], QString::fromUtf8("Març"));
         QCOMPARE(names.last(), QString("Desembre"));
+        // The learner's calendar carries them: spelt right.
+        CatalanSpelling spelling;
+        QVERIFY2(spelling.hasDictionary(), "the Catalan dictionary (hunspell-ca) is missing");
+        QCOMPARE(spelling.misspelt(names), QStringList());
         QCOMPARE(dayText(1), QString("01"));
         QCOMPARE(dayText(9), QString("09"));
         QCOMPARE(dayText(31), QString("31"));
