@@ -5,7 +5,6 @@
 #include <QCollator>
 
 
-#include <QCollator>
 
 namespace alphabeticalorder {
 

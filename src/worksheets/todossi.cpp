@@ -23,7 +23,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QUrl>
-#include <QWindow>
 #include <algorithm>
 
 namespace {
