@@ -45,10 +45,11 @@ public:
     // The strip's folder.
     void Command1_Click();
     void aaa_Click();
-    // Asked before changed captions go, on closing, on opening a strip and on clearing it.
-    static QString closeQuestion();
-    static QString openQuestion();
-    static QString clearQuestion();
+    // Asked before changed captions go, on closing, on opening a strip and on clearing it; each
+    // names the strip a Save writes.
+    QString closeQuestion() const;
+    QString openQuestion() const;
+    QString clearQuestion() const;
 
     // The hand-over to the word games: each game receives the panels' pictures and first captions
     // and starts on them; the strip stays as it was.
@@ -149,6 +150,15 @@ protected:
 private:
     // Saves as Command1 does: true once the strip is saved.
     bool saveStrip();
+    // Writes the board into the folder, which becomes the strip in hand: true once written.
+    bool writeStrip(const QString& folder);
+    // Where Save in the unsaved-work question writes: the strip in hand, else the strip named in
+    // the name box (empty when the name can't be one).
+    QString questionFolder() const;
+    // That question's Save: into the strip in hand without asking, else as Command1 does.
+    bool saveForQuestion();
+    // The strip opened or saved last, which the board holds; none once the board is cleared.
+    QString stripFolder_;
     // The captions, first and second of each panel in turn.
     QStringList captions() const;
     // Which picture each panel holds (a key a picture keeps until it changes).

@@ -22,17 +22,26 @@ QStringList Form6::captions() const {
     return texts;
 }
 
-QString Form6::closeQuestion() {
-    return unsavedQuestion(QStringLiteral("L'auca"), QStringLiteral("la"), QStringLiteral("de tancar"));
+QString Form6::closeQuestion() const {
+    return unsavedQuestion(QStringLiteral("L'auca"), QStringLiteral("la"), QStringLiteral("de tancar"),
+                           QFileInfo(questionFolder()).fileName());
 }
 
-QString Form6::openQuestion() {
+QString Form6::openQuestion() const {
     return unsavedQuestion(QStringLiteral("L'auca"), QStringLiteral("la"),
-                           QStringLiteral("d'obrir-ne una altra"));
+                           QStringLiteral("d'obrir-ne una altra"), QFileInfo(questionFolder()).fileName());
 }
 
-QString Form6::clearQuestion() {
-    return unsavedQuestion(QStringLiteral("L'auca"), QStringLiteral("la"), QStringLiteral("d'esborrar-la"));
+QString Form6::clearQuestion() const {
+    return unsavedQuestion(QStringLiteral("L'auca"), QStringLiteral("la"), QStringLiteral("d'esborrar-la"),
+                           QFileInfo(questionFolder()).fileName());
+}
+
+QString Form6::questionFolder() const {
+    if (!stripFolder_.isEmpty()) return stripFolder_;
+    const QString name = Text2->text();
+    if (!isSafeFileName(name)) return {};
+    return QDir(AucaFolder::root(services.programFolder)).filePath(name);
 }
 
 QList<qint64> Form6::panelPictures() const {
@@ -50,7 +59,13 @@ void Form6::keepAsIs() {
 bool Form6::mayLetCaptionsGo(const QString& question) {
     const QStringList now = captions();
     const bool changed = (now != kept_ && !allBlank(now)) || panelPictures() != keptPictures_;
-    return mayLetWorkGo(services, this, changed, question, [this] { return saveStrip(); });
+    return mayLetWorkGo(services, this, changed, question, [this] { return saveForQuestion(); });
+}
+
+bool Form6::saveForQuestion() {
+    // The name box keeps its text when a strip is opened: the strip opened is the one changed.
+    if (!stripFolder_.isEmpty()) return writeStrip(stripFolder_);
+    return saveStrip();
 }
 
 void Form6::Command1_Click() {
@@ -64,12 +79,6 @@ bool Form6::saveStrip() {
         showError(services, this);
         return false;
     }
-    AucaStrip strip;
-    for (int i = 0; i < Panels; ++i) {
-        strip.pictures[i] = panelImage(i);
-        strip.first[i] = Text3[i]->text();
-        strip.second[i] = PINTA[i]->toPlainText();
-    }
     const QString folder = QDir(AucaFolder::root(services.programFolder)).filePath(name);
     // The name box keeps its text when a strip is opened: a strip already under the name may be
     // another one, and is not replaced without asking.
@@ -79,12 +88,23 @@ bool Form6::saveStrip() {
             QStringLiteral("Ja hi ha una auca amb el nom «%1».\nVols substituir-la per aquesta?").arg(name),
             QStringLiteral("Taudrin")))
         return false;
+    return writeStrip(folder);
+}
+
+bool Form6::writeStrip(const QString& folder) {
+    AucaStrip strip;
+    for (int i = 0; i < Panels; ++i) {
+        strip.pictures[i] = panelImage(i);
+        strip.first[i] = Text3[i]->text();
+        strip.second[i] = PINTA[i]->toPlainText();
+    }
     if (!AucaFolder::write(folder, strip)) {
         showError(services, this);
         return false;
     }
     setWindowTitle(QDir::toNativeSeparators(folder));
     keepAsIs();
+    stripFolder_ = folder;
     return true;
 }
 
@@ -108,4 +128,8 @@ void Form6::aaa_Click() {
         PINTA[i]->setPlainText(strip->second[i]);
     }
     keepAsIs();
+    // A caption file of another name is not a strip's folder: a Save goes by the name box.
+    const QFileInfo file(*chosen);
+    const bool stripsOwn = file.fileName().compare(AucaFolder::captionFileName(), Qt::CaseInsensitive) == 0;
+    stripFolder_ = stripsOwn ? file.absolutePath() : QString();
 }

@@ -100,6 +100,9 @@ void Form6::Label18_Click() {
         PINTA[i]->clear();
     }
     keepAsIs(); // an empty strip has nothing left to lose
+    // What is made on the cleared board is a new strip: a Save goes by the name box, asking
+    // before it replaces the strip there.
+    stripFolder_.clear();
 }
 
 void Form6::Picture3_MouseUp(Qt::MouseButton Button, Qt::KeyboardModifiers, QPointF pos) {

@@ -19,8 +19,12 @@ bool mayLetWorkGo(Services& services, QWidget* parent, bool changed, const QStri
     return false;
 }
 
-QString unsavedQuestion(const QString& work, const QString& it, const QString& when) {
-    return QStringLiteral("%1 té canvis que no s'han desat.\nVols desar-%2 abans %3?").arg(work, it, when);
+QString unsavedQuestion(const QString& work, const QString& it, const QString& when, const QString& where) {
+    if (where.isEmpty())
+        return QStringLiteral("%1 té canvis que no s'han desat.\nVols desar-%2 abans %3?")
+            .arg(work, it, when);
+    return QStringLiteral("%1 té canvis que no s'han desat.\nVols desar-%2 a «%3» abans %4?")
+        .arg(work, it, where, when);
 }
 
 bool allBlank(const QStringList& texts) {

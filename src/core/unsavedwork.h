@@ -12,8 +12,10 @@ bool mayLetWorkGo(Services& services, QWidget* parent, bool changed, const QStri
                   const std::function<bool()>& save);
 
 // The question asked: "<work> té canvis que no s'han desat.\nVols desar-<it> abans <when>?",
-// as "La carta", "la", "de tancar".
-QString unsavedQuestion(const QString& work, const QString& it, const QString& when);
+// as "La carta", "la", "de tancar". With the name of where a Save would write, the question
+// names it, "Vols desar-<it> a «<where>» abans <when>?", so the user knows which file it changes.
+QString unsavedQuestion(const QString& work, const QString& it, const QString& when,
+                        const QString& where = {});
 
 // Whether every one of the texts is empty or blanks only: nothing typed that could be lost.
 bool allBlank(const QStringList& texts);

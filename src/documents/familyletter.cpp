@@ -189,28 +189,37 @@ bool Form12::mayEndSession() {
     return mayLetLetterGo(closeQuestion());
 }
 
-QString Form12::closeQuestion() {
-    return unsavedQuestion(QStringLiteral("La carta"), QStringLiteral("la"), QStringLiteral("de tancar"));
+QString Form12::questionBefore(const QString& when) const {
+    return unsavedQuestion(QStringLiteral("La carta"), QStringLiteral("la"), when,
+                           QFileInfo(letterPath_).fileName());
 }
 
-QString Form12::openQuestion() {
-    return unsavedQuestion(QStringLiteral("La carta"), QStringLiteral("la"),
-                           QStringLiteral("d'obrir-ne una altra"));
+QString Form12::closeQuestion() const {
+    return questionBefore(QStringLiteral("de tancar"));
 }
 
-QString Form12::clearQuestion() {
-    return unsavedQuestion(QStringLiteral("La carta"), QStringLiteral("la"), QStringLiteral("d'esborrar-la"));
+QString Form12::openQuestion() const {
+    return questionBefore(QStringLiteral("d'obrir-ne una altra"));
 }
 
-QString Form12::sampleQuestion() {
-    return unsavedQuestion(QStringLiteral("La carta"), QStringLiteral("la"),
-                           QStringLiteral("de posar-hi la carta de mostra"));
+QString Form12::clearQuestion() const {
+    return questionBefore(QStringLiteral("d'esborrar-la"));
+}
+
+QString Form12::sampleQuestion() const {
+    return questionBefore(QStringLiteral("de posar-hi la carta de mostra"));
 }
 
 bool Form12::mayLetLetterGo(const QString& question) {
     const letterfile::Parts now = parts();
     const bool changed = now != kept_ && !allBlank(QStringList(now.begin(), now.end()));
-    return mayLetWorkGo(services, this, changed, question, [this] { return saveLetter(); });
+    return mayLetWorkGo(services, this, changed, question, [this] { return saveForQuestion(); });
+}
+
+bool Form12::saveForQuestion() {
+    // A letter opened is saved where it came from, as the question says.
+    if (!letterPath_.isEmpty()) return writeLetter(letterPath_);
+    return saveLetter();
 }
 
 letterfile::Parts Form12::parts() const {
@@ -261,6 +270,7 @@ void Form12::Label10_Click() {
     for (int i = 0; i < letterfile::PartCount; ++i)
         Text1[size_t(i)]->setText(sampleLetter()[size_t(i)]);
     kept_ = parts();
+    letterPath_.clear(); // a letter begun from the sample is a new one
 }
 
 void Form12::Label5_Click() {
@@ -268,6 +278,7 @@ void Form12::Label5_Click() {
     for (LetterTextBox* part : Text1)
         part->clear();
     kept_ = parts();
+    letterPath_.clear(); // a letter written on the emptied page is a new one
 }
 
 void Form12::Label6_Click() {
@@ -323,11 +334,16 @@ bool Form12::saveLetter() {
     if (path != *chosen && QFileInfo::exists(path) && !QFileInfo(path).isDir() &&
         !services.dialogs.yesNo(this, replaceQuestion(QFileInfo(path).fileName()), QStringLiteral("Taudrin")))
         return false;
+    return writeLetter(path);
+}
+
+bool Form12::writeLetter(const QString& path) {
     if (!letterfile::save(path, parts())) {
         showError(services, this);
         return false;
     }
     kept_ = parts();
+    letterPath_ = path;
     return true;
 }
 
@@ -351,4 +367,5 @@ void Form12::hhhh_Click() {
     for (int i = 0; i < letterfile::PartCount; ++i)
         Text1[size_t(i)]->setText((*letter)[size_t(i)]);
     kept_ = parts();
+    letterPath_ = *chosen;
 }

@@ -29,11 +29,12 @@ public:
     static QString caption() { return QStringLiteral("Taudrin'TXT REDACCIÓ D'UNA CARTA"); }
     // Asked before a save replaces another letter.
     static QString replaceQuestion(const QString& fileName);
-    // Asked before a changed letter goes, on closing and on opening another.
-    static QString closeQuestion();
-    static QString openQuestion();
-    static QString clearQuestion();
-    static QString sampleQuestion();
+    // Asked before a changed letter goes, on closing and on opening another; each names the
+    // letter a Save writes, when there is one in hand.
+    QString closeQuestion() const;
+    QString openQuestion() const;
+    QString clearQuestion() const;
+    QString sampleQuestion() const;
 
     // The hint shown over each part, in part order.
     static const std::array<QString, letterfile::PartCount>& hintNames();
@@ -91,9 +92,17 @@ private:
     Snapshot page() const;
     // The save dialog and the save: true once the letter is saved.
     bool saveLetter();
+    // Writes the letter into the file, which becomes the letter in hand: true once written.
+    bool writeLetter(const QString& path);
+    // Save in the unsaved-work question: into the letter in hand, else through the save dialog.
+    bool saveForQuestion();
+    // How the question words itself: the name of the letter in hand, if any.
+    QString questionBefore(const QString& when) const;
     // False when a changed letter must stay: the user wants it saved and it was not.
     bool mayLetLetterGo(const QString& question);
 
     // The parts as last saved, opened, emptied or filled with the sample: what is not lost.
     letterfile::Parts kept_{};
+    // The letter file opened or saved last; none once the page is emptied or takes the sample.
+    QString letterPath_;
 };

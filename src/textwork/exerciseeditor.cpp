@@ -147,18 +147,22 @@ bool grabaci::mayEndSession() {
     return mayLetExerciseGo(closeQuestion());
 }
 
-QString grabaci::closeQuestion() {
-    return unsavedQuestion(QStringLiteral("L'exercici"), QStringLiteral("lo"), QStringLiteral("de tancar"));
+QString grabaci::questionBefore(const QString& when) const {
+    const std::optional<QString> path = savePath(folderPath(services.programFolder, QStringLiteral("data")));
+    return unsavedQuestion(QStringLiteral("L'exercici"), QStringLiteral("lo"), when,
+                           path ? QFileInfo(*path).fileName() : QString());
 }
 
-QString grabaci::openQuestion() {
-    return unsavedQuestion(QStringLiteral("L'exercici"), QStringLiteral("lo"),
-                           QStringLiteral("d'obrir-ne un altre"));
+QString grabaci::closeQuestion() const {
+    return questionBefore(QStringLiteral("de tancar"));
 }
 
-QString grabaci::clearQuestion() {
-    return unsavedQuestion(QStringLiteral("L'exercici"), QStringLiteral("lo"),
-                           QStringLiteral("d'esborrar-lo"));
+QString grabaci::openQuestion() const {
+    return questionBefore(QStringLiteral("d'obrir-ne un altre"));
+}
+
+QString grabaci::clearQuestion() const {
+    return questionBefore(QStringLiteral("d'esborrar-lo"));
 }
 
 std::array<QString, 3> grabaci::shown() const {
@@ -252,20 +256,27 @@ void grabaci::Command1_Click() {
     Text3->clear();
 }
 
-std::optional<QString> grabaci::saveTarget(const QString& folder) {
+std::optional<QString> grabaci::savePath(const QString& folder) const {
     const QString target = Text4->text();
     if (!editorPath.isEmpty() && target == editorPath) return editorPath;
     const std::optional<QString> named = namedExercisePath(folder, target);
-    if (!named) {
+    if (!named) return std::nullopt;
+    // A name in another case names the exercise already there, not a twin in the player's list.
+    return savePathIgnoringCase(*named);
+}
+
+std::optional<QString> grabaci::saveTarget(const QString& folder) {
+    const std::optional<QString> path = savePath(folder);
+    if (!path) {
         showError(services, this);
         return std::nullopt;
     }
-    // A name in another case names the exercise already there, not a twin in the player's list.
-    const QFileInfo info(savePathIgnoringCase(*named));
+    if (*path == editorPath && Text4->text() == editorPath) return path; // the file in hand
+    const QFileInfo info(*path);
     if ((info.exists() || info.isSymLink()) &&
         !services.dialogs.yesNo(this, replaceQuestion(info.fileName()), QStringLiteral("Taudrin")))
         return std::nullopt;
-    return info.filePath();
+    return path;
 }
 
 bool grabaci::saveTo(const QString& path) {

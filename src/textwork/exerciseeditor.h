@@ -42,10 +42,11 @@ public:
     // Saves under data/automatic; no control starts it.
     void SaveNumberedExercise();
     static QString replaceQuestion(const QString& fileName);
-    // Asked before a changed exercise goes, on closing and on showing another.
-    static QString closeQuestion();
-    static QString openQuestion();
-    static QString clearQuestion();
+    // Asked before a changed exercise goes, on closing and on showing another; each names the
+    // file a Save writes.
+    QString closeQuestion() const;
+    QString openQuestion() const;
+    QString clearQuestion() const;
 
     QWidget* client = nullptr;
     QAction* SSS = nullptr;    // "ARXIUS"
@@ -79,6 +80,10 @@ private:
     // Where a save goes: the path the editor put into Text4 while it stands unchanged, else the
     // name in Text4 as a file of the folder, once the user agrees to replace one that is there.
     std::optional<QString> saveTarget(const QString& folder);
+    // The same path, unasked; nothing when the name in Text4 can't be a file.
+    std::optional<QString> savePath(const QString& folder) const;
+    // How the question words itself: the name of the file a Save writes, when there is one.
+    QString questionBefore(const QString& when) const;
     bool saveTo(const QString& path);
     // "DESAR CANVIS com:": true once the exercise is saved.
     bool saveExercise();

@@ -17,6 +17,7 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -128,19 +129,26 @@ bool Form18::mayEndSession() {
     return mayLetDocumentGo(closeQuestion());
 }
 
-QString Form18::closeQuestion() {
-    return unsavedQuestion(QStringLiteral("El document"), QStringLiteral("lo"), QStringLiteral("de tancar"));
+QString Form18::closeQuestion() const {
+    return unsavedQuestion(QStringLiteral("El document"), QStringLiteral("lo"), QStringLiteral("de tancar"),
+                           QFileInfo(documentPath_).fileName());
 }
 
-QString Form18::openQuestion() {
+QString Form18::openQuestion() const {
     return unsavedQuestion(QStringLiteral("El document"), QStringLiteral("lo"),
-                           QStringLiteral("d'obrir-ne un altre"));
+                           QStringLiteral("d'obrir-ne un altre"), QFileInfo(documentPath_).fileName());
 }
 
 bool Form18::mayLetDocumentGo(const QString& question) {
     const QTextDocument* doc = RichTextBox1->document();
     return mayLetWorkGo(services, this, doc->isModified() && !doc->isEmpty(), question,
-                        [this] { return saveDocument(); });
+                        [this] { return saveForQuestion(); });
+}
+
+bool Form18::saveForQuestion() {
+    // A document opened is saved where it came from, as the question says.
+    if (!documentPath_.isEmpty()) return writeDocument(documentPath_);
+    return saveDocument();
 }
 
 bool Form18::eventFilter(QObject* watched, QEvent* event) {
@@ -318,6 +326,7 @@ void Form18::Label22_Click() {
         return;
     }
     RichTextBox1->document()->setModified(false);
+    documentPath_ = *chosen;
 }
 
 void Form18::Label23_Click() {
@@ -330,12 +339,17 @@ bool Form18::saveDocument() {
     const std::optional<QString> chosen =
         chooseFile(services, this, {.initDir = folder, .filter = DocumentFilter, .title = {}, .save = true});
     if (!chosen) return false;
-    if (!rtf::save(*chosen, *RichTextBox1->document())) {
-        qCWarning(lcWordProcessor) << "document not saved" << *chosen;
+    return writeDocument(*chosen);
+}
+
+bool Form18::writeDocument(const QString& path) {
+    if (!rtf::save(path, *RichTextBox1->document())) {
+        qCWarning(lcWordProcessor) << "document not saved" << path;
         showError(services, this);
         return false;
     }
     RichTextBox1->document()->setModified(false);
+    documentPath_ = path;
     return true;
 }
 

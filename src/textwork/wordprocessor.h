@@ -54,9 +54,10 @@ public:
     void Label25_Click(); // caret to the end
     // Hands the text to the office suite; nothing invokes it.
     void ExportDocumentToWord();
-    // Asked before a changed document goes, on closing and on opening another.
-    static QString closeQuestion();
-    static QString openQuestion();
+    // Asked before a changed document goes, on closing and on opening another; each names the
+    // document a Save writes, when there is one in hand.
+    QString closeQuestion() const;
+    QString openQuestion() const;
 
     // Pictures and objects.
     void IMATGESS_Click();
@@ -142,6 +143,12 @@ private:
     double defaultPointSize() const;
     // The save dialog and the save: true once the document is saved.
     bool saveDocument();
+    // Writes the document into the file, which becomes the document in hand: true once written.
+    bool writeDocument(const QString& path);
+    // Save in the unsaved-work question: into the document in hand, else through the save dialog.
+    bool saveForQuestion();
+    // The document file opened or saved last.
+    QString documentPath_;
     // False when a changed document must stay: the user wants it saved and it was not.
     bool mayLetDocumentGo(const QString& question);
 };

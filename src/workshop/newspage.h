@@ -57,9 +57,10 @@ public:
     // Opens a saved piece chosen in "noticies".
     void POLO_Click();
 
-    // Asked before changed texts go, on closing and on opening a piece.
-    static QString closeQuestion();
-    static QString openQuestion();
+    // Asked before changed texts go, on closing and on opening a piece; each names the piece a
+    // Save writes.
+    QString closeQuestion() const;
+    QString openQuestion() const;
 
     // The text box the font, size and colour tools act on.
     NewsTextBox* selectedBox() const;
@@ -101,6 +102,17 @@ protected:
 private:
     // Saves as Command1 does: true once the page is saved.
     bool savePage();
+    // Writes the layout on view into the folder, which becomes the piece in hand: true once
+    // written.
+    bool writePage(const QString& folder);
+    // Where Save in the unsaved-work question writes: the piece in hand when its layout is on
+    // view, else the piece named in the name box (empty when the name can't be one).
+    QString questionFolder() const;
+    // That question's Save: into the piece in hand without asking, else as Command1 does.
+    bool saveForQuestion();
+    // The piece opened or saved last, and its layout: another layout on view is another page.
+    QString pieceFolder_;
+    int pieceLayout_ = -1;
     // Every text box's text, in box order.
     QStringList boxTexts() const;
     // False when changed texts must stay: the user wants the page saved and it was not.

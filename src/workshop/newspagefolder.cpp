@@ -46,13 +46,21 @@ QStringList Form61::boxTexts() const {
     return texts;
 }
 
-QString Form61::closeQuestion() {
-    return unsavedQuestion(QStringLiteral("La notícia"), QStringLiteral("la"), QStringLiteral("de tancar"));
+QString Form61::closeQuestion() const {
+    return unsavedQuestion(QStringLiteral("La notícia"), QStringLiteral("la"), QStringLiteral("de tancar"),
+                           QFileInfo(questionFolder()).fileName());
 }
 
-QString Form61::openQuestion() {
+QString Form61::openQuestion() const {
     return unsavedQuestion(QStringLiteral("La notícia"), QStringLiteral("la"),
-                           QStringLiteral("d'obrir-ne una altra"));
+                           QStringLiteral("d'obrir-ne una altra"), QFileInfo(questionFolder()).fileName());
+}
+
+QString Form61::questionFolder() const {
+    if (!pieceFolder_.isEmpty() && Label1 == pieceLayout_) return pieceFolder_;
+    const QString name = Text2->text();
+    if (!isSafeFileName(name)) return {};
+    return folderPath(newsFolder(), name);
 }
 
 QList<qint64> Form61::slotPictures() const {
@@ -84,10 +92,16 @@ bool Form61::mayLetTextsGo(const QString& question, bool* saved) {
     const QStringList now = boxTexts();
     const bool changed = (now != kept_ && !allBlank(now)) || slotPictures() != keptPictures_;
     return mayLetWorkGo(services, this, changed, question, [this, saved] {
-        const bool done = savePage();
+        const bool done = saveForQuestion();
         if (saved) *saved = done;
         return done;
     });
+}
+
+bool Form61::saveForQuestion() {
+    // The name box keeps its text when a piece is opened: the piece opened is the one changed.
+    if (!pieceFolder_.isEmpty() && Label1 == pieceLayout_) return writePage(pieceFolder_);
+    return savePage();
 }
 
 int Form61::layoutWithUnsavedWork() const {
@@ -143,6 +157,10 @@ bool Form61::savePage() {
                 .arg(name),
             QStringLiteral("Taudrin")))
         return false;
+    return writePage(folder);
+}
+
+bool Form61::writePage(const QString& folder) {
     QList<QImage> pictures;
     for (int slot : newsLayout(Label1).pictures)
         pictures << DIBU1[size_t(slot)]->Image();
@@ -151,6 +169,8 @@ bool Form61::savePage() {
         return false;
     }
     keepSaved(Label1);
+    pieceFolder_ = folder;
+    pieceLayout_ = Label1;
     return true;
 }
 
@@ -181,4 +201,8 @@ void Form61::POLO_Click() {
     }
     // Only the opened layout came from the file: work left in the others is still unsaved.
     keepSaved(texts->layout);
+    // A page file of another name is not a piece's folder: a Save goes by the name box.
+    const bool piecesOwn = QFileInfo(*chosen).fileName().compare(newsIndexName(), Qt::CaseInsensitive) == 0;
+    pieceFolder_ = piecesOwn ? folder.path() : QString();
+    pieceLayout_ = texts->layout;
 }

@@ -119,7 +119,7 @@ bool writeNewsFolder(const QString& folder, const QList<QImage>& pictures, const
     for (int n = 0; n < pictures.size(); ++n)
         files.append({dir.filePath(newsPictureName(n)), jpegBytes(pictures[n], 100)});
     // Written whole: an older, longer page's records go with the old file.
-    files.append({dir.filePath(QStringLiteral("index")), writeNewsIndex(texts)});
+    files.append({dir.filePath(newsIndexName()), writeNewsIndex(texts)});
     const bool encoded = std::none_of(files.cbegin(), files.cend(),
                                       [](const FileContents& file) { return file.bytes.isEmpty(); });
     if (encoded && saveFilesTogether(files)) return true;

@@ -50,6 +50,11 @@ std::optional<NewsTexts> readNewsIndex(const QByteArray& bytes);
 // the path is not a readable file.
 std::optional<QByteArray> loadNewsIndexBytes(const QString& path);
 
+// The page file's name in its piece's folder.
+inline QString newsIndexName() {
+    return QStringLiteral("index");
+}
+
 // "DIBU1.jpg", "DIBU2.jpg" ... for the layout's pictures 0, 1 ...
 QString newsPictureName(int picture);
 

@@ -110,18 +110,19 @@ private Q_SLOTS:
         d.answerUnsaved(Dialogs::Unsaved::Cancel);
         QVERIFY(!s.f->close());
         QVERIFY(s.t.forms().isLoaded("Form6"));
+        const QString underTheName = s.f->closeQuestion();
         // Save, but no name to save under: "Error", and the window and the captions stay.
         s.f->Text2->clear();
         d.answerUnsaved(Dialogs::Unsaved::Save);
         QVERIFY(!s.f->close());
-        QCOMPARE(d.unsavedTexts, (QStringList{Form6::closeQuestion(), Form6::closeQuestion()}));
+        QCOMPARE(d.unsavedTexts, (QStringList{underTheName, s.f->closeQuestion()}));
         QCOMPARE(d.messages, QStringList{"Error"});
         QVERIFY(s.t.forms().isLoaded("Form6"));
         // Opening a strip asks as well.
         d.answerUnsaved(Dialogs::Unsaved::Discard);
         d.cancelOpen();
         s.f->aaa->trigger();
-        QCOMPARE(d.unsavedTexts.last(), Form6::openQuestion());
+        QCOMPARE(d.unsavedTexts.last(), s.f->openQuestion());
         QCOMPARE(s.f->PINTA[4]->toPlainText(), QString("i el gat va fugir"));
         // Save with a name: saved, then closed.
         s.f->Text2->setText("gat");
@@ -160,7 +161,7 @@ private Q_SLOTS:
         s.f->ESCRIU[2]->setPicture(picture);
         d.answerUnsaved(Dialogs::Unsaved::Cancel);
         QVERIFY(!s.f->close());
-        QCOMPARE(d.unsavedTexts, QStringList{Form6::closeQuestion()});
+        QCOMPARE(d.unsavedTexts, QStringList{s.f->closeQuestion()});
         s.save("sol");
         QVERIFY(s.f->close());
         QCOMPARE(d.unsavedTexts.size(), 1);
@@ -189,8 +190,8 @@ private Q_SLOTS:
         s.f->Text2->setText("neta");
         if (answer >= 0) d.answerUnsaved(Dialogs::Unsaved(answer));
         s.f->Label18_Click();
-        const QString question =
-            QString::fromUtf8("L'auca té canvis que no s'han desat.\nVols desar-la abans d'esborrar-la?");
+        const QString question = QString::fromUtf8(
+            "L'auca té canvis que no s'han desat.\nVols desar-la a «neta» abans d'esborrar-la?");
         QCOMPARE(d.unsavedTexts, answer >= 0 ? QStringList{question} : QStringList{});
         QCOMPARE(QFileInfo(s.folder("neta")).isDir(), answer == int(Dialogs::Unsaved::Save));
         for (int i = 0; i < Form6::Panels; ++i) {
@@ -202,6 +203,95 @@ private Q_SLOTS:
         const int asked = int(d.unsavedTexts.size());
         QVERIFY(s.f->close());
         QCOMPARE(d.unsavedTexts.size(), asked);
+    }
+
+    // Save in the question writes the strip that was opened, not the one the name box still
+    // names, and the question says which: on closing, before opening another and before
+    // clearing.
+    void questionSavesTheStripOpened_data() {
+        QTest::addColumn<QString>("when");
+        QTest::newRow("closing") << "de tancar";
+        QTest::newRow("opening another") << "d'obrir-ne una altra";
+        QTest::newRow("clearing") << "d'esborrar-la";
+    }
+    void questionSavesTheStripOpened() {
+        QFETCH(QString, when);
+        Strip s;
+        auto& d = s.t.dialogs;
+        s.fill();
+        s.save("meva_auca");
+        s.f->Text3[0]->setText("una altra auca");
+        s.save("nom_auca");
+        QVERIFY(s.f->close());
+        const QString opened = QDir(s.folder("meva_auca")).filePath("arxi.txt");
+        const QByteArray other = readFileBytes(QDir(s.folder("nom_auca")).filePath("arxi.txt"));
+
+        s.f = &s.t.forms().show<Form6>();
+        QCOMPARE(s.f->Text2->text(), QString("nom_auca"));
+        s.open(opened);
+        s.f->Text3[4]->setText("el gat canviat");
+        d.answerUnsaved(Dialogs::Unsaved::Save);
+        d.answerYesNo(true); // asked about the strip under the name, Yes would replace it
+        bool done = true;
+        if (when == "de tancar") {
+            done = s.f->close();
+        } else if (when == "d'obrir-ne una altra") {
+            d.cancelOpen();
+            s.f->aaa->trigger();
+        } else {
+            s.f->Label18_Click();
+            done = s.f->Text3[4]->text().isEmpty();
+        }
+        QCOMPARE(readFileBytes(QDir(s.folder("nom_auca")).filePath("arxi.txt")), other);
+        QCOMPARE(readFileBytes(opened).mid(4 * 700, 14), QByteArray("el gat canviat"));
+        QVERIFY(done);
+        QVERIFY(d.yesNoTexts.isEmpty());
+        QVERIFY(d.messages.isEmpty());
+        QCOMPARE(d.unsavedTexts,
+                 QStringList{QString::fromUtf8("L'auca té canvis que no s'han desat.\nVols desar-la a "
+                                               "«meva_auca» abans %1?")
+                                 .arg(when)});
+    }
+
+    // With no strip opened, or once the board is cleared for a new one, Save in the question
+    // goes by the name box, and a strip already under that name is replaced only on Yes.
+    void questionWithNoStripOpenedGoesByTheName() {
+        Strip s;
+        auto& d = s.t.dialogs;
+        s.fill();
+        s.save("nom_auca");
+        const QString saved = QDir(s.folder("nom_auca")).filePath("arxi.txt");
+        const QByteArray before = readFileBytes(saved);
+        s.f->Label18_Click(); // saved: cleared unasked
+        QVERIFY(d.unsavedTexts.isEmpty());
+        s.f->Text3[0]->setText("una auca nova");
+        d.answerUnsaved(Dialogs::Unsaved::Save);
+        d.answerYesNo(false);
+        QVERIFY(!s.f->close());
+        QCOMPARE(d.unsavedTexts, QStringList{QString::fromUtf8("L'auca té canvis que no s'han desat.\nVols "
+                                                               "desar-la a «nom_auca» abans de tancar?")});
+        QCOMPARE(d.yesNoTexts.size(), 1);
+        QCOMPARE(readFileBytes(saved), before);
+        d.answerUnsaved(Dialogs::Unsaved::Save);
+        d.answerYesNo(true);
+        QVERIFY(s.f->close());
+        QCOMPARE(readFileBytes(saved).left(13), QByteArray("una auca nova"));
+
+        // A caption file of another name is no strip's folder: the name box again.
+        Strip t;
+        t.fill();
+        t.save("fitxes");
+        const QString loose = QDir(t.folder("fitxes")).filePath("fitxa.txt");
+        QVERIFY(QFile::copy(QDir(t.folder("fitxes")).filePath("arxi.txt"), loose));
+        t.f->Text2->setText("solta");
+        t.open(loose);
+        t.f->Text3[0]->setText("canviada");
+        t.t.dialogs.answerUnsaved(Dialogs::Unsaved::Save);
+        QVERIFY(t.f->close());
+        QCOMPARE(t.t.dialogs.unsavedTexts.size(), 1);
+        QVERIFY(t.t.dialogs.unsavedTexts.first().contains(QString::fromUtf8("«solta»")));
+        QCOMPARE(readFileBytes(QDir(t.folder("solta")).filePath("arxi.txt")).left(8), QByteArray("canviada"));
+        QCOMPARE(readFileBytes(loose).left(5), QByteArray("gat 0"));
     }
 
     // Opened again, a caption longer than its box shows its beginning.

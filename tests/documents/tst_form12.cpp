@@ -667,10 +667,10 @@ private Q_SLOTS:
         d.cancelOpen();
         QVERIFY(!l.f->close());
         QVERIFY(!l.closed());
-        QCOMPARE(d.unsavedTexts, (QStringList{Form12::closeQuestion(), Form12::closeQuestion()}));
-        QCOMPARE(Form12::closeQuestion(),
+        QCOMPARE(d.unsavedTexts, (QStringList{l.f->closeQuestion(), l.f->closeQuestion()}));
+        QCOMPARE(l.f->closeQuestion(),
                  QString::fromUtf8("La carta té canvis que no s'han desat.\nVols desar-la abans de tancar?"));
-        QCOMPARE(Form12::openQuestion(),
+        QCOMPARE(l.f->openQuestion(),
                  QString::fromUtf8(
                      "La carta té canvis que no s'han desat.\nVols desar-la abans d'obrir-ne una altra?"));
         QCOMPARE(l.f->Text1[2]->Text(), QString("Estimada iaia"));
@@ -678,7 +678,7 @@ private Q_SLOTS:
         d.answerUnsaved(Dialogs::Unsaved::Save);
         d.cancelOpen();
         l.f->hhhh->trigger();
-        QCOMPARE(d.unsavedTexts.last(), Form12::openQuestion());
+        QCOMPARE(d.unsavedTexts.last(), l.f->openQuestion());
         QVERIFY(d.openRequests.last().save);
         QCOMPARE(l.f->Text1[2]->Text(), QString("Estimada iaia"));
         // Save and a name: saved, then closed.
@@ -703,9 +703,9 @@ private Q_SLOTS:
         d.answerUnsaved(Dialogs::Unsaved::Cancel);
         l.click(l.f->Label10);
         QCOMPARE(l.f->Text1[0]->Text(), QString("x"));
-        QCOMPARE(d.unsavedTexts.mid(asked), (QStringList{Form12::clearQuestion(), Form12::sampleQuestion()}));
+        QCOMPARE(d.unsavedTexts.mid(asked), (QStringList{l.f->clearQuestion(), l.f->sampleQuestion()}));
         QCOMPARE(
-            Form12::clearQuestion(),
+            l.f->clearQuestion(),
             QString::fromUtf8("La carta té canvis que no s'han desat.\nVols desar-la abans d'esborrar-la?"));
         d.answerUnsaved(Dialogs::Unsaved::Discard);
         l.click(l.f->Label5);
@@ -719,6 +719,73 @@ private Q_SLOTS:
         QVERIFY(l.f->close());
         QVERIFY(l.closed());
         QCOMPARE(d.unsavedTexts.size(), asked + 4);
+    }
+
+    // Save in the question writes the letter that was opened, unasked, and the question names
+    // it: on closing, before opening another, before emptying the page and before the sample.
+    void questionSavesTheLetterOpened_data() {
+        QTest::addColumn<QString>("when");
+        QTest::newRow("closing") << "de tancar";
+        QTest::newRow("opening another") << "d'obrir-ne una altra";
+        QTest::newRow("emptying") << "d'esborrar-la";
+        QTest::newRow("sample") << "de posar-hi la carta de mostra";
+    }
+    void questionSavesTheLetterOpened() {
+        QFETCH(QString, when);
+        Letter l;
+        auto& d = l.t.dialogs;
+        QDir().mkpath(l.folder());
+        letterfile::Parts avi{};
+        avi[1] = "Estimat avi";
+        QVERIFY(letterfile::save(l.inFolder("avi.txt"), avi));
+        const QByteArray other = readFileBytes(l.inFolder("avi.txt"));
+        QVERIFY(QFile::copy(l.inFolder("avi.txt"), l.inFolder("iaia.txt")));
+        d.answerOpen(l.inFolder("avi.txt"));
+        l.f->hhhh->trigger();
+        QCOMPARE(l.f->Text1[1]->Text(), QString("Estimat avi"));
+        l.f->Text1[1]->setText("Estimat avi Pere");
+        d.answerUnsaved(Dialogs::Unsaved::Save);
+        if (when == "de tancar") {
+            QVERIFY(l.f->close());
+        } else if (when == "d'obrir-ne una altra") {
+            d.answerOpen(l.inFolder("iaia.txt"));
+            l.f->hhhh->trigger();
+        } else {
+            l.click(when == "d'esborrar-la" ? l.f->Label5 : l.f->Label10);
+        }
+        QCOMPARE(letterfile::load(l.inFolder("avi.txt")).value()[1], QString("Estimat avi Pere"));
+        QCOMPARE(readFileBytes(l.inFolder("iaia.txt")), other);
+        for (const OpenRequest& request : std::as_const(d.openRequests))
+            QVERIFY(!request.save);
+        QVERIFY(d.messages.isEmpty());
+        QCOMPARE(d.unsavedTexts,
+                 QStringList{QString::fromUtf8("La carta té canvis que no s'han desat.\nVols desar-la a "
+                                               "«avi.txt» abans %1?")
+                                 .arg(when)});
+    }
+
+    // An emptied page, or the sample, starts a new letter: Save in the question asks for a name
+    // again and leaves the letter opened before as it was.
+    void emptiedPageIsANewLetter() {
+        Letter l;
+        auto& d = l.t.dialogs;
+        QDir().mkpath(l.folder());
+        letterfile::Parts avi{};
+        avi[1] = "Estimat avi";
+        QVERIFY(letterfile::save(l.inFolder("avi.txt"), avi));
+        const QByteArray before = readFileBytes(l.inFolder("avi.txt"));
+        d.answerOpen(l.inFolder("avi.txt"));
+        l.f->hhhh->trigger();
+        l.click(l.f->Label5); // unchanged: emptied unasked
+        l.f->Text1[1]->setText("Estimada tia");
+        d.answerUnsaved(Dialogs::Unsaved::Save);
+        d.answerOpen(l.inFolder("tia"));
+        QVERIFY(l.f->close());
+        QCOMPARE(d.unsavedTexts, QStringList{QString::fromUtf8("La carta té canvis que no s'han desat.\nVols "
+                                                               "desar-la abans de tancar?")});
+        QVERIFY(d.openRequests.last().save);
+        QCOMPARE(letterfile::load(l.inFolder("tia.txt")).value()[1], QString("Estimada tia"));
+        QCOMPARE(readFileBytes(l.inFolder("avi.txt")), before);
     }
 
     void closingAndOpeningAgain() {

@@ -419,7 +419,7 @@ private Q_SLOTS:
         d.answerUnsaved(Dialogs::Unsaved::Save);
         d.cancelOpen();
         w.f->close();
-        QCOMPARE(d.unsavedTexts, (QStringList{Form18::closeQuestion(), Form18::closeQuestion()}));
+        QCOMPARE(d.unsavedTexts, (QStringList{w.f->closeQuestion(), w.f->closeQuestion()}));
         QVERIFY(w.t.forms().isLoaded("Form18"));
         QCOMPARE(w.text()->toPlainText(), QString("Hi havia una vegada"));
         // Opening another asks as well; a cancelled save opens nothing.
@@ -427,7 +427,7 @@ private Q_SLOTS:
         d.cancelOpen();
         const int requests = d.openRequests.size();
         w.click(w.f->Label22);
-        QCOMPARE(d.unsavedTexts.last(), Form18::openQuestion());
+        QCOMPARE(d.unsavedTexts.last(), w.f->openQuestion());
         QCOMPARE(d.openRequests.size(), requests + 1);
         QVERIFY(d.openRequests.last().save);
         QCOMPARE(w.text()->toPlainText(), QString("Hi havia una vegada"));
@@ -455,6 +455,51 @@ private Q_SLOTS:
         QVERIFY(!w.t.forms().isLoaded("Form18"));
         QVERIFY(rtf::load(path, saved));
         QCOMPARE(saved.toPlainText(), QString("Hi havia una vegada"));
+    }
+
+    // Save in the question writes the document that was opened, unasked, and the question names
+    // it: on closing and before opening another.
+    void questionSavesTheDocumentOpened_data() {
+        QTest::addColumn<QString>("when");
+        QTest::newRow("closing") << "de tancar";
+        QTest::newRow("opening another") << "d'obrir-ne un altre";
+    }
+    void questionSavesTheDocumentOpened() {
+        QFETCH(QString, when);
+        Window w;
+        auto& d = w.t.dialogs;
+        QDir().mkpath(w.documents());
+        const QString path = QDir(w.documents()).filePath("conte.rtf");
+        const QString other = QDir(w.documents()).filePath("altre.rtf");
+        QTextDocument start;
+        start.setPlainText("Hi havia una vegada");
+        QVERIFY(rtf::save(path, start));
+        QVERIFY(rtf::save(other, start));
+        const QByteArray before = readFileBytes(other);
+        d.answerOpen(path);
+        w.click(w.f->Label22);
+        w.text()->moveCursor(QTextCursor::End);
+        w.type(" un gat");
+        d.answerUnsaved(Dialogs::Unsaved::Save);
+        const int requests = d.openRequests.size();
+        if (when == "de tancar") {
+            w.f->close();
+        } else {
+            d.answerOpen(other);
+            w.click(w.f->Label22);
+        }
+        QTextDocument saved;
+        QVERIFY(rtf::load(path, saved));
+        QCOMPARE(saved.toPlainText(), QString("Hi havia una vegada un gat"));
+        QCOMPARE(readFileBytes(other), before);
+        QCOMPARE(w.t.forms().isLoaded("Form18"), when != "de tancar");
+        for (int i = requests; i < d.openRequests.size(); ++i)
+            QVERIFY(!d.openRequests[i].save);
+        QVERIFY(d.messages.isEmpty());
+        QCOMPARE(d.unsavedTexts,
+                 QStringList{QString::fromUtf8("El document té canvis que no s'han desat.\nVols desar-lo a "
+                                               "«conte.rtf» abans %1?")
+                                 .arg(when)});
     }
 
     void openFailureKeepsTheText_data() {

@@ -138,7 +138,7 @@ private Q_SLOTS:
         e.t.dialogs.answerUnsaved(Dialogs::Unsaved::Cancel);
         e.click(e.f->Command1);
         QCOMPARE(e.f->Text2->text(), QStringLiteral("Nou"));
-        QCOMPARE(e.t.dialogs.unsavedTexts, QStringList{grabaci::clearQuestion()});
+        QCOMPARE(e.t.dialogs.unsavedTexts, QStringList{e.f->clearQuestion()});
         e.t.dialogs.answerUnsaved(Dialogs::Unsaved::Discard);
         e.click(e.f->Command1);
         QCOMPARE(e.f->Text2->text(), QString());
@@ -345,9 +345,10 @@ private Q_SLOTS:
 
         e.f->Text1->setPlainText(QStringLiteral("Un text nou que la mestra ha escrit."));
         // The bar, and Discard: the change goes.
+        const QString leaving = e.f->openQuestion();
         d.answerUnsaved(Dialogs::Unsaved::Discard);
         e.f->HScroll1->setValue(3);
-        QCOMPARE(d.unsavedTexts, QStringList{grabaci::openQuestion()});
+        QCOMPARE(d.unsavedTexts, QStringList{leaving});
         QCOMPARE(e.f->Label1, 3);
         // A press held on the bar's arrow asks once and moves one exercise, however long the
         // answer takes: the box takes the release.
@@ -387,16 +388,57 @@ private Q_SLOTS:
         // "ARXIUS" asks before its dialog.
         d.answerUnsaved(Dialogs::Unsaved::Save);
         e.f->SSS->trigger();
-        QCOMPARE(d.unsavedTexts.last(), grabaci::openQuestion());
+        QCOMPARE(d.unsavedTexts.last(), e.f->openQuestion());
         QCOMPARE(d.openRequests.size(), 0);
         // Closing, Save, saved under a name: then it closes.
         e.f->Text4->setText(QStringLiteral("conte"));
         d.answerUnsaved(Dialogs::Unsaved::Save);
         QVERIFY(e.f->close());
-        QCOMPARE(d.unsavedTexts.last(), grabaci::closeQuestion());
+        QCOMPARE(
+            d.unsavedTexts.last(),
+            QString::fromUtf8(
+                "L'exercici té canvis que no s'han desat.\nVols desar-lo a «conte.dat» abans de tancar?"));
         QVERIFY(!e.t.forms().isLoaded("grabaci"));
         QCOMPARE(linebreaks::toBox(stored(e.inData("conte.dat")).text).trimmed(),
                  QStringLiteral("Un altre text."));
+    }
+
+    // Save in the question writes the exercise opened with "ARXIUS", and the question names it:
+    // on closing, before showing another and before clearing.
+    void questionSavesTheExerciseOpened_data() {
+        QTest::addColumn<QString>("when");
+        QTest::newRow("closing") << "de tancar";
+        QTest::newRow("showing another") << "d'obrir-ne un altre";
+        QTest::newRow("clearing") << "d'esborrar-lo";
+    }
+    void questionSavesTheExerciseOpened() {
+        QFETCH(QString, when);
+        Editor e;
+        auto& d = e.t.dialogs;
+        const QString hort = QDir(e.automatic).filePath("hort.dat");
+        QVERIFY(writeGapExercise(hort, QStringLiteral("L'hort"), QStringLiteral("h "),
+                                 QStringLiteral("Al hort hi ha cols.")));
+        d.answerOpen(hort);
+        d.answerOkCancel(true);
+        e.f->SSS->trigger();
+        QCOMPARE(e.f->Label2->text(), hort);
+        e.f->Text1->setPlainText(QStringLiteral("A l'hort hi ha cols i enciams."));
+        d.answerUnsaved(Dialogs::Unsaved::Save);
+        if (when == "de tancar")
+            QVERIFY(e.f->close());
+        else if (when == "d'obrir-ne un altre")
+            e.f->HScroll1->setValue(2);
+        else
+            e.click(e.f->Command1);
+        QCOMPARE(linebreaks::toBox(stored(hort).text).trimmed(),
+                 QStringLiteral("A l'hort hi ha cols i enciams."));
+        QCOMPARE(readFileBytes(e.numbered(1)), readFileBytes(shipped(1)));
+        QVERIFY(d.messages.isEmpty());
+        QVERIFY(d.yesNoTexts.isEmpty());
+        QCOMPARE(d.unsavedTexts,
+                 QStringList{QString::fromUtf8("L'exercici té canvis que no s'han desat.\nVols desar-lo a "
+                                               "«hort.dat» abans %1?")
+                                 .arg(when)});
     }
 
     // The text holds what its part of the record keeps (9000 less the title and keys), counted

@@ -28,6 +28,12 @@ QImage filled(QSize size, QColor colour) {
     return image;
 }
 
+// The question before unsaved work goes, naming the piece a Save writes.
+QString asking(const QString& piece, const QString& when = QStringLiteral("de tancar")) {
+    return QString::fromUtf8("La notícia té canvis que no s'han desat.\nVols desar-la a «%1» abans %2?")
+        .arg(piece, when);
+}
+
 struct Page {
     TestServices t;
     Form61* f = nullptr;
@@ -157,14 +163,14 @@ private Q_SLOTS:
         p.f->Text2->clear();
         d.answerUnsaved(Dialogs::Unsaved::Save);
         QVERIFY(!p.f->close());
-        QCOMPARE(d.unsavedTexts, (QStringList{Form61::closeQuestion(), Form61::closeQuestion()}));
+        QCOMPARE(d.unsavedTexts, (QStringList{asking("nom_noticia"), p.f->closeQuestion()}));
         QCOMPARE(d.messages, QStringList{"Error"});
         QVERIFY(p.t.forms().isLoaded("Form61"));
         // Opening a piece asks as well.
         d.answerUnsaved(Dialogs::Unsaved::Discard);
         d.cancelOpen();
         p.f->POLO->trigger();
-        QCOMPARE(d.unsavedTexts.last(), Form61::openQuestion());
+        QCOMPARE(d.unsavedTexts.last(), p.f->openQuestion());
         QCOMPARE(p.box(1)->toPlainText(), QString("El pati de l'escola"));
         // Save with a name: saved, then closed.
         p.f->Text2->setText("pati");
@@ -196,7 +202,7 @@ private Q_SLOTS:
         p.save("nova");
         d.answerUnsaved(Dialogs::Unsaved::Cancel);
         QVERIFY(!p.f->close());
-        QCOMPARE(d.unsavedTexts, QStringList{Form61::closeQuestion()});
+        QCOMPARE(d.unsavedTexts, QStringList{p.f->closeQuestion()});
         // Only the picture left: still asked.
         p.box(1)->clear();
         d.answerUnsaved(Dialogs::Unsaved::Cancel);
@@ -230,13 +236,13 @@ private Q_SLOTS:
         d.answerUnsaved(Dialogs::Unsaved(answer));
         p.open(p.piece("pati", "index"));
         QCOMPARE(p.shownLayout(), 3);
-        QCOMPARE(d.unsavedTexts, QStringList{Form61::openQuestion()});
+        QCOMPARE(d.unsavedTexts, QStringList{asking("altra", "d'obrir-ne una altra")});
         QCOMPARE(p.box(1)->toPlainText(), QString("La festa de l'escola"));
         // The typed page is still in the window and was never saved: closing asks.
         d.answerUnsaved(Dialogs::Unsaved::Cancel);
         QVERIFY(!p.f->close());
         QCOMPARE(d.unsavedTexts.size(), 2);
-        QCOMPARE(d.unsavedTexts.last(), Form61::closeQuestion());
+        QCOMPARE(d.unsavedTexts.last(), p.f->closeQuestion());
         // Once it is gone, the opened piece alone is nothing to ask about.
         p.box(1)->clear();
         p.slot(1)->setPicture(QImage());
@@ -262,7 +268,7 @@ private Q_SLOTS:
         d.answerUnsaved(Dialogs::Unsaved::Save);
         QVERIFY(p.f->close());
         QVERIFY(QFileInfo(p.piece("festa")).isDir());
-        QCOMPARE(d.unsavedTexts, QStringList(2, Form61::closeQuestion()));
+        QCOMPARE(d.unsavedTexts, (QStringList{asking("pati"), asking("festa")}));
 
         // Discard lets everything go at once.
         Page q;
@@ -273,6 +279,75 @@ private Q_SLOTS:
         q.t.dialogs.answerUnsaved(Dialogs::Unsaved::Discard);
         QVERIFY(q.f->close());
         QCOMPARE(q.t.dialogs.unsavedTexts.size(), 1);
+    }
+
+    // Save in the question writes the piece that was opened, not the one the name box still
+    // names, and the question says which: on closing and before opening another.
+    void questionSavesThePieceOpened_data() {
+        QTest::addColumn<QString>("when");
+        QTest::newRow("closing") << "de tancar";
+        QTest::newRow("opening another") << "d'obrir-ne una altra";
+    }
+    void questionSavesThePieceOpened() {
+        QFETCH(QString, when);
+        Page p;
+        auto& d = p.t.dialogs;
+        p.showLayout(2);
+        p.box(11)->setPlainText("L'HORT");
+        p.save("hort");
+        p.box(11)->setPlainText("UNA ALTRA");
+        p.save("nom_noticia");
+        QVERIFY(p.f->close());
+        const QByteArray other = readFileBytes(p.piece("nom_noticia", "index"));
+
+        p.f = &p.t.forms().show<Form61>();
+        QCOMPARE(p.f->Text2->text(), QString("nom_noticia"));
+        p.open(p.piece("hort", "index"));
+        p.box(11)->setPlainText("L'HORT DE L'ESCOLA");
+        d.answerUnsaved(Dialogs::Unsaved::Save);
+        d.answerYesNo(true); // asked about the piece under the name, Yes would replace it
+        bool closed = false;
+        if (when == "de tancar") {
+            closed = p.f->close();
+        } else {
+            d.cancelOpen();
+            p.f->POLO->trigger();
+        }
+        QCOMPARE(readFileBytes(p.piece("nom_noticia", "index")), other);
+        QVERIFY(readFileBytes(p.piece("hort", "index")).contains("L'HORT DE L'ESCOLA"));
+        QCOMPARE(closed, when == "de tancar");
+        QVERIFY(d.yesNoTexts.isEmpty());
+        QVERIFY(d.messages.isEmpty());
+        QCOMPARE(d.unsavedTexts, QStringList{asking("hort", when)});
+    }
+
+    // The piece opened is one layout's page: work typed in another layout is another page, saved
+    // by the name box, and a piece already under that name is replaced only on Yes.
+    void anotherLayoutsWorkGoesByTheName() {
+        Page p;
+        auto& d = p.t.dialogs;
+        p.showLayout(2);
+        p.box(11)->setPlainText("L'HORT");
+        p.save("hort");
+        QVERIFY(p.f->close());
+        const QByteArray hort = readFileBytes(p.piece("hort", "index"));
+
+        p.f = &p.t.forms().show<Form61>();
+        p.open(p.piece("hort", "index"));
+        p.showLayout(0);
+        p.box(1)->setPlainText("La festa de l'escola");
+        p.f->Text2->setText("hort");
+        d.answerUnsaved(Dialogs::Unsaved::Save);
+        QVERIFY(!p.f->close()); // No to replacing "hort"
+        QCOMPARE(d.unsavedTexts, QStringList{asking("hort")});
+        QCOMPARE(d.yesNoTexts.size(), 1);
+        QCOMPARE(readFileBytes(p.piece("hort", "index")), hort);
+        p.f->Text2->setText("festa");
+        d.answerUnsaved(Dialogs::Unsaved::Save);
+        QVERIFY(p.f->close());
+        QCOMPARE(d.unsavedTexts.last(), asking("festa"));
+        QVERIFY(readFileBytes(p.piece("festa", "index")).contains("La festa de l'escola"));
+        QCOMPARE(readFileBytes(p.piece("hort", "index")), hort);
     }
 
     // Pictures put in the slots are work too, though no text was typed.
@@ -286,7 +361,7 @@ private Q_SLOTS:
         p.slot(1)->setPicture(filled(p.slot(1)->size(), Qt::red)); // the slot of the layout on view
         d.answerUnsaved(Dialogs::Unsaved::Cancel);
         QVERIFY(!p.f->close());
-        QCOMPARE(d.unsavedTexts, QStringList{Form61::closeQuestion()});
+        QCOMPARE(d.unsavedTexts, QStringList{asking("nom_noticia")});
         p.save("foto");
         QVERIFY(p.f->close());
         QCOMPARE(d.unsavedTexts.size(), 1);
