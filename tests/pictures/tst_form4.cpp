@@ -7,6 +7,7 @@
 #include "workshop/tint.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QMouseEvent>
