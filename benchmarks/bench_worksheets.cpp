@@ -5,11 +5,11 @@
 #include "benchsetup.h"
 #include "core/printer.h"
 #include "core/random.h"
+#include "core/unprintedpages.h"
 #include "median.h"
 #include "platform/pagepainting.h"
 #include "platform/pdfprinting.h"
 #include "worksheets/exercisekinds.h"
-#include "worksheets/runpdf.h"
 #include "worksheets/sheetdispatch.h"
 #include "worksheets/sheetrun.h"
 

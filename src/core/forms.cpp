@@ -1,4 +1,5 @@
 #include "core/forms.h"
+#include "core/centrewindow.h"
 #include "core/formwindow.h"
 #include "core/log.h"
 
@@ -43,6 +44,7 @@ QWidget* Forms::get(const QString& name) {
     }
     QWidget* w = (*factory)(*services_);
     w->setObjectName(name);
+    keepFrameOnScreen(w);
     connect(w, &QObject::destroyed, this, &Forms::releaseFreedMemory);
     // Known before Form_Load runs, so a load handler that touches its own window finds it.
     live_.insert(name, w);

@@ -60,4 +60,8 @@ public:
     // Prints the document as one job, laid out on as many pages as it needs; false when the job
     // could not be printed or the printer refused it.
     virtual bool printDocument(const QTextDocument& document) = 0;
+    // The same job, telling how it ended, as printJob does.
+    virtual PrintStatus printDocumentJob(const QTextDocument& document) {
+        return printDocument(document) ? PrintStatus::Printed : PrintStatus::Failed;
+    }
 };

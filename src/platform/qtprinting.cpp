@@ -83,12 +83,16 @@ PrintStatus QtPrinting::printJob(const QList<PrintedPage>& pages) {
 }
 
 bool QtPrinting::printDocument(const QTextDocument& document) {
+    return printDocumentJob(document) == PrintStatus::Printed;
+}
+
+PrintStatus QtPrinting::printDocumentJob(const QTextDocument& document) {
     const QPrinterInfo info = printer();
     if (info.isNull()) {
         qCInfo(lcPrinting) << "no printer: the document is not printed";
-        return false;
+        return PrintStatus::Failed;
     }
-    return submitJob(info, jobPdf(layoutOf(info), document)) == PrintStatus::Printed;
+    return submitJob(info, jobPdf(layoutOf(info), document));
 }
 
 std::optional<QByteArray> QtPrinting::jobPdf(const QPageLayout& layout, const QList<PrintedPage>& pages) {

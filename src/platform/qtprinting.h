@@ -21,6 +21,7 @@ public:
     bool print(const QList<PrintedPage>& pages) override;
     PrintStatus printJob(const QList<PrintedPage>& pages) override;
     bool printDocument(const QTextDocument& document) override;
+    PrintStatus printDocumentJob(const QTextDocument& document) override;
 
     // The printer that jobs go to; null when there is none.
     QPrinterInfo printer() const;

@@ -7,8 +7,10 @@
 #include "shell/bringtofront.h"
 
 #include <QDir>
+#include <QGuiApplication>
 #include <QLayout>
 #include <QMouseEvent>
+#include <QScreen>
 
 form1::form1(Services& services) : MainForm(services) {
     setWindowTitle(caption());
@@ -71,7 +73,9 @@ void form1::Form_Load() {
     client->setPalette(background);
     setPalette(background);
 
-    move(0, 0);
+    // At the top-left of the free area: once the window manager has framed the window, its frame
+    // is moved there (keepFrameOnScreen), title bar and all.
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) move(screen->availableGeometry().topLeft());
 
     // Loading the main window starts its shared state afresh (also when it is loaded again).
     services.state.reset();

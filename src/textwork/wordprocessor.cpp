@@ -7,6 +7,7 @@
 #include "core/palette.h"
 #include "core/printer.h"
 #include "core/sharedstate.h"
+#include "core/unprintedpages.h"
 #include "core/unsavedwork.h"
 #include "platform/officesuite.h"
 #include "textwork/richtext.h"
@@ -354,9 +355,10 @@ bool Form18::writeDocument(const QString& path) {
 }
 
 void Form18::Label24_Click() {
-    Printer printer(services.printing);
-    if (!printer.printDocument(RichTextBox1->textCursor()))
-        qCWarning(lcWordProcessor) << "document not printed";
+    // With no printer, or one that refuses the document, it goes into a PDF the user is told of.
+    printKeepingUnprinted(services, this, QStringLiteral("Taudrin"), [this](Printing& printing) {
+        return Printer(printing).printDocument(RichTextBox1->textCursor());
+    });
 }
 
 void Form18::ExportDocumentToWord() {

@@ -6,6 +6,8 @@
 
 
 
+#include <QCollator>
+
 namespace alphabeticalorder {
 
 QStringList drawableWords(const QString& listPath) {

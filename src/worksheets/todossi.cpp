@@ -2,27 +2,24 @@
 #include "core/busycursor.h"
 #include "core/controls.h"
 #include "core/errorbox.h"
-#include "core/folders.h"
 #include "core/numericvalue.h"
 #include "core/sharedstate.h"
+#include "core/unprintedpages.h"
 #include "platform/dialogs.h"
-#include "platform/launcher.h"
 #include "worksheets/counttyping.h"
 #include "worksheets/exercisekinds.h"
-#include "worksheets/runpdf.h"
 #include "worksheets/sheetrun.h"
 #include "worksheets/windowskeys.h"
 #include "worksheets/worksheetgrid.h"
 
 #include <QApplication>
-#include <QDateTime>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QWindow>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QUrl>
+#include <QWindow>
 #include <algorithm>
 
 namespace {
@@ -156,10 +153,6 @@ void todossi::Form_Unload(bool& cancel) {
     services.state.clearActivityCode();
 }
 
-QString todossi::sheetsFolder() const {
-    return folderPath(services.programFolder, QStringLiteral("fulls"));
-}
-
 void todossi::List2_Click() {
     const QListWidgetItem* item = List2->currentItem();
     if (!item) return;
@@ -226,35 +219,31 @@ void todossi::printRun() {
         }
     }
     printing_ = true;
-    bool failed = false;
     // The run's sheets go into one PDF, for the user to print elsewhere, when there is no
     // printer or the printer refuses them.
-    RunPrinting run(services.printing, runPdfFileName(sheetsFolder(), QDateTime::currentDateTime()));
-    Printer out(run);
-    {
-        const BusyCursor busy;
-        const InputBlocker blocker;
-        for (const ExerciseKind& kind : exerciseKindTable()) {
-            Grid1->setCol(0);
-            Grid1->setRow(kind.row);
-            const double count = numericValue(Grid1->Text());
-            if (!(count > 0)) continue;
-            if (kind.sizeCode != 0) Label3 = QString::number(kind.sizeCode);
-            for (int i = 1; i <= count && !failed; ++i) {
-                QCoreApplication::processEvents();
-                const QListWidgetItem* font = List2->currentItem();
-                failed = !printRunSheet(out, services.random, QLatin1String(kind.generator),
-                                        numericValue(Label3), font ? font->text() : QString(), Text3->text());
+    printKeepingUnprinted(services, this, QStringLiteral("Operacions"), [this](Printing& run) {
+        Printer out(run);
+        bool failed = false;
+        {
+            const BusyCursor busy;
+            const InputBlocker blocker;
+            for (const ExerciseKind& kind : exerciseKindTable()) {
+                Grid1->setCol(0);
+                Grid1->setRow(kind.row);
+                const double count = numericValue(Grid1->Text());
+                if (!(count > 0)) continue;
+                if (kind.sizeCode != 0) Label3 = QString::number(kind.sizeCode);
+                for (int i = 1; i <= count && !failed; ++i) {
+                    QCoreApplication::processEvents();
+                    const QListWidgetItem* font = List2->currentItem();
+                    failed =
+                        !printRunSheet(out, services.random, QLatin1String(kind.generator),
+                                       numericValue(Label3), font ? font->text() : QString(), Text3->text());
+                }
+                if (failed) break;
             }
-            if (failed) break;
         }
-        if (!run.finish()) failed = true;
-    }
-    printing_ = false;
-    if (failed) showError(services, this);
-    const QString saved = run.savedMessage();
-    if (!saved.isEmpty()) {
-        services.dialogs.message(this, saved, QStringLiteral("Operacions"));
-        services.launcher.openUrl(QUrl::fromLocalFile(run.pdf().fileName()));
-    }
+        printing_ = false;
+        return !failed;
+    });
 }

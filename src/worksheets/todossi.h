@@ -35,8 +35,6 @@ public:
 
     // Whether a print run is going on.
     bool printing() const { return printing_; }
-    // The folder that takes the sheets when there is no printer.
-    QString sheetsFolder() const;
 
     QWidget* client = nullptr;
     QAction* IMOSS = nullptr; // "IMPRIMIR"

@@ -1,10 +1,13 @@
 // The window registry: one instance per class, hidden loading, show or raise, unload on close.
+#include "core/centrewindow.h"
 #include "core/formwindow.h"
 #include "testservices.h"
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QScreen>
 #include <QTest>
+#include <QWindow>
 
 // A window with a design state to come back to.
 class probe : public Form {
@@ -156,6 +159,47 @@ private Q_SLOTS:
             p = &t.forms().get<probe>();
         }
         QVERIFY(p.isNull());
+    }
+
+    // Where a frame is moved to lie within the free area: in as little as it takes, and a frame
+    // larger than the area keeps its title bar's corner at the area's.
+    void frameInside_data() {
+        QTest::addColumn<QRect>("frame");
+        QTest::addColumn<QPoint>("placed");
+        // The free area below a panel 30 pixels high.
+        QTest::newRow("within") << QRect(100, 200, 300, 200) << QPoint(100, 200);
+        QTest::newRow("title bar above the area") << QRect(-1, -20, 1013, 754) << QPoint(0, 30);
+        QTest::newRow("under the panel") << QRect(20, 10, 983, 600) << QPoint(20, 30);
+        QTest::newRow("off the right and the bottom") << QRect(900, 700, 300, 200) << QPoint(724, 568);
+        QTest::newRow("taller than the area") << QRect(50, 100, 500, 800) << QPoint(50, 30);
+        QTest::newRow("wider than the area") << QRect(-5, 100, 1100, 300) << QPoint(0, 100);
+        QTest::newRow("larger, off the bottom right") << QRect(200, 300, 1100, 800) << QPoint(0, 30);
+        QTest::newRow("exactly the area") << QRect(0, 30, 1024, 738) << QPoint(0, 30);
+    }
+    void frameInside() {
+        QFETCH(QRect, frame);
+        QFETCH(QPoint, placed);
+        QCOMPARE(::frameInside(frame, QRect(0, 30, 1024, 738)), placed);
+    }
+
+    // A window the program placed with its title bar off the screen comes on it once shown, frame
+    // and all; the user may move it anywhere afterwards.
+    void shownWindowKeepsItsFrameOnScreen() {
+        TestServices t;
+        probe& p = t.forms().get<probe>();
+        p.resize(200, 100);
+        p.move(-40, -60);
+        t.forms().show("probe");
+        QVERIFY(QTest::qWaitForWindowExposed(&p));
+        const QRect area = p.screen()->availableGeometry();
+        QTRY_VERIFY2(
+            area.contains(p.frameGeometry()),
+            qPrintable(
+                QStringLiteral("frame at (%1, %2)").arg(p.frameGeometry().x()).arg(p.frameGeometry().y())));
+        QCOMPARE(p.frameGeometry().topLeft(), area.topLeft());
+        p.move(-40, -60);
+        QTest::qWait(50);
+        QVERIFY(p.frameGeometry().top() < area.top());
     }
 };
 

@@ -220,6 +220,8 @@ private Q_SLOTS:
         QCOMPARE(printing.print(twoSheets()), taken);
         QTextDocument document(QStringLiteral("Benvinguts al taller"));
         QCOMPARE(printing.printDocument(document), taken);
+        QCOMPARE(int(printing.printDocumentJob(document)),
+                 int(taken ? PrintStatus::Printed : PrintStatus::Refused));
     }
 };
 

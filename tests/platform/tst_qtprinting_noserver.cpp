@@ -17,6 +17,8 @@ private Q_SLOTS:
         QVERIFY(!printing.print({page}));
         QTextDocument document(QStringLiteral("x"));
         QVERIFY(!printing.printDocument(document));
+        // No printer is not a refusal: the pages are kept as having no printer to go to.
+        QCOMPARE(int(printing.printDocumentJob(document)), int(PrintStatus::Failed));
         QVERIFY(printing.print({}));
     }
 

@@ -23,9 +23,12 @@ public:
         return status;
     }
     bool printDocument(const QTextDocument& document) override {
-        if (accept() != PrintStatus::Printed) return false;
-        documents.append(document.toPlainText());
-        return true;
+        return printDocumentJob(document) == PrintStatus::Printed;
+    }
+    PrintStatus printDocumentJob(const QTextDocument& document) override {
+        const PrintStatus status = accept();
+        if (status == PrintStatus::Printed) documents.append(document.toPlainText());
+        return status;
     }
 
     QStringList fonts{QStringLiteral("Arial"), QStringLiteral("Courier New"),

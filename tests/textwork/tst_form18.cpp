@@ -545,10 +545,10 @@ private Q_SLOTS:
         w.caretAt(3);
         w.click(w.f->Label24);
         QCOMPARE(w.t.printing.documents.last(), QString("primera\nsegona"));
-        // A failed job stays silent.
+        // Without a printer nothing reaches it, and the user is told where the document went.
         w.t.printing.present = false;
         w.click(w.f->Label24);
-        QVERIFY(w.t.dialogs.messages.isEmpty());
+        QCOMPARE(w.t.dialogs.messages.size(), 1);
         QCOMPARE(w.t.printing.documents.size(), 2);
     }
 

@@ -4,9 +4,9 @@
 #include "core/fonts.h"
 #include "core/printer.h"
 #include "core/random.h"
+#include "core/unprintedpages.h"
 #include "fakeprinting.h"
 #include "pdfreadback.h"
-#include "worksheets/runpdf.h"
 #include "worksheets/sheetdispatch.h"
 #include "worksheets/sheetframe.h"
 

@@ -3,6 +3,8 @@
 #include <QList>
 #include <QRect>
 
+#include <QList>
+#include <QRect>
 #include <vector>
 
 namespace picturemenu {

@@ -1,4 +1,9 @@
-#include "worksheets/runpdf.h"
+#include "core/unprintedpages.h"
+#include "core/errorbox.h"
+#include "core/folders.h"
+#include "core/services.h"
+#include "platform/dialogs.h"
+#include "platform/launcher.h"
 #include "platform/pagepainting.h"
 #include "platform/pdfprinting.h"
 #include "platform/safefile.h"
@@ -8,8 +13,9 @@
 #include <QFileInfo>
 #include <QLoggingCategory>
 #include <QPdfWriter>
+#include <QUrl>
 
-Q_LOGGING_CATEGORY(lcRunPdf, "taudrin.worksheets.pdf")
+Q_LOGGING_CATEGORY(lcRunPdf, "taudrin.printing.unprinted")
 
 RunPdfPrinting::RunPdfPrinting(QString fileName) : fileName_(std::move(fileName)) {}
 
@@ -40,21 +46,31 @@ bool RunPdfPrinting::open() {
     return painter_->begin();
 }
 
-bool RunPdfPrinting::print(const QList<PrintedPage>& pages) {
-    if (pages.isEmpty()) return true;
+bool RunPdfPrinting::paint(const std::function<bool(PagePainter&)>& job) {
     if (failed_) return false;
     if (!painter_ && !open()) {
         failed_ = true;
         return false;
     }
-    for (const PrintedPage& page : pages) {
-        if (!painter_->page(page)) {
-            failed_ = true;
-            return false;
-        }
+    if (!job(*painter_)) {
+        failed_ = true;
+        return false;
     }
     ++jobs_;
     return true;
+}
+
+bool RunPdfPrinting::print(const QList<PrintedPage>& pages) {
+    if (pages.isEmpty()) return true;
+    return paint([&](PagePainter& painter) {
+        for (const PrintedPage& page : pages)
+            if (!painter.page(page)) return false;
+        return true;
+    });
+}
+
+bool RunPdfPrinting::printDocument(const QTextDocument& document) {
+    return paint([&](PagePainter& painter) { return painter.document(document); });
 }
 
 bool RunPdfPrinting::finish() {
@@ -87,17 +103,29 @@ double RunPrinting::lineHeight(const QString& fontName, double points) {
     return toPdf_ ? pdf_.lineHeight(fontName, points) : printer_.lineHeight(fontName, points);
 }
 
+bool RunPrinting::keep(PrintStatus status) {
+    if (status != PrintStatus::Refused) return false;
+    qCInfo(lcRunPdf) << "the printer refused a job: the run goes on into" << pdf_.fileName();
+    toPdf_ = true;
+    refused_ = true;
+    return true;
+}
+
 bool RunPrinting::print(const QList<PrintedPage>& pages) {
     if (pages.isEmpty()) return true;
     if (!toPdf_) {
         const PrintStatus status = printer_.printJob(pages);
-        if (status != PrintStatus::Refused) return status == PrintStatus::Printed;
-        // The refused sheet and every later one of the run keep their order in the PDF.
-        qCInfo(lcRunPdf) << "the printer refused a sheet: the run goes on into" << pdf_.fileName();
-        toPdf_ = true;
-        refused_ = true;
+        if (!keep(status)) return status == PrintStatus::Printed;
     }
     return pdf_.print(pages);
+}
+
+bool RunPrinting::printDocument(const QTextDocument& document) {
+    if (!toPdf_) {
+        const PrintStatus status = printer_.printDocumentJob(document);
+        if (!keep(status)) return status == PrintStatus::Printed;
+    }
+    return pdf_.printDocument(document);
 }
 
 QString RunPrinting::savedMessage() const {
@@ -112,4 +140,21 @@ QString runPdfFileName(const QString& folder, const QDateTime& start) {
     for (int n = 2; QFileInfo::exists(dir.filePath(name)); ++n)
         name = stem + QStringLiteral(" (%1).pdf").arg(n);
     return dir.filePath(name);
+}
+
+QString unprintedPagesFolder(const QString& programFolder) {
+    return folderPath(programFolder, QStringLiteral("fulls"));
+}
+
+void printKeepingUnprinted(Services& services, QWidget* parent, const QString& title,
+                           const std::function<bool(Printing&)>& print) {
+    RunPrinting run(services.printing, runPdfFileName(unprintedPagesFolder(services.programFolder),
+                                                      QDateTime::currentDateTime()));
+    bool printed = print(run);
+    if (!run.finish()) printed = false;
+    if (!printed) showError(services, parent);
+    const QString saved = run.savedMessage();
+    if (saved.isEmpty()) return;
+    services.dialogs.message(parent, saved, title);
+    services.launcher.openUrl(QUrl::fromLocalFile(run.pdf().fileName()));
 }
