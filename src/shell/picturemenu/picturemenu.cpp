@@ -3,8 +3,6 @@
 #include <QList>
 #include <QRect>
 
-#include <QList>
-#include <QRect>
 #include <vector>
 
 namespace picturemenu {
