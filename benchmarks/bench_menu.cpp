@@ -1,12 +1,15 @@
 // Time from choosing an activity item of the main window's menu to the end of the first paint of
-// the window it opens, for every activity item: its first opening in the process, and again after
-// a close. Each is set against a bare widget of the window's size shown in the same run, and the
-// reopening also against the same controls made from Qt's own classes ("qt", skeleton.h). Then the
+// the window it opens, for every activity item: its first opening in a fresh process, and again
+// after a close. The reopening is judged against the same controls made from Qt's own classes
+// ("qt", skeleton.h): at most 2x; the first opening against two frames (33 ms). Each figure is the
+// median of several fresh processes, so that one busy moment of the machine fails nothing. A bare
+// widget of the window's size shown in the same run stays beside them as information. Then the
 // memory: what each window adds when it opens (each in a process of its own), and what the
 // program holds after every window has been opened and closed.
-// Window names as arguments time only those windows (no memory), and list the slowest paints of
-// their controls, to see where an opening goes (with FIRSTPAINTS set in the environment, also the
-// controls whose first paint took longest beyond their usual one).
+// Window names as arguments time only those windows in this process (no memory, no judgement of
+// medians), and list the slowest paints of their controls, to see where an opening goes (with
+// FIRSTPAINTS set in the environment, also the controls whose first paint took longest beyond
+// their usual one).
 #include "app/application.h"
 #include "benchsetup.h"
 #include "core/forms.h"
@@ -235,6 +238,106 @@ int windowMemory(const QString& control) {
     return 1;
 }
 
+constexpr int Reopenings = 5;
+constexpr int Processes = 5;
+constexpr double FirstLimitMs = 33, QtLimit = 2.0;
+
+struct Row {
+    QString window;
+    double first, again, firstLoad, load, bare, qt, qtRatio;
+};
+
+// Every window's openings in this process (or only those named): its first opening, its
+// reopenings against a bare widget, then apart, so that it weighs on neither the paints listed nor
+// the memory, its reopenings in turn with its controls made by Qt alone.
+std::vector<Row> timeWindows(Program& program, const QStringList& only, double& endMiB) {
+    auto* qapp = static_cast<TimedApplication*>(qApp);
+    std::vector<Row> rows;
+    std::vector<const Item*> timed;
+    for (const Item& item : items) {
+        if (!only.isEmpty() && !only.contains(QString::fromLatin1(item.window))) continue;
+        const double first = program.open(item);
+        const double firstLoad = program.loadMs;
+        if (first < 0) {
+            std::fprintf(stderr, "%s never painted\n", item.window);
+            return {};
+        }
+        const QSize size = program.size(item);
+        program.close(item);
+        std::vector<double> again, bare, load;
+        for (int i = 0; i < Reopenings; ++i) {
+            bare.push_back(program.bare(size));
+            again.push_back(program.open(item));
+            load.push_back(program.loadMs);
+            program.close(item);
+        }
+        rows.push_back({QString::fromLatin1(item.window), first, median(again), firstLoad, median(load),
+                        median(bare), 0, 0});
+        timed.push_back(&item);
+    }
+    settle(100);
+    endMiB = residentMiB();
+
+    const bool timing = qapp->timing;
+    qapp->timing = false;
+    for (size_t r = 0; r < rows.size(); ++r) {
+        program.open(*timed[r]);
+        const Skeleton skeleton = program.skeleton(*timed[r]);
+        program.close(*timed[r]);
+        std::vector<double> again, qt;
+        for (int i = 0; i < Reopenings; ++i) {
+            qt.push_back(program.qtAlone(skeleton));
+            again.push_back(program.open(*timed[r]));
+            program.close(*timed[r]);
+        }
+        rows[r].qt = median(qt);
+        rows[r].qtRatio = median(again) / median(qt);
+    }
+    qapp->timing = timing;
+    return rows;
+}
+
+// Prints the table and the worst window of each judged measure last; false when a window passes
+// a limit.
+bool judgeWindows(const std::vector<Row>& rows) {
+    std::printf("%-14s %9s %9s %9s %9s %9s %7s %9s %7s\n", "window", "first ms", "again ms", "load 1st",
+                "load ms", "bare ms", "bare x", "qt ms", "qt x");
+    bool ok = true;
+    const Row* worstFirst = nullptr;
+    const Row* worstQt = nullptr;
+    for (const Row& row : rows) {
+        const bool over = row.first > FirstLimitMs || row.qtRatio > QtLimit;
+        ok = ok && !over;
+        if (!worstFirst || row.first > worstFirst->first) worstFirst = &row;
+        if (!worstQt || row.qtRatio > worstQt->qtRatio) worstQt = &row;
+        std::printf("%-14s %9.1f %9.1f %9.1f %9.1f %9.1f %7.2f %9.1f %7.2f%s\n", qPrintable(row.window),
+                    row.first, row.again, row.firstLoad, row.load, row.bare, row.again / row.bare, row.qt,
+                    row.qtRatio, over ? "  over the limit" : "");
+    }
+    if (worstFirst)
+        std::printf("slowest first opening: %s %.1f ms (limit %.0f ms)\n", qPrintable(worstFirst->window),
+                    worstFirst->first, FirstLimitMs);
+    if (worstQt)
+        std::printf("slowest reopening against its controls made by Qt alone: %s %.1f ms against %.1f ms, "
+                    "ratio %.2f (limit %.1f)\n",
+                    qPrintable(worstQt->window), worstQt->again, worstQt->qt, worstQt->qtRatio, QtLimit);
+    return ok;
+}
+
+// A process of its own: every window timed once, printed one row a line, then its memory.
+int timingProcess() {
+    Program program;
+    const double startMiB = residentMiB();
+    double endMiB = 0;
+    const std::vector<Row> rows = timeWindows(program, {}, endMiB);
+    if (rows.empty()) return 1;
+    for (const Row& r : rows)
+        std::printf("row %s %f %f %f %f %f %f %f\n", qPrintable(r.window), r.first, r.again, r.firstLoad,
+                    r.load, r.bare, r.qt, r.qtRatio);
+    std::printf("memory %f %f\n", startMiB, endMiB);
+    return 0;
+}
+
 double childMemory(const char* control) {
     QProcess p;
     p.start(QCoreApplication::applicationFilePath(),
@@ -250,84 +353,18 @@ int main(int argc, char* argv[]) {
     TimedApplication qapp(argc, argv);
     setUpApplication();
     if (argc == 3 && qstrcmp(argv[1], "--memory") == 0) return windowMemory(QString::fromLatin1(argv[2]));
+    if (argc == 2 && qstrcmp(argv[1], "--timings") == 0) return timingProcess();
     QStringList only;
     for (int i = 1; i < argc; ++i)
         only << QString::fromLocal8Bit(argv[i]);
-    qapp.timing = !only.isEmpty();
 
-    constexpr double FrameMs = 16, Target = 1.5, Limit = 2.0;
-    constexpr int Reopenings = 5;
-    bool failed = false;
-    double startMiB = 0, endMiB = 0;
-    {
-        Program program;
-        startMiB = residentMiB();
-        struct Row {
-            const Item* item;
-            double first, again, firstLoad, load, bare;
-        };
-        std::vector<Row> rows;
-        for (const Item& item : items) {
-            if (!only.isEmpty() && !only.contains(QString::fromLatin1(item.window))) continue;
-            const double first = program.open(item);
-            const double firstLoad = program.loadMs;
-            if (first < 0) {
-                std::fprintf(stderr, "%s never painted\n", item.window);
-                return 1;
-            }
-            const QSize size = program.size(item);
-            program.close(item);
-            std::vector<double> again, bare, load;
-            for (int i = 0; i < Reopenings; ++i) {
-                bare.push_back(program.bare(size));
-                again.push_back(program.open(item));
-                load.push_back(program.loadMs);
-                program.close(item);
-            }
-            rows.push_back({&item, first, median(again), firstLoad, median(load), median(bare)});
-        }
-        settle(100);
-        endMiB = residentMiB();
-
-        // Then, apart so that it weighs on neither the paints listed nor the memory: each window's
-        // reopenings in turn with its controls made by Qt alone.
-        qapp.timing = false;
-        std::vector<double> qtRatio, qtMs;
-        for (const Row& row : rows) {
-            program.open(*row.item);
-            const Skeleton skeleton = program.skeleton(*row.item);
-            program.close(*row.item);
-            std::vector<double> again, qt;
-            for (int i = 0; i < Reopenings; ++i) {
-                qt.push_back(program.qtAlone(skeleton));
-                again.push_back(program.open(*row.item));
-                program.close(*row.item);
-            }
-            qtMs.push_back(median(qt));
-            qtRatio.push_back(median(again) / median(qt));
-        }
-        qapp.timing = !only.isEmpty();
-
-        std::printf("%-14s %9s %9s %9s %9s %9s %7s %7s %9s %7s\n", "window", "first ms", "again ms",
-                    "load 1st", "load ms", "bare ms", "first x", "again x", "qt ms", "qt x");
-        int overFrame = 0, overTarget = 0, overQt = 0;
-        for (size_t r = 0; r < rows.size(); ++r) {
-            const Row& row = rows[r];
-            const double firstRatio = row.first / row.bare, againRatio = row.again / row.bare;
-            const bool over = firstRatio > Limit || againRatio > Limit;
-            failed = failed || over;
-            overFrame += (row.first > FrameMs) + (row.again > FrameMs);
-            overTarget += (firstRatio > Target) + (againRatio > Target);
-            overQt += qtRatio[r] > Target;
-            std::printf("%-14s %9.1f %9.1f %9.1f %9.1f %9.1f %7.2f %7.2f %9.1f %7.2f%s\n", row.item->window,
-                        row.first, row.again, row.firstLoad, row.load, row.bare, firstRatio, againRatio,
-                        qtMs[r], qtRatio[r], over ? "  over the limit" : "");
-        }
-        std::printf("openings over %.0f ms: %d; over %.1fx a bare widget: %d; limit %.1fx\n", FrameMs,
-                    overFrame, Target, overTarget, Limit);
-        std::printf("reopenings over %.1fx their controls made by Qt alone: %d\n", Target, overQt);
-    }
     if (!only.isEmpty()) {
+        qapp.timing = true;
+        Program program;
+        double endMiB = 0;
+        const std::vector<Row> rows = timeWindows(program, only, endMiB);
+        if (rows.empty()) return 1;
+        const bool ok = judgeWindows(rows);
         // The controls whose paints took longest, in total an opening, with their number.
         std::vector<std::tuple<double, double, QString>> slowest;
         std::map<QString, double> perWindow;
@@ -353,8 +390,47 @@ int main(int argc, char* argv[]) {
         for (size_t i = 0; i < std::min<size_t>(20, slowest.size()); ++i)
             std::printf("  paint %6.2f ms in %4.1f paints an opening  %s\n", std::get<0>(slowest[i]),
                         std::get<1>(slowest[i]), qPrintable(std::get<2>(slowest[i])));
-        return failed ? 1 : 0;
+        return ok ? 0 : 1;
     }
+
+    // Every window timed in fresh processes, one after another; each figure is the median of its
+    // processes.
+    std::map<QString, std::vector<std::vector<double>>> figures; // window: one list per column
+    std::vector<QString> order;
+    std::vector<double> startMiBs, endMiBs;
+    for (int k = 0; k < Processes; ++k) {
+        QProcess p;
+        p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        p.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--timings")});
+        if (!p.waitForFinished(300000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
+            std::fprintf(stderr, "a timing process failed\n");
+            return 1;
+        }
+        for (const QByteArray& line : p.readAllStandardOutput().split('\n')) {
+            const QList<QByteArray> f = line.trimmed().split(' ');
+            if (f.size() == 3 && f[0] == "memory") {
+                startMiBs.push_back(f[1].toDouble());
+                endMiBs.push_back(f[2].toDouble());
+            }
+            if (f.size() != 9 || f[0] != "row") continue;
+            const QString window = QString::fromLatin1(f[1]);
+            auto& columns = figures[window];
+            if (columns.empty()) {
+                columns.resize(7);
+                order.push_back(window);
+            }
+            for (int c = 0; c < 7; ++c)
+                columns[c].push_back(f[c + 2].toDouble());
+        }
+    }
+    std::vector<Row> rows;
+    for (const QString& window : order) {
+        const auto& c = figures[window];
+        rows.push_back({window, median(c[0]), median(c[1]), median(c[2]), median(c[3]), median(c[4]),
+                        median(c[5]), median(c[6])});
+    }
+    if (rows.empty() || startMiBs.empty()) return 1;
+    const double startMiB = median(startMiBs), endMiB = median(endMiBs);
 
     double largest = 0;
     const char* largestName = "";
@@ -373,6 +449,8 @@ int main(int argc, char* argv[]) {
     std::printf("memory after start %.1f MiB; largest window %s +%.1f MiB; after opening and closing every "
                 "window %.1f MiB, ratio %.2f (limit 1.20)\n",
                 startMiB, largestName, largest, endMiB, endMiB / (startMiB + largest));
-    failed = failed || endMiB > allowed;
+    bool failed = endMiB > allowed;
+    std::printf("medians of %d fresh processes, %d reopenings each\n", Processes, Reopenings);
+    failed = !judgeWindows(rows) || failed;
     return failed ? 1 : 0;
 }

@@ -3,19 +3,27 @@
 // which is written as a flat OpenDocument text (not opened). Timed next to ImageMagick's convert
 // stretching each photo to the same size and writing it as a JPEG of quality 100, in the same run.
 // The packing must not be slower.
+// Then its memory: the peak of packing 400 photos and writing the document file, against the peak
+// of 40, each in a process of its own; the document streams its photos, so ten times the photos
+// may take at most twice the memory.
 #include "benchsetup.h"
 #include "median.h"
+#include "peakmemory.h"
 #include "pictures/photopacking.h"
 #include "pictures/picturefiles.h"
 #include "platform/flatodt.h"
+#include "platform/launcher.h"
+#include "platform/scratchofficesuite.h"
 
 #include <QApplication>
 #include <QBuffer>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <cstdio>
+#include <cstdlib>
 #include <random>
 
 namespace {
@@ -26,11 +34,45 @@ QImage photo(std::mt19937& random) {
     return randomPhoto(random, skyTop, 200);
 }
 
+// Opens nothing: the document is only written.
+class NoPrograms : public Launcher {
+public:
+    bool openInPictureEditor(const QString&) override { return true; }
+    bool openInOfficeSuite(const QString&) override { return true; }
+    bool openTextFile(const QString&) override { return true; }
+    bool openUrl(const QUrl&) override { return true; }
+    bool openFolder(const QString&) override { return true; }
+};
+
+// In a process of its own: packs `count` photos, taken in turn from the files given, and writes
+// the document file as the office suite is handed it; reports the peak and the file's size.
+int packingPeak(int count, const QStringList& sources) {
+    QTemporaryDir scratchDir;
+    QStringList files;
+    for (int i = 0; i < count; ++i)
+        files.append(sources[i % sources.size()]);
+    const QSize size = photoSizePixels(cappedScreenTwips(DesignScreenPixels), 1);
+    const PhotoScratch scratch{scratchDir.filePath(QStringLiteral("dibuix.bmp")),
+                               scratchDir.filePath(QStringLiteral("dibuix.jpg"))};
+    NoPrograms launcher;
+    ScratchOfficeSuite suite(launcher, scratchDir.filePath(QStringLiteral("office")));
+    const PeakMark mark;
+    if (!suite.open(packPhotos(files, photoLayout(0), size, scratch))) return 1;
+    reportPeak(mark, QFileInfo(suite.lastFile()).size());
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     offscreenWithoutDisplay();
     QApplication qapp(argc, argv);
+    if (argc > 3 && qstrcmp(argv[1], "--peak") == 0) {
+        QStringList sources;
+        for (int i = 3; i < argc; ++i)
+            sources.append(QString::fromLocal8Bit(argv[i]));
+        return packingPeak(std::atoi(argv[2]), sources);
+    }
     const QString convert = convertProgram();
     if (convert.isEmpty()) return 1;
     constexpr int photos = 20;
@@ -79,5 +121,25 @@ int main(int argc, char** argv) {
                 "convert %.1f ms (medians of %d)\n",
                 ours, m, rounds);
     std::printf("limit: the packing not slower than convert\n");
-    return ours <= m ? 0 : 1;
+    bool ok = ours <= m;
+
+    // Eight different photos, each packed again and again, stand for many: every one is decoded,
+    // stretched and encoded anew.
+    const QStringList eight = files.mid(0, 8);
+    const QString self = QCoreApplication::applicationFilePath();
+    const auto few =
+        measureInChild(self, QStringList{QStringLiteral("--peak"), QStringLiteral("40")} + eight, 600000);
+    const auto many =
+        measureInChild(self, QStringList{QStringLiteral("--peak"), QStringLiteral("400")} + eight, 600000);
+    if (!few || !many) {
+        std::fprintf(stderr, "a packing for its memory failed\n");
+        return 1;
+    }
+    const double ratio = double(many->addedKiB) / double(few->addedKiB);
+    std::printf("peak memory packing 400 photos and writing the document (%.0f MiB): %.1f MiB; 40 photos "
+                "(%.0f MiB): %.1f MiB; ratio %.2f (limit 2.00)\n",
+                mib(many->result / 1024), mib(many->addedKiB), mib(few->result / 1024), mib(few->addedKiB),
+                ratio);
+    ok = ok && ratio <= 2.0;
+    return ok ? 0 : 1;
 }

@@ -1,80 +1,50 @@
-// Time from process start to the first paint of the main window, next to the same for a bare
-// QMainWindow of the same size, measured in one run (alternating, median of several starts).
-// A third start shows the bare window with one line of text: the first text of a process starts
-// the font system (fontconfig reads its whole configuration), which no window with words avoids,
-// so the main window's limits are checked against that start: its time and its resident memory at
-// the first paint.
-#include "app/application.h"
+// Start-up as a user meets it: the program itself, started as a fresh process, until the first
+// paint of its main window, against a bare Qt window showing one line of text built as its own
+// program on Qt alone. A probe loaded into both (LD_PRELOAD) prints the resident memory at the
+// first paint and ends the process, so both are measured alike. Starts are taken in pairs, in
+// turn and in alternating order, and judged by the median of the pair ratios, so that a busy
+// moment of the machine weighs on both sides of a pair or on one pair only.
+// Second measure: the very first start, on a new Taudrin folder (it copies what ships), against a
+// later start on the folder it made.
 #include "core/twips.h"
 #include "median.h"
 #include "shell/form1.h"
 
-#include <QApplication>
+#include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
-#include <QLabel>
-#include <QMainWindow>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <algorithm>
 #include <cstdio>
-#include <cstdlib>
 
 namespace {
-// The resident memory of this process, in MiB, read without allocating much.
-double residentMiB() {
-    std::FILE* status = std::fopen("/proc/self/status", "r");
-    if (!status) return 0;
-    char line[256];
-    double kib = 0;
-    while (std::fgets(line, sizeof line, status))
-        if (std::sscanf(line, "VmRSS: %lf", &kib) == 1) break;
-    std::fclose(status);
-    return kib / 1024;
-}
-
-class FirstPaint : public QObject {
-public:
-    bool eventFilter(QObject* o, QEvent* e) override {
-        if (e->type() == QEvent::Paint) {
-            std::printf("%.2f\n", residentMiB());
-            std::fflush(stdout);
-            std::_Exit(0);
-        }
-        return QObject::eventFilter(o, e);
-    }
-};
-
-int child(int argc, char* argv[], const std::string& mode) {
-    QApplication qapp(argc, argv);
-    FirstPaint filter; // the first paint of any widget of the window
-    qapp.installEventFilter(&filter);
-    if (mode != "form1") {
-        auto* w = new QMainWindow;
-        w->setFixedSize(twSize(form1::ClientWidthTwips, form1::ClientHeightTwips));
-        if (mode == "text") w->setCentralWidget(new QLabel(QStringLiteral("Taudrin"), w));
-        w->show();
-        return qapp.exec();
-    }
-    setUpApplication();
-    static Application app;
-    app.services().forms.show(QStringLiteral("form1"));
-    return qapp.exec();
-}
+constexpr int Pairs = 15;
 
 struct Start {
     double ms = -1;
     double mib = 0;
 };
 
-Start timeStart(const QString& self, const QString& mode, const QProcessEnvironment& env) {
+struct Program {
+    QString path;
+    QStringList arguments;
+    QProcessEnvironment environment;
+};
+
+Start timeStart(const Program& program) {
     QProcess p;
-    p.setProcessEnvironment(env);
+    p.setProcessEnvironment(program.environment);
     QElapsedTimer t;
     t.start();
-    p.start(self, {QStringLiteral("--child"), mode});
+    p.start(program.path, program.arguments);
     if (!p.waitForStarted(10000)) return {};
-    while (!p.canReadLine())
-        if (!p.waitForReadyRead(20000)) return {};
+    while (!p.canReadLine()) {
+        if (!p.waitForReadyRead(20000)) {
+            p.kill();
+            p.waitForFinished(5000);
+            return {};
+        }
+    }
     Start s;
     s.ms = t.nsecsElapsed() / 1e6;
     s.mib = p.readLine().trimmed().toDouble();
@@ -82,42 +52,91 @@ Start timeStart(const QString& self, const QString& mode, const QProcessEnvironm
     return s;
 }
 
+struct PairRatios {
+    std::vector<double> aMs, bMs, aMiB, bMiB, time, memory;
+    bool failed = false;
+};
+
+// Starts a and b in turn, a first in even pairs and b first in odd ones, after one warm-up each.
+// makeA runs before each start of a (a new folder for a first start).
+template <typename MakeA> PairRatios runPairs(MakeA makeA, const Program& b) {
+    PairRatios r;
+    timeStart(makeA());
+    timeStart(b);
+    for (int i = 0; i < Pairs && !r.failed; ++i) {
+        Start sa, sb;
+        if (i % 2 == 0) {
+            sa = timeStart(makeA());
+            sb = timeStart(b);
+        } else {
+            sb = timeStart(b);
+            sa = timeStart(makeA());
+        }
+        if (sa.ms < 0 || sb.ms < 0) {
+            r.failed = true;
+            break;
+        }
+        r.aMs.push_back(sa.ms);
+        r.bMs.push_back(sb.ms);
+        r.aMiB.push_back(sa.mib);
+        r.bMiB.push_back(sb.mib);
+        r.time.push_back(sa.ms / sb.ms);
+        r.memory.push_back(sa.mib / sb.mib);
+    }
+    if (r.failed) std::fprintf(stderr, "a start failed\n");
+    return r;
+}
+
+bool judge(const char* what, double ratio, double limit) {
+    const bool ok = ratio <= limit;
+    std::printf("  %s ratio %.2f (limit %.2f)%s\n", what, ratio, limit, ok ? "" : "  FAILED");
+    return ok;
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
-    if (argc == 3 && std::string(argv[1]) == "--child") return child(argc, argv, argv[2]);
-
     QCoreApplication core(argc, argv);
-    QTemporaryDir home; // the children's Taudrin folder and cache, not the user's
+    QTemporaryDir home; // the programs' Taudrin folder and cache, not the user's
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
     env.insert(QStringLiteral("XDG_CACHE_HOME"), home.filePath(QStringLiteral("cache")));
+    env.insert(QStringLiteral("LD_PRELOAD"), QString::fromUtf8(FIRST_PAINT_PROBE));
     if (!env.contains(QStringLiteral("DISPLAY")))
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
 
-    const QString self = QCoreApplication::applicationFilePath();
-    const QStringList modes{QStringLiteral("form1"), QStringLiteral("bare"), QStringLiteral("text")};
-    for (const QString& m : modes)
-        timeStart(self, m, env); // the first start seeds the folder, warms caches
-    std::vector<std::vector<double>> times(modes.size()), memory(modes.size());
-    for (int i = 0; i < 9; ++i) {
-        for (int m = 0; m < modes.size(); ++m) {
-            const Start s = timeStart(self, modes[m], env);
-            if (s.ms < 0) {
-                std::fprintf(stderr, "a start failed\n");
-                return 1;
-            }
-            times[m].push_back(s.ms);
-            memory[m].push_back(s.mib);
-        }
-    }
-    const double main = median(times[0]), bare = median(times[1]), text = median(times[2]);
-    const double mainMiB = median(memory[0]), textMiB = median(memory[2]);
-    std::printf("main window first paint: %.1f ms, %.1f MiB (medians of %zu)\n", main, mainMiB,
-                times[0].size());
-    std::printf("bare window first paint: %.1f ms, ratio %.2f\n", bare, main / bare);
-    std::printf("bare window with one line of text: %.1f ms, ratio %.2f (limit 1.20)\n", text, main / text);
-    std::printf("memory at first paint against that window: %.1f MiB, ratio %.2f (limit 1.30)\n", textMiB,
-                mainMiB / textMiB);
-    return main / text <= 1.2 && mainMiB / textMiB <= 1.3 ? 0 : 1;
+    const QSize size = twSize(form1::ClientWidthTwips, form1::ClientHeightTwips);
+    const Program taudrin{QString::fromUtf8(TAUDRIN_PROGRAM), {}, env};
+    const Program bare{QString::fromUtf8(BARE_WINDOW_PROGRAM),
+                       {QString::number(size.width()), QString::number(size.height())},
+                       env};
+    bool ok = true;
+
+    // The warm-up start of the program seeds its folder: the pairs are later starts.
+    const PairRatios start = runPairs([&] { return taudrin; }, bare);
+    if (start.failed) return 1;
+    std::printf("start-up to the main window's first paint (%d pairs in turn, medians):\n", Pairs);
+    std::printf("  program %.1f ms, %.1f MiB; bare one-line Qt window (its own program) %.1f ms, %.1f MiB\n",
+                median(start.aMs), median(start.aMiB), median(start.bMs), median(start.bMiB));
+    ok &= judge("time", median(start.time), 1.2);
+    ok &= judge("memory", median(start.memory), 1.3);
+
+    // Each first start gets a Taudrin folder of its own, made anew; a later start reuses the one
+    // the warm-up made.
+    int fresh = 0;
+    const PairRatios first = runPairs(
+        [&] {
+            QDir(home.filePath(QStringLiteral("first"))).removeRecursively();
+            Program p = taudrin;
+            p.environment.insert(QStringLiteral("XDG_DATA_HOME"),
+                                 home.filePath(QStringLiteral("first/%1").arg(++fresh)));
+            return p;
+        },
+        taudrin);
+    if (first.failed) return 1;
+    std::printf("first start on a new Taudrin folder against a later start (%d pairs in turn, medians):\n",
+                Pairs);
+    std::printf("  first start %.1f ms, later start %.1f ms\n", median(first.aMs), median(first.bMs));
+    ok &= judge("time", median(first.time), 1.5);
+    return ok ? 0 : 1;
 }

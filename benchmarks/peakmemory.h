@@ -61,11 +61,12 @@ struct ChildPeak {
 };
 
 // In the parent: runs this program again with the arguments and reads its report.
-inline std::optional<ChildPeak> measureInChild(const QString& self, const QStringList& arguments) {
+inline std::optional<ChildPeak> measureInChild(const QString& self, const QStringList& arguments,
+                                               int timeoutMs = 120000) {
     QProcess p;
     p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     p.start(self, arguments);
-    if (!p.waitForFinished(120000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
+    if (!p.waitForFinished(timeoutMs) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
         return std::nullopt;
     const QList<QByteArray> parts = p.readAllStandardOutput().trimmed().split(' ');
     if (parts.size() != 4 || parts[0] != "peak" || parts[2] != "result") return std::nullopt;

@@ -5,8 +5,15 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 #include <QStandardPaths>
 #include <QTemporaryFile>
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
 
 QString defaultProgramFolder() {
     return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
@@ -45,23 +52,106 @@ bool ensurePrivateFolder(const QString& path) {
     return QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
+namespace {
+// Where a shipped file waits, hidden beside its place, until the whole seed is on the disk.
+const QLatin1String SeedingPrefix(".taudrin-seeding-");
+
+struct Seeding {
+    QString from;
+    QByteArray temporary; // encoded paths, for the system calls
+    QByteArray target;
+};
+
+// Writes the bytes whole into a new file; false (and no file) when any write fails.
+bool writeNewFile(const QByteArray& path, const QByteArray& bytes) {
+    const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd < 0) return false;
+    // Resources come read-only; the user's copy is the user's to change.
+    bool ok = ::fchmod(fd, S_IRUSR | S_IWUSR | S_IRGRP | S_IROTH) == 0;
+    for (qsizetype done = 0; ok && done < bytes.size();) {
+        const ssize_t n = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0)
+            ok = false;
+        else
+            done += n;
+    }
+    if (::close(fd) != 0) ok = false;
+    if (!ok) ::unlink(path.constData());
+    return ok;
+}
+
+// Moves the file to a name where nothing stands; whatever stands there (the user's own file) wins.
+bool renameWithoutReplacing(const QByteArray& from, const QByteArray& to) {
+    if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0) return true;
+    if (errno == EINVAL || errno == ENOSYS) { // a file system without it: a link refuses alike
+        if (::link(from.constData(), to.constData()) == 0) {
+            ::unlink(from.constData());
+            return true;
+        }
+    }
+    return false;
+}
+} // namespace
+
 int seedFolder(const QString& sourceRoot, const QString& target) {
-    int copied = 0;
     const QDir source(sourceRoot);
+    const QDir targetDir(target);
+    std::vector<Seeding> missing;
+    QSet<QString> folders{QString()};
     QDirIterator it(sourceRoot, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString from = it.next();
         const QString rel = source.relativeFilePath(from);
-        const QString to = QDir(target).filePath(rel);
-        if (QFileInfo::exists(to)) continue;
-        if (!QDir().mkpath(QFileInfo(to).absolutePath())) continue;
-        if (!QFile::copy(from, to)) {
-            qCWarning(lcCore) << "cannot copy" << from << "to" << to;
+        const QString to = targetDir.filePath(rel);
+        const QFileInfo toInfo(to);
+        folders.insert(QFileInfo(rel).path() == QLatin1String(".") ? QString() : QFileInfo(rel).path());
+        if (toInfo.exists() || toInfo.isSymLink()) continue;
+        const QString temporary = QDir(toInfo.path()).filePath(SeedingPrefix + toInfo.fileName());
+        missing.push_back({from, QFile::encodeName(temporary), QFile::encodeName(to)});
+    }
+
+    // What a seed cut short left behind is never the user's: it goes before a new seed.
+    for (const QString& folder : std::as_const(folders)) {
+        QDir dir(targetDir.filePath(folder));
+        for (const QString& name :
+             dir.entryList({SeedingPrefix + QLatin1Char('*')}, QDir::Files | QDir::Hidden | QDir::System))
+            dir.remove(name);
+    }
+    if (missing.empty()) return 0;
+
+    // Every file is written under its hidden name, then the disk is synced once for all of them
+    // (one sync per file made a first start several times slower), and only then does each take
+    // its name: a crash leaves whole files or hidden leftovers, never a half-written file.
+    std::vector<const Seeding*> written;
+    for (const Seeding& s : missing) {
+        if (!QDir().mkpath(QFileInfo(QFile::decodeName(s.target)).path())) continue;
+        QFile in(s.from);
+        if (!in.open(QIODevice::ReadOnly) || !writeNewFile(s.temporary, in.readAll())) {
+            qCWarning(lcCore) << "cannot copy" << s.from << "to" << QFile::decodeName(s.target);
             continue;
         }
-        // Resources come read-only; the user's copy is the user's to change.
-        QFile::setPermissions(to, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
-        ++copied;
+        written.push_back(&s);
+    }
+    if (written.empty()) return 0;
+    const QByteArray root = QFile::encodeName(target);
+    const int rootFd = ::open(root.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (rootFd >= 0) ::syncfs(rootFd);
+    int copied = 0;
+    for (const Seeding* s : written) {
+        if (renameWithoutReplacing(s->temporary, s->target)) {
+            ++copied;
+        } else {
+            const int error = errno;
+            ::unlink(s->temporary.constData());
+            if (error != EEXIST) // else the user's own file stands there, and stays
+                qCWarning(lcCore) << "cannot place" << QFile::decodeName(s->target);
+        }
+    }
+    // The new names themselves reach the disk.
+    if (rootFd >= 0) {
+        ::syncfs(rootFd);
+        ::close(rootFd);
     }
     return copied;
 }

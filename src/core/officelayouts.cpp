@@ -47,6 +47,14 @@ int photoTableRows(int photos, int perRow) {
 }
 
 OfficeDocument photoPackingDocument(const QList<QByteArray>& jpegs, int perRow, bool landscape) {
+    QList<OfficePicture> photos;
+    photos.reserve(jpegs.size());
+    for (const QByteArray& jpeg : jpegs)
+        photos.append(OfficePicture::fromJpeg(jpeg));
+    return photoPackingDocumentOf(photos, perRow, landscape);
+}
+
+OfficeDocument photoPackingDocumentOf(const QList<OfficePicture>& photos, int perRow, bool landscape) {
     OfficeDocument doc;
     doc.orientation =
         landscape ? OfficeDocument::Orientation::Landscape : OfficeDocument::Orientation::Portrait;
@@ -54,7 +62,7 @@ OfficeDocument photoPackingDocument(const QList<QByteArray>& jpegs, int perRow, 
     const OfficeTextFormat heading{QStringLiteral("Helvetica"), 20, true, Qt::black};
     doc.addParagraph(OfficeParagraph(heading)).addText(QStringLiteral("LISTA DE FOTOS"));
     doc.addParagraph(OfficeParagraph(heading));
-    const int rows = photoTableRows(int(jpegs.size()), perRow);
+    const int rows = photoTableRows(int(photos.size()), perRow);
     if (rows == 0) return doc;
     OfficeTable& table = doc.addTable(rows, perRow);
     // A row of photos fits under the heading, so the heading never stands alone on its page.
@@ -63,10 +71,10 @@ OfficeDocument photoPackingDocument(const QList<QByteArray>& jpegs, int perRow, 
     OfficeTextFormat caption;
     caption.pointSize = 10;
     caption.colour = paletteColour(1);
-    for (int i = 0; i < jpegs.size(); ++i) {
+    for (int i = 0; i < photos.size(); ++i) {
         const int r = i / perRow + 1, c = i % perRow + 1;
         if (r + 1 <= rows) table.cell(r + 1, c).lastParagraph().format = caption;
-        if (r <= rows) table.cell(r, c).lastParagraph().addPicture(OfficePicture::fromJpeg(jpegs[i]));
+        if (r <= rows) table.cell(r, c).lastParagraph().addPicture(photos[i]);
     }
     return doc;
 }

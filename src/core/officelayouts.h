@@ -23,6 +23,8 @@ int photoTableRows(int photos, int perRow);
 // that could not be read) leaves its cell empty. Each cell below a photo's cell is set to 10-point
 // dark blue text. The photos are small enough for a row of them to fit a page under the heading.
 OfficeDocument photoPackingDocument(const QList<QByteArray>& jpegs, int perRow, bool landscape);
+// The same with the photos as pictures; a null picture leaves its cell empty.
+OfficeDocument photoPackingDocumentOf(const QList<OfficePicture>& photos, int perRow, bool landscape);
 
 // One part of a letter as its text box holds it.
 struct LetterPart {

@@ -6,7 +6,10 @@
 #include "platform/safefile.h"
 #include "workshop/picturetools.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QPainter>
+#include <QTemporaryFile>
 #include <algorithm>
 
 namespace {
@@ -110,16 +113,34 @@ QImage drawPhotoLayouts() {
     return picture;
 }
 
+namespace {
+// The photo's JPEG bytes kept in a file of their own beside the scratch JPEG until the document is
+// written, so that hundreds of photos do not all wait in memory; in memory where no such file can
+// be written.
+OfficePicture keptPhoto(const QString& scratchJpeg, const QByteArray& jpeg) {
+    QTemporaryFile file(QDir(QFileInfo(scratchJpeg).path()).filePath(QStringLiteral(".foto-XXXXXX.jpg")));
+    file.setAutoRemove(false);
+    if (file.open()) {
+        const QString path = file.fileName();
+        const bool written = file.write(jpeg) == jpeg.size() && file.flush();
+        file.close();
+        if (written) return OfficePicture::fromOwnJpegFile(path);
+        QFile::remove(path);
+    }
+    return OfficePicture::fromJpeg(jpeg);
+}
+} // namespace
+
 OfficeDocument packPhotos(const QStringList& files, PhotoLayout layout, QSize photoPixels,
                           const PhotoScratch& scratch, const std::function<void(const QImage&)>& loaded) {
-    QList<QByteArray> jpegs;
-    jpegs.reserve(files.size());
+    QList<OfficePicture> photos;
+    photos.reserve(files.size());
     for (const QString& file : files) {
         // Large photos decode straight at the photo size.
         QImage photo = loadPicture(file, photoPixels);
         if (photo.isNull()) {
             qCInfo(lcPictures) << "photo packing: not a picture" << file;
-            jpegs.append(QByteArray());
+            photos.append(OfficePicture());
             continue;
         }
         // The scratch box is cleared to white before the photo is painted into it.
@@ -129,7 +150,7 @@ OfficeDocument packPhotos(const QStringList& files, PhotoLayout layout, QSize ph
         const QByteArray jpeg = jpegBytes(photo, 100);
         // The JPEG file as savejpg writes it; the document takes the same bytes.
         if (!jpeg.isEmpty()) saveFileSafely(scratch.jpeg, jpeg);
-        jpegs.append(jpeg);
+        photos.append(jpeg.isEmpty() ? OfficePicture() : keptPhoto(scratch.jpeg, jpeg));
     }
-    return photoPackingDocument(jpegs, layout.perRow, layout.landscape);
+    return photoPackingDocumentOf(photos, layout.perRow, layout.landscape);
 }

@@ -1,6 +1,7 @@
 #include "platform/flatodt.h"
 
 #include <QBuffer>
+#include <QFile>
 #include <QIODevice>
 #include <algorithm>
 
@@ -75,6 +76,7 @@ public:
     explicit Out(QIODevice& device) : device_(device) { buffer_.reserve(Chunk * 2); }
     Out& operator<<(const char* s) { return append(QByteArray::fromRawData(s, qsizetype(qstrlen(s)))); }
     Out& operator<<(const QByteArray& s) { return append(s); }
+    void fail() { ok_ = false; }
     bool finish() {
         flush();
         return ok_;
@@ -342,11 +344,25 @@ private:
              << "\" text:anchor-type=\"as-char\" svg:width=\"" << points(size.width()) << "\" svg:height=\""
              << points(size.height()) << "\" draw:z-index=\"0\"><draw:image draw:mime-type=\""
              << pic.mediaType().toLatin1() << "\"><office:binary-data>";
-        const QByteArray data = pic.data();
         constexpr qsizetype chunk = 3 * 16384; // a multiple of 3: the pieces join without padding
-        for (qsizetype at = 0; at < data.size(); at += chunk)
-            out_ << QByteArray::fromRawData(data.constData() + at, std::min(chunk, data.size() - at))
-                        .toBase64();
+        if (const QString path = pic.dataFile(); !path.isEmpty()) {
+            // Read a piece at a time: a document of many photos never holds them all.
+            QFile file(path);
+            if (!file.open(QIODevice::ReadOnly)) out_.fail();
+            while (file.isOpen() && !file.atEnd()) {
+                const QByteArray piece = file.read(chunk);
+                if (piece.isEmpty()) {
+                    out_.fail();
+                    break;
+                }
+                out_ << piece.toBase64();
+            }
+        } else {
+            const QByteArray data = pic.data();
+            for (qsizetype at = 0; at < data.size(); at += chunk)
+                out_ << QByteArray::fromRawData(data.constData() + at, std::min(chunk, data.size() - at))
+                            .toBase64();
+        }
         out_ << "</office:binary-data></draw:image></draw:frame>";
     }
 

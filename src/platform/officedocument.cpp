@@ -1,6 +1,7 @@
 #include "platform/officedocument.h"
 
 #include <QBuffer>
+#include <QFile>
 #include <QImageReader>
 #include <QImageWriter>
 #include <algorithm>
@@ -31,6 +32,37 @@ OfficePicture OfficePicture::fromJpeg(const QByteArray& jpeg) {
     picture.pixelSize_ = size;
     picture.mediaType_ = QStringLiteral("image/jpeg");
     return picture;
+}
+
+class OfficePicture::OwnFile {
+public:
+    explicit OwnFile(const QString& path) : path(path) {}
+    ~OwnFile() { QFile::remove(path); }
+    OwnFile(const OwnFile&) = delete;
+    OwnFile& operator=(const OwnFile&) = delete;
+    const QString path;
+};
+
+OfficePicture OfficePicture::fromOwnJpegFile(const QString& path) {
+    OfficePicture picture;
+    auto file = std::make_shared<const OwnFile>(path);
+    QImageReader reader(path, "jpeg");
+    const QSize size = reader.size(); // reads the header only
+    if (!reader.canRead() || !size.isValid() || size.isEmpty()) return picture;
+    picture.file_ = std::move(file);
+    picture.pixelSize_ = size;
+    picture.mediaType_ = QStringLiteral("image/jpeg");
+    return picture;
+}
+
+QByteArray OfficePicture::data() const {
+    if (!file_) return data_;
+    QFile f(file_->path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+QString OfficePicture::dataFile() const {
+    return file_ ? file_->path : QString();
 }
 
 QSizeF OfficePicture::sizeInPoints(double maxWidth, double maxHeight) const {

@@ -7,6 +7,7 @@
 #include <QSizeF>
 #include <QString>
 #include <algorithm>
+#include <memory>
 #include <variant>
 
 // Font of a stretch of text. Sizes are in points and kept as given (14.25 stays 14.25).
@@ -27,17 +28,25 @@ public:
     explicit OfficePicture(const QImage& image);
     // The JPEG file's own bytes; bytes that are not a readable picture give a null picture.
     static OfficePicture fromJpeg(const QByteArray& jpeg);
+    // A JPEG file whose bytes stay in it until the document is written, so that a document of many
+    // large pictures holds only their names. The picture owns the file: it is removed when the
+    // last copy of the picture goes (at once when it is not a readable picture: a null picture).
+    static OfficePicture fromOwnJpegFile(const QString& path);
 
-    bool isNull() const { return data_.isEmpty(); }
+    bool isNull() const { return data_.isEmpty() && !file_; }
     QSize pixelSize() const { return pixelSize_; }
-    QByteArray data() const { return data_; } // the file's bytes
+    QByteArray data() const; // the file's bytes
+    // The file that holds the bytes, or empty when the picture holds them itself.
+    QString dataFile() const;
     QString mediaType() const { return mediaType_; }
     // The size on paper: 15 twips (0.75 pt) a pixel, shrunk with its proportions, never
     // enlarged, to fit within the given width and height in points.
     QSizeF sizeInPoints(double maxWidth, double maxHeight) const;
 
 private:
+    class OwnFile;
     QByteArray data_;
+    std::shared_ptr<const OwnFile> file_;
     QSize pixelSize_;
     QString mediaType_;
 };

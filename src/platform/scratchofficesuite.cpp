@@ -3,13 +3,13 @@
 #include "platform/launcher.h"
 #include "platform/safefile.h"
 
-#include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLoggingCategory>
 #include <QRegularExpression>
+#include <QSaveFile>
 
 Q_LOGGING_CATEGORY(lcOffice, "taudrin.office")
 
@@ -52,10 +52,11 @@ QString ScratchOfficeSuite::newFileName() {
 bool ScratchOfficeSuite::open(const OfficeDocument& document) {
     lastFile_.clear();
     const QString path = newFileName();
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    if (!writeFlatOpenDocumentText(document, buffer) || !saveFileSafely(path, bytes)) {
+    // Written straight into the file, whole or not at all: a document of many pictures is never
+    // held in memory a second time.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) ||
+        !writeFlatOpenDocumentText(document, file) || !file.commit()) {
         qCWarning(lcOffice) << "could not write" << path;
         return false;
     }

@@ -69,6 +69,81 @@ private Q_SLOTS:
         QVERIFY(t.dialogs.messages[0].startsWith("No es pot desar la feina"));
     }
 
+    // What ships is copied into the user's folder whole, the user's to change, with nothing
+    // of the copy left beside it; whatever stands at a name (a file, a link, a folder) stays.
+    void seedingCopiesWholeFiles_data() {
+        QTest::addColumn<QString>("standing"); // what the user has at "llistes/animals.bak"
+        QTest::newRow("nothing") << "";
+        QTest::newRow("a file") << "file";
+        QTest::newRow("a link to nowhere") << "link";
+        QTest::newRow("a folder") << "folder";
+    }
+    void seedingCopiesWholeFiles() {
+        QFETCH(QString, standing);
+        QTemporaryDir src, dst;
+        QVERIFY(QDir().mkpath(src.filePath("llistes")));
+        QVERIFY(QDir().mkpath(src.filePath("dibuixos/fotos")));
+        QByteArray big(300 * 1024, '\0');
+        for (int i = 0; i < big.size(); ++i)
+            big[i] = char(i * 7 % 251);
+        const QMap<QString, QByteArray> shipped{{"llistes/animals.bak", "shipped"},
+                                                {"top.txt", "shipped top"},
+                                                {"empty.txt", ""},
+                                                {"dibuixos/fotos/gran.jpg", big}};
+        for (auto s = shipped.begin(); s != shipped.end(); ++s)
+            QVERIFY(writeFileBytes(src.filePath(s.key()), s.value()));
+        QVERIFY(QDir().mkpath(dst.filePath("llistes")));
+        const QString mine = dst.filePath("llistes/animals.bak");
+        if (standing == "file") QVERIFY(writeFileBytes(mine, "mine"));
+        if (standing == "link") QVERIFY(QFile::link(dst.filePath("nowhere"), mine));
+        if (standing == "folder") QVERIFY(QDir().mkpath(mine));
+
+        QCOMPARE(seedFolder(src.path(), dst.path()), standing.isEmpty() ? 4 : 3);
+        for (auto s = shipped.begin(); s != shipped.end(); ++s) {
+            const QString to = dst.filePath(s.key());
+            if (to == mine && !standing.isEmpty()) continue;
+            QCOMPARE(readFileBytes(to), s.value());
+            QCOMPARE(QFileInfo(to).permissions() & 0x7777, QFile::ReadOwner | QFile::WriteOwner |
+                                                               QFile::ReadUser | QFile::WriteUser |
+                                                               QFile::ReadGroup | QFile::ReadOther);
+        }
+        if (standing == "file") QCOMPARE(readFileBytes(mine), QByteArray("mine"));
+        if (standing == "link") QVERIFY(QFileInfo(mine).isSymLink() && !QFileInfo::exists(mine));
+        if (standing == "folder") QVERIFY(QFileInfo(mine).isDir());
+        for (const QString& folder : {"", "llistes", "dibuixos", "dibuixos/fotos"})
+            QCOMPARE(
+                QDir(dst.filePath(folder))
+                    .entryList({".*"}, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+                QStringList());
+        QCOMPARE(seedFolder(src.path(), dst.path()), 0);
+    }
+
+    // A seed cut short (the program killed, the disk full) leaves hidden copies; the next seed
+    // clears them and places the files, and a copy that cannot be written whole takes no name.
+    void seedingAfterAnInterruptedSeed() {
+        QTemporaryDir src, dst;
+        QVERIFY(QDir().mkpath(src.filePath("llistes")));
+        QVERIFY(writeFileBytes(src.filePath("llistes/animals.bak"), QByteArray(4096, 'a')));
+        QVERIFY(writeFileBytes(src.filePath("top.txt"), "top"));
+        QVERIFY(QDir().mkpath(dst.filePath("llistes")));
+        QVERIFY(writeFileBytes(dst.filePath("llistes/.taudrin-seeding-animals.bak"), "half"));
+        QVERIFY(writeFileBytes(dst.filePath(".taudrin-seeding-gone.txt"), "no longer shipped"));
+        QVERIFY(writeFileBytes(dst.filePath(".mine"), "the user's"));
+        {
+            WriteLimit full(16);
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("cannot copy .*animals.bak"));
+            QCOMPARE(seedFolder(src.path(), dst.path()), 1);
+        }
+        QVERIFY(!QFileInfo::exists(dst.filePath("llistes/animals.bak")));
+        QCOMPARE(readFileBytes(dst.filePath("top.txt")), QByteArray("top"));
+        QCOMPARE(QDir(dst.path()).entryList({".*"}, QDir::Files | QDir::Hidden), QStringList{".mine"});
+        QCOMPARE(QDir(dst.filePath("llistes")).entryList(QDir::Files | QDir::Hidden), QStringList());
+
+        QCOMPARE(seedFolder(src.path(), dst.path()), 1);
+        QCOMPARE(readFileBytes(dst.filePath("llistes/animals.bak")), QByteArray(4096, 'a'));
+        QCOMPARE(readFileBytes(dst.filePath(".mine")), QByteArray("the user's"));
+    }
+
     // Names are told apart without case; an exact match wins over a twin in another case, and a
     // folder is not a file.
     void findFileIgnoringCase_data() {
