@@ -8,7 +8,7 @@
 #include "documents/cardsheet.h"
 #include "documents/cardwidgets.h"
 #include "median.h"
-#include "workshop/picturefilelist.h"
+#include "picturekit/picturefilelist.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

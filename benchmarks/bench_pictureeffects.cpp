@@ -6,10 +6,10 @@
 #include "benchsetup.h"
 #include "core/controls.h"
 #include "median.h"
+#include "picturekit/handoff.h"
+#include "picturekit/picturefilelist.h"
 #include "pictures/form10.h"
 #include "pictures/picturefiles.h"
-#include "workshop/handoff.h"
-#include "workshop/picturefilelist.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

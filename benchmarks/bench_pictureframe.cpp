@@ -4,8 +4,8 @@
 #include "benchsetup.h"
 #include "core/controls.h"
 #include "median.h"
-#include "workshop/picturefilelist.h"
-#include "workshop/picturetools.h"
+#include "picturekit/picturefilelist.h"
+#include "picturekit/picturetools.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

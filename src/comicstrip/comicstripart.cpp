@@ -1,5 +1,5 @@
 #include "comicstrip/comicstripart.h"
-#include "workshop/handofficons.h"
+#include "picturekit/handofficons.h"
 
 #include <QFont>
 #include <QPainter>

@@ -7,9 +7,9 @@
 #include "core/sharedstate.h"
 #include "core/textinput.h"
 #include "core/twips.h"
-#include "workshop/handoff.h"
-#include "workshop/picturefilelist.h"
-#include "workshop/picturetools.h"
+#include "picturekit/handoff.h"
+#include "picturekit/picturefilelist.h"
+#include "picturekit/picturetools.h"
 
 #include <QAction>
 #include <QDir>

@@ -3,13 +3,13 @@
 #include "comicstrip/form6.h"
 #include "comicstrip/log.h"
 #include "core/controls.h"
+#include "picturekit/handoff.h"
 #include "wordgames/dictation.h"
 #include "wordgames/findtheword.h"
 #include "wordgames/hiddenword.h"
 #include "wordgames/stripwords.h"
 #include "wordgames/typewriter.h"
 #include "wordgames/writeaword.h"
-#include "workshop/handoff.h"
 
 #include <QLabel>
 #include <QLineEdit>

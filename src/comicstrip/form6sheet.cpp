@@ -3,7 +3,7 @@
 #include "comicstrip/sheetframe.h"
 #include "core/controls.h"
 #include "core/mouseevents.h"
-#include "workshop/handoff.h"
+#include "picturekit/handoff.h"
 
 #include <QLabel>
 #include <QLineEdit>

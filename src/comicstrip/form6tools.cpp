@@ -2,7 +2,7 @@
 #include "comicstrip/form6.h"
 #include "core/controls.h"
 #include "core/fonts.h"
-#include "workshop/picturetools.h"
+#include "picturekit/picturetools.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>

@@ -6,8 +6,8 @@
 #include "core/sharedstate.h"
 #include "core/twips.h"
 #include "documents/documenticons.h"
-#include "workshop/handoff.h"
-#include "workshop/picturetools.h"
+#include "picturekit/handoff.h"
+#include "picturekit/picturetools.h"
 
 #include <QGuiApplication>
 #include <QLabel>

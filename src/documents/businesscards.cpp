@@ -6,12 +6,11 @@
 #include "core/twips.h"
 #include "documents/cardart.h"
 #include "documents/cardwidgets.h"
-#include "workshop/cubenet.h"
-#include "workshop/handoff.h"
-#include "workshop/picturefilelist.h"
-#include "workshop/picturetools.h"
-#include "workshop/postcardrules.h"
-#include "workshop/tint.h"
+#include "picturekit/beigestrip.h"
+#include "picturekit/handoff.h"
+#include "picturekit/picturefilelist.h"
+#include "picturekit/picturetools.h"
+#include "picturekit/tint.h"
 
 #include <QAction>
 #include <QLabel>

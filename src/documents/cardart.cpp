@@ -1,7 +1,7 @@
 #include "documents/cardart.h"
 #include "core/twips.h"
 #include "documents/documenticons.h"
-#include "workshop/handofficons.h"
+#include "picturekit/handofficons.h"
 
 #include <QFont>
 #include <QPainter>

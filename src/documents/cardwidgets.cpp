@@ -1,6 +1,6 @@
 #include "documents/cardwidgets.h"
 #include "core/twips.h"
-#include "workshop/tint.h"
+#include "picturekit/tint.h"
 
 #include <QPainter>
 #include <QPainterPath>

@@ -1,5 +1,5 @@
 #include "documents/documenticons.h"
-#include "workshop/handofficons.h"
+#include "picturekit/handofficons.h"
 
 #include <QPainter>
 #include <QPainterPath>

@@ -13,9 +13,9 @@
 #include "core/unsavedwork.h"
 #include "documents/letterbox.h"
 #include "documents/lettertoolbar.h"
+#include "picturekit/handoff.h"
+#include "picturekit/picturetools.h"
 #include "platform/officesuite.h"
-#include "workshop/handoff.h"
-#include "workshop/picturetools.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -8,7 +8,7 @@
 #include "core/textinput.h"
 #include "core/twips.h"
 #include "documents/textfit.h"
-#include "workshop/picturetools.h"
+#include "picturekit/picturetools.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>

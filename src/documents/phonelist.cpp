@@ -5,7 +5,7 @@
 #include "core/sharedstate.h"
 #include "core/twips.h"
 #include "documents/documenticons.h"
-#include "workshop/handoff.h"
+#include "picturekit/handoff.h"
 
 #include <QGuiApplication>
 #include <QLabel>

@@ -7,7 +7,7 @@
 #include "core/sharedstate.h"
 #include "core/twips.h"
 #include "documents/topuptask.h"
-#include "workshop/picturetools.h"
+#include "picturekit/picturetools.h"
 
 #include <QGuiApplication>
 #include <QLabel>

@@ -7,12 +7,12 @@
 #include "core/services.h"
 #include "core/sharedstate.h"
 #include "core/twips.h"
+#include "picturekit/handoff.h"
+#include "picturekit/picturefilelist.h"
+#include "picturekit/tint.h"
 #include "pictures/log.h"
 #include "pictures/mosaic.h"
 #include "pictures/picturesart.h"
-#include "workshop/handoff.h"
-#include "workshop/picturefilelist.h"
-#include "workshop/tint.h"
 
 #include <QAction>
 #include <QApplication>

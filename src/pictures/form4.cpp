@@ -6,13 +6,13 @@
 #include "core/services.h"
 #include "core/sharedstate.h"
 #include "core/twips.h"
+#include "picturekit/handoff.h"
+#include "picturekit/picturefilelist.h"
+#include "picturekit/picturetools.h"
+#include "picturekit/tint.h"
 #include "pictures/log.h"
 #include "pictures/puzzlerules.h"
 #include "platform/safefile.h"
-#include "workshop/handoff.h"
-#include "workshop/picturefilelist.h"
-#include "workshop/picturetools.h"
-#include "workshop/tint.h"
 
 #include <QComboBox>
 #include <QDir>

@@ -7,12 +7,12 @@
 #include "core/services.h"
 #include "core/sharedstate.h"
 #include "core/twips.h"
+#include "picturekit/handoff.h"
+#include "picturekit/picturefilelist.h"
+#include "picturekit/picturetools.h"
 #include "pictures/log.h"
 #include "pictures/picturefiles.h"
 #include "platform/officesuite.h"
-#include "workshop/handoff.h"
-#include "workshop/picturefilelist.h"
-#include "workshop/picturetools.h"
 
 #include <QApplication>
 #include <QDir>

@@ -4,15 +4,15 @@
 #include "core/services.h"
 #include "core/sharedstate.h"
 #include "core/twips.h"
+#include "picturekit/handoff.h"
+#include "picturekit/picturefilelist.h"
+#include "picturekit/picturetools.h"
 #include "pictures/log.h"
 #include "pictures/montageart.h"
 #include "pictures/montagerules.h"
 #include "platform/dialogs.h"
 #include "platform/launcher.h"
 #include "platform/safefile.h"
-#include "workshop/handoff.h"
-#include "workshop/picturefilelist.h"
-#include "workshop/picturetools.h"
 
 #include <QDir>
 #include <QLineEdit>

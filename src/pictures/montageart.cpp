@@ -1,5 +1,5 @@
 #include "pictures/montageart.h"
-#include "workshop/handofficons.h"
+#include "picturekit/handofficons.h"
 
 #include <QPainter>
 #include <QPainterPath>

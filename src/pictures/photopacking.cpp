@@ -2,9 +2,9 @@
 #include "core/jpegsave.h"
 #include "core/officelayouts.h"
 #include "core/twips.h"
+#include "picturekit/picturetools.h"
 #include "pictures/log.h"
 #include "platform/safefile.h"
-#include "workshop/picturetools.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -4,9 +4,9 @@
 #include "core/services.h"
 #include "core/twips.h"
 #include "core/userfile.h"
+#include "picturekit/picturefilelist.h"
+#include "picturekit/picturetools.h"
 #include "platform/dialogs.h"
-#include "workshop/picturefilelist.h"
-#include "workshop/picturetools.h"
 
 #include <QAction>
 #include <QClipboard>

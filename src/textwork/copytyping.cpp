@@ -4,13 +4,13 @@
 #include "core/cp1252.h"
 #include "core/fonts.h"
 #include "core/sharedstate.h"
-#include "core/tata.h"
 #include "core/speakerpicture.h"
+#include "core/tata.h"
+#include "picturekit/picturetools.h"
 #include "textwork/copytypingbox.h"
 #include "textwork/gaptypingbinding.h"
 #include "textwork/linebreaks.h"
 #include "textwork/sampletextcorpus.h"
-#include "workshop/picturetools.h"
 
 #include <QFrame>
 #include <QLabel>

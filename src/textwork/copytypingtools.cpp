@@ -14,14 +14,14 @@
 #include "core/speakerpicture.h"
 #include "core/tata.h"
 #include "core/userfile.h"
+#include "picturekit/picturefilelist.h"
+#include "picturekit/picturetools.h"
 #include "platform/dialogs.h"
 #include "platform/launcher.h"
 #include "textwork/copytyping.h"
 #include "textwork/copytypingbox.h"
 #include "textwork/linebreaks.h"
 #include "textwork/sampletextcorpus.h"
-#include "workshop/picturefilelist.h"
-#include "workshop/picturetools.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -8,11 +8,11 @@
 #include "core/services.h"
 #include "core/tata.h"
 #include "core/twips.h"
+#include "picturekit/picturetools.h"
 #include "platform/launcher.h"
 #include "textwork/gaptextbox.h"
 #include "textwork/player.h"
 #include "textwork/playertoolrules.h"
-#include "workshop/picturetools.h"
 
 #include <QComboBox>
 #include <QDir>

@@ -1,7 +1,7 @@
 #include "textwork/spellingart.h"
 #include "core/twips.h"
-#include "workshop/handofficons.h"
-#include "workshop/picturetools.h"
+#include "picturekit/handofficons.h"
+#include "picturekit/picturetools.h"
 
 #include <QPainter>
 

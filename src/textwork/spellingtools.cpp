@@ -12,6 +12,7 @@
 #include "core/scratchtext.h"
 #include "core/services.h"
 #include "core/userfile.h"
+#include "picturekit/picturetools.h"
 #include "platform/dialogs.h"
 #include "platform/launcher.h"
 #include "platform/officesuite.h"
@@ -21,7 +22,6 @@
 #include "textwork/spelling.h"
 #include "textwork/spellingart.h"
 #include "textwork/spellingtexts.h"
-#include "workshop/picturetools.h"
 
 #include <QDir>
 #include <QFileInfo>

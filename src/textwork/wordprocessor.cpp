@@ -9,12 +9,12 @@
 #include "core/sharedstate.h"
 #include "core/unprintedpages.h"
 #include "core/unsavedwork.h"
+#include "picturekit/picturetools.h"
 #include "platform/officesuite.h"
 #include "textwork/richtext.h"
 #include "textwork/richtextbox.h"
 #include "textwork/wordprocessing.h"
 #include "textwork/wordprocessorart.h"
-#include "workshop/picturetools.h"
 
 #include <QComboBox>
 #include <QDir>

@@ -4,13 +4,13 @@
 #include "core/controls.h"
 #include "core/mouseevents.h"
 #include "core/services.h"
+#include "picturekit/picturefilelist.h"
+#include "picturekit/picturetools.h"
 #include "platform/launcher.h"
 #include "textwork/richtextbox.h"
 #include "textwork/wordprocessing.h"
 #include "textwork/wordprocessor.h"
 #include "textwork/wordprocessorart.h"
-#include "workshop/picturefilelist.h"
-#include "workshop/picturetools.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -1,7 +1,7 @@
 #include "workshop/bigwordsearch.h"
 #include "core/controls.h"
 #include "core/palette.h"
-#include "workshop/picturetools.h"
+#include "picturekit/picturetools.h"
 
 #include <QLineEdit>
 #include <QMainWindow>

@@ -4,12 +4,12 @@
 #include "core/mouseevents.h"
 #include "core/palette.h"
 #include "core/sharedstate.h"
-#include "workshop/handoff.h"
-#include "workshop/handofficons.h"
+#include "picturekit/handoff.h"
+#include "picturekit/handofficons.h"
+#include "picturekit/picturefilelist.h"
+#include "picturekit/picturetools.h"
+#include "picturekit/tint.h"
 #include "workshop/monthsheet.h"
-#include "workshop/picturefilelist.h"
-#include "workshop/picturetools.h"
-#include "workshop/tint.h"
 
 #include <QAction>
 #include <QComboBox>

@@ -2,8 +2,8 @@
 #include "core/controls.h"
 #include "core/mouseevents.h"
 #include "core/sharedstate.h"
-#include "workshop/handoff.h"
-#include "workshop/picturetools.h"
+#include "picturekit/handoff.h"
+#include "picturekit/picturetools.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>

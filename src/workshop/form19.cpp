@@ -2,9 +2,9 @@
 #include "core/controls.h"
 #include "core/mouseevents.h"
 #include "core/sharedstate.h"
-#include "workshop/handoff.h"
-#include "workshop/picturefilelist.h"
-#include "workshop/picturetools.h"
+#include "picturekit/handoff.h"
+#include "picturekit/picturefilelist.h"
+#include "picturekit/picturetools.h"
 #include "workshop/workshopimages.h"
 
 #include <QLineEdit>

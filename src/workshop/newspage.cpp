@@ -4,10 +4,10 @@
 #include "core/mouseevents.h"
 #include "core/sharedstate.h"
 #include "core/twips.h"
+#include "picturekit/picturefilelist.h"
+#include "picturekit/picturetools.h"
 #include "workshop/newsboxes.h"
 #include "workshop/newspagepictures.h"
-#include "workshop/picturefilelist.h"
-#include "workshop/picturetools.h"
 #include "workshop/workshopimages.h"
 
 #include <QAction>

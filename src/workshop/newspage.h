@@ -1,6 +1,6 @@
 #pragma once
 #include "core/formwindow.h"
-#include "workshop/handoff.h"
+#include "picturekit/handoff.h"
 #include "workshop/newspagelayout.h"
 #include "workshop/newsstore.h"
 

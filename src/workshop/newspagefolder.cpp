@@ -4,10 +4,10 @@
 #include "core/folders.h"
 #include "core/services.h"
 #include "core/unsavedwork.h"
+#include "picturekit/picturetools.h"
 #include "workshop/newsboxes.h"
 #include "workshop/newspage.h"
 #include "workshop/newsstore.h"
-#include "workshop/picturetools.h"
 
 #include <QDir>
 #include <QFileInfo>

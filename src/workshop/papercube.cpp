@@ -1,9 +1,10 @@
 #include "workshop/papercube.h"
 #include "core/mouseevents.h"
 #include "core/sharedstate.h"
+#include "picturekit/beigestrip.h"
+#include "picturekit/picturefilelist.h"
+#include "picturekit/picturetools.h"
 #include "platform/safefile.h"
-#include "workshop/picturefilelist.h"
-#include "workshop/picturetools.h"
 
 #include <QAction>
 #include <QClipboard>

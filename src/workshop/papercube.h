@@ -1,8 +1,8 @@
 #pragma once
 #include "core/controls.h"
 #include "core/formwindow.h"
+#include "picturekit/handoff.h"
 #include "workshop/cubenet.h"
-#include "workshop/handoff.h"
 
 #include <array>
 

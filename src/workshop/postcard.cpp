@@ -6,10 +6,10 @@
 #include "core/palette.h"
 #include "core/sharedstate.h"
 #include "core/twips.h"
-#include "workshop/handoff.h"
-#include "workshop/picturefilelist.h"
-#include "workshop/picturetools.h"
-#include "workshop/tint.h"
+#include "picturekit/handoff.h"
+#include "picturekit/picturefilelist.h"
+#include "picturekit/picturetools.h"
+#include "picturekit/tint.h"
 #include "workshop/workshopimages.h"
 
 #include <QAction>

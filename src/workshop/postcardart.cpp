@@ -1,6 +1,6 @@
 #include "workshop/postcardart.h"
 #include "core/twips.h"
-#include "workshop/handofficons.h"
+#include "picturekit/handofficons.h"
 #include "workshop/postcardrules.h"
 
 #include <QFont>

@@ -1,5 +1,5 @@
 #pragma once
-#include "workshop/tint.h"
+#include "picturekit/tint.h"
 
 #include <QRect>
 #include <array>

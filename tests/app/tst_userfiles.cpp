@@ -5,6 +5,7 @@
 #include "comicstrip/aucafolder.h"
 #include "comicstrip/form6.h"
 #include "files.h"
+#include "picturekit/picturefilelist.h"
 #include "testservices.h"
 #include "watchdog.h"
 #include "wordgames/dictation.h"
@@ -19,7 +20,6 @@
 #include "workshop/newspage.h"
 #include "workshop/newsstore.h"
 #include "workshop/papercube.h"
-#include "workshop/picturefilelist.h"
 #include "workshop/postcard.h"
 
 #include <QDir>

@@ -3,8 +3,8 @@
 #include "comicstrip/form6.h"
 #include "core/controls.h"
 #include "core/fonts.h"
+#include "picturekit/picturefilelist.h"
 #include "testservices.h"
-#include "workshop/picturefilelist.h"
 
 #include <QAction>
 #include <QApplication>

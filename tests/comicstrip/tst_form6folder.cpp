@@ -3,9 +3,9 @@
 #include "core/controls.h"
 #include "files.h"
 #include "fulldisk.h"
+#include "picturekit/picturefilelist.h"
 #include "platform/dialogs.h"
 #include "testservices.h"
-#include "workshop/picturefilelist.h"
 
 #include <QAction>
 #include <QApplication>

@@ -2,6 +2,7 @@
 #include "comicstrip/form6.h"
 #include "core/controls.h"
 #include "listitems.h"
+#include "picturekit/handoff.h"
 #include "testservices.h"
 #include "wordgames/dictation.h"
 #include "wordgames/findtheword.h"
@@ -11,7 +12,6 @@
 #include "wordgames/wordlistfile.h"
 #include "wordgames/writeaword.h"
 #include "wordgames/writeawordfilters.h"
-#include "workshop/handoff.h"
 
 #include <QAction>
 #include <QDir>

@@ -4,8 +4,8 @@
 #include "comicstrip/sheetframe.h"
 #include "core/controls.h"
 #include "core/twips.h"
+#include "picturekit/handoff.h"
 #include "testservices.h"
-#include "workshop/handoff.h"
 
 #include <QAction>
 #include <QDir>

@@ -3,11 +3,11 @@
 // too large to hold, and a fresh sheet after closing.
 #include "core/controls.h"
 #include "documents/billsheet.h"
+#include "picturekit/handoff.h"
+#include "picturekit/picturetools.h"
 #include "platform/officedocument.h"
 #include "sheethandoff.h"
 #include "testservices.h"
-#include "workshop/handoff.h"
-#include "workshop/picturetools.h"
 
 #include <QApplication>
 #include <QLabel>

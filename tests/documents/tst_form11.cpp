@@ -2,10 +2,10 @@
 // key), the three hand-offs of the page and a fresh page after closing.
 #include "core/controls.h"
 #include "documents/phonelist.h"
+#include "picturekit/handoff.h"
 #include "platform/officedocument.h"
 #include "sheethandoff.h"
 #include "testservices.h"
-#include "workshop/handoff.h"
 
 #include <QApplication>
 #include <QFileInfo>

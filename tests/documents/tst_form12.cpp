@@ -12,11 +12,11 @@
 #include "documents/lettertoolbar.h"
 #include "files.h"
 #include "odfxml.h"
+#include "picturekit/handoff.h"
 #include "platform/dialogs.h"
 #include "platform/flatodt.h"
 #include "platform/officedocument.h"
 #include "testservices.h"
-#include "workshop/handoff.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -7,10 +7,10 @@
 #include "documents/businesscards.h"
 #include "documents/cardart.h"
 #include "documents/cardwidgets.h"
+#include "picturekit/handoff.h"
+#include "picturekit/picturefilelist.h"
+#include "picturekit/tint.h"
 #include "testservices.h"
-#include "workshop/handoff.h"
-#include "workshop/picturefilelist.h"
-#include "workshop/tint.h"
 
 #include <QDir>
 #include <QFile>

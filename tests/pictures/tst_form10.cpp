@@ -3,14 +3,14 @@
 #include "core/controls.h"
 #include "core/palette.h"
 #include "core/sharedstate.h"
+#include "picturekit/handoff.h"
+#include "picturekit/picturefilelist.h"
+#include "picturekit/tint.h"
 #include "pictures/form10.h"
 #include "pictures/picturefiles.h"
 #include "pictures/picturesart.h"
 #include "testservices.h"
 #include "turnedphoto.h"
-#include "workshop/handoff.h"
-#include "workshop/picturefilelist.h"
-#include "workshop/tint.h"
 
 #include <QAction>
 #include <QApplication>

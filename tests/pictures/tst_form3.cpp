@@ -1,12 +1,12 @@
 // The cut-out window: the drag as a state machine, the cut, saving the piece and the loads.
 #include "core/controls.h"
 #include "core/sharedstate.h"
+#include "picturekit/picturefilelist.h"
+#include "picturekit/tint.h"
 #include "pictures/cutdrag.h"
 #include "pictures/form3.h"
 #include "pictures/picturesart.h"
 #include "testservices.h"
-#include "workshop/picturefilelist.h"
-#include "workshop/tint.h"
 
 #include <QAction>
 #include <QApplication>

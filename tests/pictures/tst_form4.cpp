@@ -1,10 +1,10 @@
 // The puzzle window: building a puzzle from a model and dragging its pieces into place.
 #include "core/controls.h"
 #include "core/sharedstate.h"
+#include "picturekit/tint.h"
 #include "pictures/form4.h"
 #include "pictures/puzzlerules.h"
 #include "testservices.h"
-#include "workshop/tint.h"
 
 #include <QApplication>
 #include <QComboBox>

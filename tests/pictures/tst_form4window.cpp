@@ -2,12 +2,12 @@
 #include "core/controls.h"
 #include "core/palette.h"
 #include "core/sharedstate.h"
+#include "picturekit/picturefilelist.h"
+#include "picturekit/tint.h"
 #include "pictures/form4.h"
 #include "pictures/picturefiles.h"
 #include "pictures/puzzleart.h"
 #include "testservices.h"
-#include "workshop/picturefilelist.h"
-#include "workshop/tint.h"
 
 #include <QAction>
 #include <QComboBox>

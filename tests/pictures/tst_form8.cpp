@@ -2,11 +2,11 @@
 #include "core/controls.h"
 #include "core/sharedstate.h"
 #include "files.h"
+#include "picturekit/handoff.h"
+#include "picturekit/picturefilelist.h"
 #include "pictures/form8.h"
 #include "pictures/photopacking.h"
 #include "testservices.h"
-#include "workshop/handoff.h"
-#include "workshop/picturefilelist.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,12 +1,12 @@
 // The montage: placing, selecting, dragging and resizing picture and text layers.
 #include "core/fonts.h"
 #include "core/sharedstate.h"
+#include "picturekit/handoff.h"
+#include "picturekit/picturefilelist.h"
 #include "pictures/form9.h"
 #include "pictures/montageart.h"
 #include "platform/officedocument.h"
 #include "testservices.h"
-#include "workshop/handoff.h"
-#include "workshop/picturefilelist.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,11 +1,11 @@
 // The rules the picture windows share: fitting to the capped screen, centring, the mosaic, the
 // numbered names of copies and the picture files menu.
 #include "core/random.h"
+#include "picturekit/picturefilelist.h"
 #include "pictures/mosaic.h"
 #include "pictures/picturefiles.h"
 #include "testservices.h"
 #include "turnedphoto.h"
-#include "workshop/picturefilelist.h"
 
 #include <QAction>
 #include <QDir>

@@ -1,9 +1,9 @@
 #pragma once
 // What a document window hands on: its sheet's picture, to the program that was asked for or in an
 // office document.
+#include "picturekit/handoff.h"
 #include "platform/officedocument.h"
 #include "testservices.h"
-#include "workshop/handoff.h"
 
 #include <QMarginsF>
 #include <QSize>

@@ -5,6 +5,7 @@
 #include "core/sharedstate.h"
 #include "files.h"
 #include "fulldisk.h"
+#include "picturekit/picturefilelist.h"
 #include "platform/dialogs.h"
 #include "platform/pagepainting.h"
 #include "testservices.h"
@@ -13,7 +14,6 @@
 #include "textwork/wordprocessing.h"
 #include "textwork/wordprocessor.h"
 #include "textwork/wordprocessorart.h"
-#include "workshop/picturefilelist.h"
 
 #include <QApplication>
 #include <QClipboard>

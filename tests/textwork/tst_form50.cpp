@@ -4,11 +4,11 @@
 #include "core/cp1252.h"
 #include "core/tata.h"
 #include "files.h"
+#include "picturekit/picturetools.h"
 #include "testservices.h"
 #include "textwork/copytyping.h"
 #include "textwork/copytypingbox.h"
 #include "textwork/sampletextcorpus.h"
-#include "workshop/picturetools.h"
 
 #include <QAction>
 #include <QApplication>

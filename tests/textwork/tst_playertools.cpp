@@ -4,13 +4,13 @@
 #include "core/fonts.h"
 #include "core/palette.h"
 #include "core/twips.h"
+#include "picturekit/picturetools.h"
 #include "testservices.h"
 #include "textwork/gapexercise.h"
 #include "textwork/gaptextbox.h"
 #include "textwork/player.h"
 #include "textwork/playertoolbar.h"
 #include "textwork/playertoolrules.h"
-#include "workshop/picturetools.h"
 
 #include <QComboBox>
 #include <QDir>

@@ -2,10 +2,10 @@
 // picture slot and its tints, and the sheet handed out as one picture.
 #include "core/controls.h"
 #include "core/palette.h"
+#include "picturekit/picturefilelist.h"
+#include "picturekit/tint.h"
 #include "testservices.h"
 #include "workshop/calendar.h"
-#include "workshop/picturefilelist.h"
-#include "workshop/tint.h"
 
 #include <QAction>
 #include <QClipboard>

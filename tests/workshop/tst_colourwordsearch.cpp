@@ -2,21 +2,21 @@
 // the window that types letters in colours and hands the page to the picture editor.
 #include "core/controls.h"
 #include "core/random.h"
+#include "picturekit/handoff.h"
+#include "picturekit/picturetools.h"
 #include "testservices.h"
 #include "workshop/colourwordsearch.h"
-#include "workshop/handoff.h"
 #include "workshop/letrascolores.h"
-#include "workshop/picturetools.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QImage>
 #include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QSet>
-#include <QClipboard>
 #include <QTest>
 
 using namespace ColourWordSearch;

@@ -3,11 +3,11 @@
 #include "core/controls.h"
 #include "core/fonts.h"
 #include "files.h"
+#include "picturekit/picturefilelist.h"
 #include "testservices.h"
 #include "workshop/newsboxes.h"
 #include "workshop/newspage.h"
 #include "workshop/newspagepictures.h"
-#include "workshop/picturefilelist.h"
 #include "workshop/workshopimages.h"
 
 #include <QApplication>

@@ -5,11 +5,11 @@
 #include "core/sharedstate.h"
 #include "files.h"
 #include "fulldisk.h"
+#include "picturekit/handoff.h"
+#include "picturekit/picturefilelist.h"
 #include "testservices.h"
 #include "workshop/cubenet.h"
-#include "workshop/handoff.h"
 #include "workshop/papercube.h"
-#include "workshop/picturefilelist.h"
 
 #include <QAction>
 #include <QApplication>

@@ -3,14 +3,14 @@
 #include "core/fonts.h"
 #include "core/palette.h"
 #include "core/sharedstate.h"
+#include "picturekit/handoff.h"
+#include "picturekit/picturefilelist.h"
+#include "picturekit/tint.h"
 #include "platform/officedocument.h"
 #include "testservices.h"
-#include "workshop/handoff.h"
-#include "workshop/picturefilelist.h"
 #include "workshop/postcard.h"
 #include "workshop/postcardart.h"
 #include "workshop/postcardrules.h"
-#include "workshop/tint.h"
 #include "workshop/workshopimages.h"
 
 #include <QApplication>

@@ -1,7 +1,7 @@
 // The pictures shipped in "dibuixos", so that the picture lists have something on a new
 // machine: enough of them, each one loads, each one listed in the assets.
 #include "files.h"
-#include "workshop/picturefilelist.h"
+#include "picturekit/picturefilelist.h"
 
 #include <QDir>
 #include <QImage>

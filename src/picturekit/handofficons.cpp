@@ -1,4 +1,4 @@
-#include "workshop/handofficons.h"
+#include "picturekit/handofficons.h"
 
 #include <QFont>
 #include <QPainter>

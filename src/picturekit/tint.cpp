@@ -1,4 +1,4 @@
-#include "workshop/tint.h"
+#include "picturekit/tint.h"
 #include "core/controls.h"
 #include "core/palette.h"
 

@@ -1,11 +1,11 @@
-#include "workshop/picturetools.h"
+#include "picturekit/picturetools.h"
 #include "core/choosefile.h"
 #include "core/controls.h"
 #include "core/palette.h"
 #include "core/services.h"
 #include "core/userfile.h"
+#include "picturekit/picturefilelist.h"
 #include "platform/launcher.h"
-#include "workshop/picturefilelist.h"
 
 #include <QClipboard>
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "workshop/handoff.h"
+#include "picturekit/handoff.h"
 
 #include "core/controls.h"
 #include "core/errorbox.h"

@@ -1,4 +1,4 @@
-#include "workshop/picturefilelist.h"
+#include "picturekit/picturefilelist.h"
 #include "core/controls.h"
 #include "core/services.h"
 #include "platform/filefilter.h"

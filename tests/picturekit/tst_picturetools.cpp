@@ -4,11 +4,11 @@
 #include "core/fonts.h"
 #include "core/palette.h"
 #include "files.h"
+#include "picturekit/picturefilelist.h"
+#include "picturekit/picturetools.h"
 #include "platform/fontdialog.h"
 #include "platform/qtdialogs.h"
 #include "testservices.h"
-#include "workshop/picturefilelist.h"
-#include "workshop/picturetools.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -2,7 +2,7 @@
 // draw it, and the overlay over a frame.
 #include "core/controls.h"
 #include "core/palette.h"
-#include "workshop/tint.h"
+#include "picturekit/tint.h"
 
 #include <QPainter>
 #include <QTest>

@@ -3,9 +3,9 @@
 #include "files.h"
 #include "fulldisk.h"
 #include "odfxml.h"
+#include "picturekit/handoff.h"
 #include "platform/flatodt.h"
 #include "testservices.h"
-#include "workshop/handoff.h"
 
 #include <QAction>
 #include <QApplication>
