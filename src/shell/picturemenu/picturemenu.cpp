@@ -1,6 +1,7 @@
 #include "shell/picturemenu/picturemenu.h"
 #include "core/twips.h"
 
+#include <QList>
 #include <vector>
 
 namespace picturemenu {
