@@ -3,17 +3,12 @@
 
 #include <QApplication>
 #include <QDropEvent>
-#include <QMimeData>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
-
-QString toNfc(const QString& text) {
-    // Qt looks the text over quickly first and copies nothing when it is already composed.
-    return text.normalized(QString::NormalizationForm_C);
-}
 
 QString withoutEndSpaces(const QString& text) {
     qsizetype from = 0, to = text.size();
@@ -203,9 +198,23 @@ private:
         const QString composed = toNfc(text);
         if (composed == text) return;
 
+        // Only what composing changed is replaced: a long paste is not laid out again whole.
+        qsizetype head = 0;
+        const qsizetype shorter = qMin(text.size(), composed.size());
+        while (head < shorter && text[head] == composed[head])
+            ++head;
+        qsizetype tail = 0;
+        while (tail < shorter - head && text[text.size() - 1 - tail] == composed[composed.size() - 1 - tail])
+            ++tail;
+        // Never between the two halves of a character beyond U+FFFF.
+        if (head > 0 && text[head - 1].isHighSurrogate()) --head;
+        if (tail > 0 && text[text.size() - tail].isLowSurrogate()) --tail;
+        range.setPosition(from + int(head));
+        range.setPosition(to - int(tail), QTextCursor::KeepAnchor);
+
         busy_ = true;
         range.joinPreviousEditBlock(); // one undo takes back the paste and its composing
-        range.insertText(composed);
+        range.insertText(composed.mid(head, composed.size() - head - tail));
         range.endEditBlock();
         busy_ = false;
         from_ = to_ = -1;

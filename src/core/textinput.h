@@ -1,4 +1,6 @@
 #pragma once
+#include "platform/composedtext.h"
+
 #include <QString>
 #include <QValidator>
 #include <functional>
@@ -7,14 +9,6 @@ class QLineEdit;
 class QObject;
 class QPlainTextEdit;
 class QWidget;
-
-// Text that comes into the program is kept in one Unicode form, the composed one (NFC): "à" is
-// one character whether it was pasted, typed or read as "a" followed by a combining grave, so
-// words scan, compare, spell-check and store alike.
-QString toNfc(const QString& text);
-inline bool isNfc(const QString& text) {
-    return text.isEmpty() || text.normalized(QString::NormalizationForm_C) == text;
-}
 
 // The text without the spaces at either end; tabs and line breaks stay, as typed answers and word
 // list entries are compared.
