@@ -213,6 +213,24 @@ private Q_SLOTS:
         QCOMPARE(box->cursorPosition(), 11);
     }
 
+    // A text box kept to the code page takes what it holds, line breaks and tabs too, and leaves
+    // out the rest; one undo takes back the paste whole.
+    void storableBoxLeavesOutWhatTheCodePageLacks() {
+        QWidget window;
+        auto* box = control<QPlainTextEdit>(&window, "Text1", 0, 0, 6000, 3000);
+        keepStorable(box);
+        QVERIFY(keepsStorable(box));
+        window.show();
+        box->setFocus();
+        QApplication::clipboard()->setText(QString::fromUtf8("a\U0001F600\tb\nc\u0101 ") +
+                                           nfd(QString::fromUtf8("é€ŀ")));
+        box->paste();
+        QCOMPARE(box->toPlainText(), QString::fromUtf8("a\tb\nc é€ŀ"));
+        box->undo();
+        QCOMPARE(box->toPlainText(), QString());
+        QVERIFY(!keepsStorable(control<QPlainTextEdit>(&window, "Text2")));
+    }
+
     // A line box held to a record field takes a paste as one line of what the field can store.
     void fieldBoxTakesOneStorableLine_data() {
         QTest::addColumn<QString>("pasted");
