@@ -7,6 +7,8 @@
 
 
 
+#include <QCollator>
+
 namespace alphabeticalorder {
 
 QStringList drawableWords(const QString& listPath) {

@@ -3,6 +3,7 @@
 #include <QList>
 #include <QRect>
 
+#include <QList>
 #include <vector>
 
 namespace picturemenu {
