@@ -7,7 +7,6 @@
 
 
 
-#include <QCollator>
 
 namespace alphabeticalorder {
 

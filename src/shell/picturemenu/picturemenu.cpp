@@ -3,7 +3,6 @@
 #include <QList>
 #include <QRect>
 
-#include <QList>
 #include <vector>
 
 namespace picturemenu {
