@@ -3,6 +3,8 @@
 #include "core/random.h"
 #include "wordgames/wordlistfile.h"
 
+#include <QCollator>
+
 namespace alphabeticalorder {
 
 QStringList drawableWords(const QString& listPath) {

@@ -22,6 +22,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QUrl>
+#include <QWindow>
 #include <algorithm>
 
 namespace {

@@ -1,6 +1,8 @@
 #include "shell/picturemenu/picturemenu.h"
 #include "core/twips.h"
 
+#include <QList>
+#include <QRect>
 #include <vector>
 
 namespace picturemenu {
