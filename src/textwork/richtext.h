@@ -7,8 +7,9 @@ class QTextDocument;
 // Word-processor documents as rich text (RTF), read and written by our own code.
 //
 // What is kept: paragraphs with their alignment and indents, runs with font, size (to the half
-// point), bold, italic, underline and colour, tabs, line breaks, pictures at their shown size, and
-// links. The background of the text area belongs to the editor, so it is neither written nor read.
+// point), bold, italic, underline, raised or lowered, and colour, tabs, line
+// breaks, pictures at their shown size, and links. The background of the text area belongs to the
+// editor, so it is neither written nor read.
 namespace rtf {
 
 // Replaces the document's content with the rich text in bytes. Bytes that are not rich text

@@ -22,9 +22,12 @@ constexpr qint64 PictureBudget = 64 * 1024 * 1024;
 double pictureShare(qint64 documentPixels);
 QSize storedPictureSize(QSize picture, double share);
 
-// The picture in data, or a null image when the data is not a picture of that kind or its header
-// promises more than the data holds or more than the limits above.
-QImage decodePicture(PictureKind kind, const QByteArray& data);
+// The size of the picture in data from its header alone; an invalid size when the data is not a
+// picture of that kind, or its header promises more than the data can hold or than the limits above.
+QSize pictureSize(PictureKind kind, const QByteArray& data);
+// The picture in data decoded at a size (its own, or a smaller one of the same shape), or a null
+// image when it can't be decoded.
+QImage decodePicture(PictureKind kind, const QByteArray& data, QSize size);
 
 // The picture as PNG bytes, the same bytes for the same pixels.
 QByteArray encodePng(const QImage& image);

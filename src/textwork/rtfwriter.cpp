@@ -67,6 +67,7 @@ struct Props {
     bool bold = false;
     bool italic = false;
     bool underline = false;
+    int vertical = 0; // 1 raised, 2 lowered
     int colour = 0;
     bool operator==(const Props&) const = default;
 };
@@ -133,6 +134,9 @@ private:
             f.hasProperty(QTextFormat::TextUnderlineStyle) || f.hasProperty(QTextFormat::FontUnderline)
                 ? f.fontUnderline()
                 : default_.underline();
+        p.vertical = f.verticalAlignment() == QTextCharFormat::AlignSuperScript ? 1
+                     : f.verticalAlignment() == QTextCharFormat::AlignSubScript ? 2
+                                                                                : 0;
         if (f.hasProperty(QTextFormat::ForegroundBrush) && f.foreground().style() != Qt::NoBrush)
             p.colour = colourIndex(f.foreground().color().rgb() | 0xff000000u);
         return p;
@@ -145,6 +149,7 @@ private:
         if (p.bold) w += "\\b";
         if (p.italic) w += "\\i";
         if (p.underline) w += "\\ul";
+        if (p.vertical != 0) w += p.vertical == 1 ? "\\super" : "\\sub";
         if (p.colour != 0) w += "\\cf" + QByteArray::number(p.colour);
         return w;
     }

@@ -1,8 +1,9 @@
 #pragma once
 // A document told as a short text, so tests compare whole documents in one line: blocks joined
 // by " / ", each "<alignment><left indent in twips>:" and its runs "[text|attributes]" with the
-// attributes the reader sets (size in points, b, i, u, font, #colour, >link); pictures as
-// "[picture WxH at w x h]". Runs of the same attributes are merged.
+// attributes the reader sets (size in points, b, i, u, super or sub, font,
+// #colour, >link); pictures as "[picture WxH at w x h]". Runs of the same
+// attributes are merged.
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextFragment>
@@ -14,6 +15,8 @@ inline QString describeFormat(const QTextCharFormat& f) {
     if (f.fontWeight() >= QFont::DemiBold) a << QStringLiteral("b");
     if (f.fontItalic()) a << QStringLiteral("i");
     if (f.fontUnderline()) a << QStringLiteral("u");
+    if (f.verticalAlignment() == QTextCharFormat::AlignSuperScript) a << QStringLiteral("super");
+    if (f.verticalAlignment() == QTextCharFormat::AlignSubScript) a << QStringLiteral("sub");
     const QString family = f.property(QTextFormat::FontFamilies).toStringList().value(0);
     if (!family.isEmpty()) a << family;
     if (f.hasProperty(QTextFormat::ForegroundBrush)) a << f.foreground().color().name();

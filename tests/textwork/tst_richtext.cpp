@@ -1,6 +1,7 @@
 // Reading and writing word-processor documents as rich text.
 #include "files.h"
 #include "richtextdescribe.h"
+#include "richtextsamples.h"
 #include "textwork/richtext.h"
 #include "textwork/rtfpictures.h"
 
@@ -10,13 +11,6 @@
 #include <QTextCursor>
 
 namespace {
-
-// The editor's own font.
-QFont editorFont() {
-    QFont f(QStringLiteral("Courier New"));
-    f.setPointSizeF(20.25);
-    return f;
-}
 
 // The first ruled-line picture: white, a grey line on row 6 and a light cyan one on row 22.
 QImage ruledLines() {
@@ -36,14 +30,6 @@ QImage colourful(int w, int h) {
         for (int x = 0; x < w; ++x)
             image.setPixel(x, y, qRgb(x * 40 % 256, y * 60 % 256, (x + y) * 25 % 256));
     return image;
-}
-
-QByteArray encoded(const QImage& image, const char* format) {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, format, 100);
-    return bytes;
 }
 
 // A device-independent bitmap of 8, 24 or 32 bits, bottom-up, as \dibitmap0 carries it.
@@ -77,10 +63,6 @@ QByteArray dib(const QImage& image, int bits) {
         out += row;
     }
     return out;
-}
-
-QByteArray pict(const QByteArray& words, const QByteArray& data) {
-    return "{\\pict" + words + ' ' + data.toHex() + '}';
 }
 
 void buildDocument(QTextDocument& doc) {

@@ -52,6 +52,8 @@ const char* const Tokens[] = {
     "\\plain ",
     "\\pard ",
     "\\v ",
+    "\\super ",
+    "\\up-3 ",
     "\\shp",
     "\\shprslt ",
     "\\nonshppict ",

@@ -1,0 +1,114 @@
+// What the rich-text reader took from a file, made into a document.
+#include "core/textinput.h"
+#include "textwork/richtext.h"
+#include "textwork/rtfreadmodel.h"
+
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QUrl>
+
+namespace rtf {
+
+namespace {
+
+constexpr double MaxShownPixels = MaxPictureSide;
+
+QTextCharFormat charFormat(const ReadDocument& read, const CharState& c) {
+    QTextCharFormat f;
+    QString family = read.fonts.value(c.font < 0 ? read.deff : c.font);
+    if (family.isEmpty()) family = read.fonts.value(read.deff);
+    if (!family.isEmpty()) f.setFontFamilies({family});
+    f.setFontPointSize(c.halfPoints / 2.0);
+    f.setFontWeight(c.bold ? QFont::Bold : QFont::Normal);
+    f.setFontItalic(c.italic);
+    f.setFontUnderline(c.underline);
+    if (c.vertical != Vertical::Normal)
+        f.setVerticalAlignment(c.vertical == Vertical::Raised ? QTextCharFormat::AlignSuperScript
+                                                              : QTextCharFormat::AlignSubScript);
+    if (c.colour > 0 && size_t(c.colour) < read.colours.size() && read.colours[size_t(c.colour)])
+        f.setForeground(QColor(*read.colours[size_t(c.colour)]));
+    if (c.href >= 0) {
+        f.setAnchor(true);
+        f.setAnchorHref(read.hrefs[c.href]);
+    }
+    return f;
+}
+
+// Shown at the goal size (twips) times the scale; without a goal, at its own size.
+double shownPixels(int goal, int pixels, int scale) {
+    const double twips = goal > 0 ? goal : pixels * 15.0;
+    const double s = scale > 0 ? scale : 100;
+    return std::clamp(twips * s / 100.0 / 15.0, 1.0, MaxShownPixels);
+}
+
+// Every picture that decodes, until the document's pictures hold as many pixels as a reader
+// decodes.
+struct DecodedPicture {
+    QImage image;
+    QSizeF shown;
+};
+
+std::vector<DecodedPicture> decodePictures(const std::vector<PendingPicture>& pending) {
+    std::vector<DecodedPicture> out(pending.size());
+    qint64 used = 0;
+    for (size_t i = 0; i < pending.size(); ++i) {
+        const PendingPicture& p = pending[i];
+        const QSize whole = pictureSize(p.kind, p.data);
+        if (!whole.isValid() || used >= PictureBudget) continue;
+        out[i].image = decodePicture(p.kind, p.data, whole);
+        if (out[i].image.isNull()) continue;
+        used += qint64(whole.width()) * whole.height();
+        out[i].shown = QSizeF(shownPixels(p.goalw, whole.width(), p.scalex),
+                              shownPixels(p.goalh, whole.height(), p.scaley));
+    }
+    return out;
+}
+
+} // namespace
+
+void buildDocument(const ReadDocument& read, QTextDocument& doc) {
+    const std::vector<DecodedPicture> pictures = decodePictures(read.pictures);
+    const bool undo = doc.isUndoRedoEnabled();
+    doc.setUndoRedoEnabled(false);
+    doc.clear();
+    QTextCursor cursor(&doc);
+    cursor.beginEditBlock();
+    int named = 0;
+    for (size_t i = 0; i < read.paragraphs.size(); ++i) {
+        const Paragraph& para = read.paragraphs[i];
+        QTextBlockFormat bf;
+        bf.setAlignment(para.para.align);
+        bf.setLeftMargin(para.para.left / 15.0);
+        bf.setRightMargin(para.para.right / 15.0);
+        bf.setTextIndent(para.para.first / 15.0);
+        const QTextCharFormat mark = charFormat(read, para.mark);
+        if (i == 0) {
+            cursor.setBlockFormat(bf);
+            cursor.setBlockCharFormat(mark);
+        } else {
+            cursor.insertBlock(bf, mark);
+        }
+        for (const Run& run : para.runs) {
+            const QTextCharFormat f = charFormat(read, run.key);
+            if (run.picture < 0) {
+                // Composed, as all text that comes in: word processors may write accents apart.
+                cursor.insertText(toNfc(run.text), f);
+                continue;
+            }
+            const DecodedPicture& picture = pictures[size_t(run.picture)];
+            if (picture.image.isNull()) continue;
+            const QString name = QStringLiteral("rtf-picture-%1").arg(++named);
+            doc.addResource(QTextDocument::ImageResource, QUrl(name), picture.image);
+            QTextImageFormat image;
+            image.merge(f);
+            image.setName(name);
+            image.setWidth(picture.shown.width());
+            image.setHeight(picture.shown.height());
+            cursor.insertImage(image);
+        }
+    }
+    cursor.endEditBlock();
+    doc.setUndoRedoEnabled(undo);
+}
+
+} // namespace rtf

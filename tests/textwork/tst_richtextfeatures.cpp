@@ -1,0 +1,75 @@
+// What documents from other word processors say besides plain formats: each read into the text
+// area's formats, written, and read back the same.
+#include "richtextdescribe.h"
+#include "richtextsamples.h"
+#include "textwork/richtext.h"
+
+#include <QTest>
+#include <QTextCursor>
+
+class TestRichTextFeatures : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    // Each read from a small file written by hand.
+    void features_data() {
+        QTest::addColumn<QByteArray>("rtf");
+        QTest::addColumn<QString>("description");
+        const QByteArray head = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}{\\f1\\fcharset2 Symbol;}}";
+        QTest::newRow("raised and lowered")
+            << head + "10{\\super 3} m{\\super 2} H{\\sub 2}O}"
+            << "L:[10|12 Arial][3|12 super Arial][ m|12 Arial][2|12 super Arial][ H|12 Arial][2|12 sub "
+               "Arial][O|12 Arial]";
+        QTest::newRow("raised and lowered by half points, and back")
+            << head + "a\\up6 b\\dn4 c\\nosupersub d\\super e\\super0 f\\sub g\\up0 h}"
+            << "L:[a|12 Arial][b|12 super Arial][c|12 sub Arial][d|12 Arial][e|12 super Arial][f|12 Arial]"
+               "[g|12 sub Arial][h|12 Arial]";
+    }
+    void features() {
+        QFETCH(QByteArray, rtf);
+        QFETCH(QString, description);
+        QTextDocument doc;
+        doc.setDefaultFont(editorFont());
+        QVERIFY(rtf::read(rtf, doc));
+        QCOMPARE(describe(doc), description);
+        const QByteArray written = rtf::write(doc);
+        QTextDocument back;
+        back.setDefaultFont(editorFont());
+        QVERIFY(rtf::read(written, back));
+        QCOMPARE(describe(back), description);
+        QCOMPARE(rtf::write(back), written);
+    }
+
+    // The same made in the text area, as the user's own, written as other word processors read it.
+    void writtenFeatures_data() {
+        QTest::addColumn<QTextFormat>("format");
+        QTest::addColumn<QByteArray>("written");
+        QTest::addColumn<QString>("attribute");
+        QTextCharFormat f;
+        f.setVerticalAlignment(QTextCharFormat::AlignSubScript);
+        QTest::newRow("lowered") << QTextFormat(f) << QByteArray("{\\fs41\\sub 2}") << "sub";
+        f.setVerticalAlignment(QTextCharFormat::AlignSuperScript);
+        QTest::newRow("raised") << QTextFormat(f) << QByteArray("{\\fs41\\super 2}") << "super";
+    }
+    void writtenFeatures() {
+        QFETCH(QTextFormat, format);
+        QFETCH(QByteArray, written);
+        QFETCH(QString, attribute);
+        QTextDocument doc;
+        doc.setDefaultFont(editorFont());
+        QTextCursor c(&doc);
+        c.insertText(QStringLiteral("H"));
+        c.insertText(QStringLiteral("2"), format.toCharFormat());
+        c.insertText(QStringLiteral("O"), QTextCharFormat());
+        const QByteArray bytes = rtf::write(doc);
+        QVERIFY2(bytes.contains(QByteArray("{\\fs41 H}" + written + "{\\fs41 O}")), bytes.constData());
+        QTextDocument back;
+        back.setDefaultFont(editorFont());
+        QVERIFY(rtf::read(bytes, back));
+        QCOMPARE(describe(back),
+                 QStringLiteral("L:[H|20.5 Courier New][2|20.5 %1 Courier New][O|20.5 Courier New]")
+                     .arg(attribute));
+    }
+};
+
+QTEST_MAIN(TestRichTextFeatures)
+#include "tst_richtextfeatures.moc"
