@@ -22,6 +22,7 @@ QTextCharFormat charFormat(const ReadDocument& read, const CharState& c) {
     f.setFontWeight(c.bold ? QFont::Bold : QFont::Normal);
     f.setFontItalic(c.italic);
     f.setFontUnderline(c.underline);
+    if (c.struck) f.setFontStrikeOut(true);
     if (c.vertical != Vertical::Normal)
         f.setVerticalAlignment(c.vertical == Vertical::Raised ? QTextCharFormat::AlignSuperScript
                                                               : QTextCharFormat::AlignSubScript);

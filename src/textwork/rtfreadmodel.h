@@ -21,6 +21,7 @@ struct CharState {
     bool bold = false;
     bool italic = false;
     bool underline = false;
+    bool struck = false;
     bool hidden = false;
     Vertical vertical = Vertical::Normal;
     int colour = 0;

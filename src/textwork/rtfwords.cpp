@@ -130,6 +130,10 @@ void Reader::word(Kw kw, QByteArrayView name, std::optional<int> param) {
     case Kw::V:
         g.chr.hidden = value != 0;
         break;
+    case Kw::Strike:
+    case Kw::StrikeDouble:
+        g.chr.struck = value != 0;
+        break;
     case Kw::Super:
     case Kw::Sub:
         g.chr.vertical = value == 0        ? Vertical::Normal

@@ -67,6 +67,7 @@ struct Props {
     bool bold = false;
     bool italic = false;
     bool underline = false;
+    bool struck = false;
     int vertical = 0; // 1 raised, 2 lowered
     int colour = 0;
     bool operator==(const Props&) const = default;
@@ -134,6 +135,7 @@ private:
             f.hasProperty(QTextFormat::TextUnderlineStyle) || f.hasProperty(QTextFormat::FontUnderline)
                 ? f.fontUnderline()
                 : default_.underline();
+        p.struck = f.hasProperty(QTextFormat::FontStrikeOut) ? f.fontStrikeOut() : default_.strikeOut();
         p.vertical = f.verticalAlignment() == QTextCharFormat::AlignSuperScript ? 1
                      : f.verticalAlignment() == QTextCharFormat::AlignSubScript ? 2
                                                                                 : 0;
@@ -149,6 +151,7 @@ private:
         if (p.bold) w += "\\b";
         if (p.italic) w += "\\i";
         if (p.underline) w += "\\ul";
+        if (p.struck) w += "\\strike";
         if (p.vertical != 0) w += p.vertical == 1 ? "\\super" : "\\sub";
         if (p.colour != 0) w += "\\cf" + QByteArray::number(p.colour);
         return w;

@@ -1,7 +1,7 @@
 #pragma once
 // A document told as a short text, so tests compare whole documents in one line: blocks joined
 // by " / ", each "<alignment><left indent in twips>:" and its runs "[text|attributes]" with the
-// attributes the reader sets (size in points, b, i, u, super or sub, font,
+// attributes the reader sets (size in points, b, i, u, s for struck out, super or sub, font,
 // #colour, >link); pictures as "[picture WxH at w x h]". Runs of the same
 // attributes are merged.
 #include <QTextBlock>
@@ -15,6 +15,7 @@ inline QString describeFormat(const QTextCharFormat& f) {
     if (f.fontWeight() >= QFont::DemiBold) a << QStringLiteral("b");
     if (f.fontItalic()) a << QStringLiteral("i");
     if (f.fontUnderline()) a << QStringLiteral("u");
+    if (f.fontStrikeOut()) a << QStringLiteral("s");
     if (f.verticalAlignment() == QTextCharFormat::AlignSuperScript) a << QStringLiteral("super");
     if (f.verticalAlignment() == QTextCharFormat::AlignSubScript) a << QStringLiteral("sub");
     const QString family = f.property(QTextFormat::FontFamilies).toStringList().value(0);

@@ -23,6 +23,10 @@ private Q_SLOTS:
             << head + "a\\up6 b\\dn4 c\\nosupersub d\\super e\\super0 f\\sub g\\up0 h}"
             << "L:[a|12 Arial][b|12 super Arial][c|12 sub Arial][d|12 Arial][e|12 super Arial][f|12 Arial]"
                "[g|12 sub Arial][h|12 Arial]";
+        QTest::newRow("struck out, once and twice")
+            << head + "a\\strike b\\strike0 c\\striked1 d\\striked0 e{\\b\\strike f}g}"
+            << "L:[a|12 Arial][b|12 s Arial][c|12 Arial][d|12 s Arial][e|12 Arial][f|12 b s Arial][g|12 "
+               "Arial]";
     }
     void features() {
         QFETCH(QByteArray, rtf);
@@ -49,6 +53,9 @@ private Q_SLOTS:
         QTest::newRow("lowered") << QTextFormat(f) << QByteArray("{\\fs41\\sub 2}") << "sub";
         f.setVerticalAlignment(QTextCharFormat::AlignSuperScript);
         QTest::newRow("raised") << QTextFormat(f) << QByteArray("{\\fs41\\super 2}") << "super";
+        f = QTextCharFormat();
+        f.setFontStrikeOut(true);
+        QTest::newRow("struck out") << QTextFormat(f) << QByteArray("{\\fs41\\strike 2}") << "s";
     }
     void writtenFeatures() {
         QFETCH(QTextFormat, format);

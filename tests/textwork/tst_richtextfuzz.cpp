@@ -54,6 +54,7 @@ const char* const Tokens[] = {
     "\\v ",
     "\\super ",
     "\\up-3 ",
+    "\\strike ",
     "\\shp",
     "\\shprslt ",
     "\\nonshppict ",
