@@ -7,7 +7,7 @@ class QTextDocument;
 // Word-processor documents as rich text (RTF), read and written by our own code.
 //
 // What is kept: paragraphs with their alignment and indents, runs with font, size (to the half
-// point), bold, italic, underline, struck-out, raised or lowered, and colour, tabs, line
+// point), bold, italic, underline, struck-out, raised or lowered, capitals and colour, tabs, line
 // breaks, pictures at their shown size, and links. The background of the text area belongs to the
 // editor, so it is neither written nor read.
 namespace rtf {

@@ -26,6 +26,8 @@ QTextCharFormat charFormat(const ReadDocument& read, const CharState& c) {
     if (c.vertical != Vertical::Normal)
         f.setVerticalAlignment(c.vertical == Vertical::Raised ? QTextCharFormat::AlignSuperScript
                                                               : QTextCharFormat::AlignSubScript);
+    if (c.capitals != Capitals::AsTyped)
+        f.setFontCapitalization(c.capitals == Capitals::All ? QFont::AllUppercase : QFont::SmallCaps);
     if (c.colour > 0 && size_t(c.colour) < read.colours.size() && read.colours[size_t(c.colour)])
         f.setForeground(QColor(*read.colours[size_t(c.colour)]));
     if (c.href >= 0) {

@@ -14,6 +14,7 @@ class QTextDocument;
 namespace rtf {
 
 enum class Vertical : quint8 { Normal, Raised, Lowered };
+enum class Capitals : quint8 { AsTyped, All, Small };
 
 struct CharState {
     int font = -1; // -1: the default font
@@ -24,6 +25,7 @@ struct CharState {
     bool struck = false;
     bool hidden = false;
     Vertical vertical = Vertical::Normal;
+    Capitals capitals = Capitals::AsTyped;
     int colour = 0;
     int href = -1;
     bool operator==(const CharState&) const = default;

@@ -32,7 +32,7 @@ const QHash<QByteArray, Kw>& keywords() {
             {"nestrow", Kw::Row}, {"nesttableprops", Kw::NestTableProps}, {"plain", Kw::Plain}, {"b", Kw::B}, {"i", Kw::I}, {"ulnone", Kw::UlNone},
             {"f", Kw::F}, {"fs", Kw::Fs}, {"cf", Kw::Cf}, {"v", Kw::V}, {"strike", Kw::Strike},
             {"striked", Kw::StrikeDouble}, {"super", Kw::Super}, {"sub", Kw::Sub}, {"nosupersub", Kw::NoSuperSub},
-            {"up", Kw::Up}, {"dn", Kw::Down},
+            {"up", Kw::Up}, {"dn", Kw::Down}, {"caps", Kw::Caps}, {"scaps", Kw::SmallCaps},
             {"pict", Kw::Pict},
             {"pngblip", Kw::PngBlip}, {"jpegblip", Kw::JpegBlip}, {"dibitmap", Kw::DibBitmap},
             {"wbitmap", Kw::OtherPicture}, {"wmetafile", Kw::OtherPicture}, {"emfblip", Kw::OtherPicture},

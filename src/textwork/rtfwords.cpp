@@ -149,6 +149,12 @@ void Reader::word(Kw kw, QByteArrayView name, std::optional<int> param) {
                          : kw == Kw::Up         ? Vertical::Raised
                                                 : Vertical::Lowered;
         break;
+    case Kw::Caps:
+        g.chr.capitals = value != 0 ? Capitals::All : Capitals::AsTyped;
+        break;
+    case Kw::SmallCaps:
+        g.chr.capitals = value != 0 ? Capitals::Small : Capitals::AsTyped;
+        break;
     case Kw::Symbol:
         if (const char16_t u = symbolOf(name)) character(u);
         break;

@@ -69,6 +69,7 @@ struct Props {
     bool underline = false;
     bool struck = false;
     int vertical = 0; // 1 raised, 2 lowered
+    int capitals = 0; // 1 all capitals, 2 small capitals
     int colour = 0;
     bool operator==(const Props&) const = default;
 };
@@ -139,6 +140,10 @@ private:
         p.vertical = f.verticalAlignment() == QTextCharFormat::AlignSuperScript ? 1
                      : f.verticalAlignment() == QTextCharFormat::AlignSubScript ? 2
                                                                                 : 0;
+        const QFont::Capitalization caps = f.hasProperty(QTextFormat::FontCapitalization)
+                                               ? f.fontCapitalization()
+                                               : default_.capitalization();
+        p.capitals = caps == QFont::AllUppercase ? 1 : caps == QFont::SmallCaps ? 2 : 0;
         if (f.hasProperty(QTextFormat::ForegroundBrush) && f.foreground().style() != Qt::NoBrush)
             p.colour = colourIndex(f.foreground().color().rgb() | 0xff000000u);
         return p;
@@ -153,6 +158,7 @@ private:
         if (p.underline) w += "\\ul";
         if (p.struck) w += "\\strike";
         if (p.vertical != 0) w += p.vertical == 1 ? "\\super" : "\\sub";
+        if (p.capitals != 0) w += p.capitals == 1 ? "\\caps" : "\\scaps";
         if (p.colour != 0) w += "\\cf" + QByteArray::number(p.colour);
         return w;
     }

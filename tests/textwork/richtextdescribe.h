@@ -1,8 +1,8 @@
 #pragma once
 // A document told as a short text, so tests compare whole documents in one line: blocks joined
 // by " / ", each "<alignment><left indent in twips>:" and its runs "[text|attributes]" with the
-// attributes the reader sets (size in points, b, i, u, s for struck out, super or sub, font,
-// #colour, >link); pictures as "[picture WxH at w x h]". Runs of the same
+// attributes the reader sets (size in points, b, i, u, s for struck out, super or sub, caps or
+// smallcaps, font, #colour, >link); pictures as "[picture WxH at w x h]". Runs of the same
 // attributes are merged.
 #include <QTextBlock>
 #include <QTextDocument>
@@ -18,6 +18,8 @@ inline QString describeFormat(const QTextCharFormat& f) {
     if (f.fontStrikeOut()) a << QStringLiteral("s");
     if (f.verticalAlignment() == QTextCharFormat::AlignSuperScript) a << QStringLiteral("super");
     if (f.verticalAlignment() == QTextCharFormat::AlignSubScript) a << QStringLiteral("sub");
+    if (f.fontCapitalization() == QFont::AllUppercase) a << QStringLiteral("caps");
+    if (f.fontCapitalization() == QFont::SmallCaps) a << QStringLiteral("smallcaps");
     const QString family = f.property(QTextFormat::FontFamilies).toStringList().value(0);
     if (!family.isEmpty()) a << family;
     if (f.hasProperty(QTextFormat::ForegroundBrush)) a << f.foreground().color().name();

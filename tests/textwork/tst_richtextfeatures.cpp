@@ -27,6 +27,9 @@ private Q_SLOTS:
             << head + "a\\strike b\\strike0 c\\striked1 d\\striked0 e{\\b\\strike f}g}"
             << "L:[a|12 Arial][b|12 s Arial][c|12 Arial][d|12 s Arial][e|12 Arial][f|12 b s Arial][g|12 "
                "Arial]";
+        QTest::newRow("capitals, the letters as typed")
+            << head + "\\caps Barcelona\\caps0  i {\\scaps Girona} {\\caps\\plain x}}"
+            << "L:[Barcelona|12 caps Arial][ i |12 Arial][Girona|12 smallcaps Arial][ x|12 Arial]";
     }
     void features() {
         QFETCH(QByteArray, rtf);
@@ -56,6 +59,11 @@ private Q_SLOTS:
         f = QTextCharFormat();
         f.setFontStrikeOut(true);
         QTest::newRow("struck out") << QTextFormat(f) << QByteArray("{\\fs41\\strike 2}") << "s";
+        f = QTextCharFormat();
+        f.setFontCapitalization(QFont::AllUppercase);
+        QTest::newRow("capitals") << QTextFormat(f) << QByteArray("{\\fs41\\caps 2}") << "caps";
+        f.setFontCapitalization(QFont::SmallCaps);
+        QTest::newRow("small capitals") << QTextFormat(f) << QByteArray("{\\fs41\\scaps 2}") << "smallcaps";
     }
     void writtenFeatures() {
         QFETCH(QTextFormat, format);

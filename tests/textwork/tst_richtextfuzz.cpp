@@ -55,6 +55,7 @@ const char* const Tokens[] = {
     "\\super ",
     "\\up-3 ",
     "\\strike ",
+    "\\scaps ",
     "\\shp",
     "\\shprslt ",
     "\\nonshppict ",
