@@ -84,6 +84,10 @@ void buildDocument(const ReadDocument& read, QTextDocument& doc) {
         bf.setLeftMargin(para.para.left / 15.0);
         bf.setRightMargin(para.para.right / 15.0);
         bf.setTextIndent(para.para.first / 15.0);
+        if (para.note > 0) {
+            bf.setProperty(NoteParagraph, para.note);
+            if (para.endnote) bf.setProperty(NoteIsEndnote, true);
+        }
         const QTextCharFormat mark = charFormat(read, para.mark);
         if (i == 0) {
             cursor.setBlockFormat(bf);
@@ -92,7 +96,8 @@ void buildDocument(const ReadDocument& read, QTextDocument& doc) {
             cursor.insertBlock(bf, mark);
         }
         for (const Run& run : para.runs) {
-            const QTextCharFormat f = charFormat(read, run.key);
+            QTextCharFormat f = charFormat(read, run.key);
+            if (run.key.note > 0) f.setProperty(para.note > 0 ? NoteMark : NoteAnchor, run.key.note);
             if (run.picture < 0) {
                 // Composed, as all text that comes in: word processors may write accents apart.
                 cursor.insertText(toNfc(run.text), f);

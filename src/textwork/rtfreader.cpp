@@ -57,6 +57,7 @@ void Reader::closeGroup() {
     const Group closed = std::move(stack_.back());
     stack_.pop_back();
     if (closed.ownsPicture) finishPicture(closed);
+    if (closed.ownsNote) finishNote(closed);
 }
 
 // Skips the rest of the current group (its opening brace already read).
@@ -143,7 +144,8 @@ void Reader::control() {
         if (star) skipGroup();
         return;
     }
-    if (star && kw != Kw::FldInst && kw != Kw::ShpPict && kw != Kw::ShpInst && kw != Kw::NestTableProps) {
+    if (star && kw != Kw::FldInst && kw != Kw::ShpPict && kw != Kw::ShpInst && kw != Kw::NestTableProps &&
+        kw != Kw::Footnote) {
         skipGroup();
         return;
     }
@@ -237,7 +239,7 @@ void Reader::character(char16_t u) {
     switch (g.dest) {
     case Dest::Text: {
         if (g.chr.hidden || (u < 0x20 && u != u'\t')) return;
-        std::vector<Run>& runs = current_.runs;
+        std::vector<Run>& runs = paragraph(g).runs;
         if (runs.empty() || runs.back().picture >= 0 || !(runs.back().key == g.chr))
             runs.push_back(Run{g.chr, {}, -1});
         runs.back().text.append(QChar(u));
@@ -300,14 +302,21 @@ void Reader::textByte(uchar b) {
 void Reader::paragraphEnd() {
     const Group& g = state();
     if (g.dest != Dest::Text) return;
-    current_.para = g.para;
-    current_.mark = g.chr;
-    read_.paragraphs.push_back(std::move(current_));
-    current_ = Paragraph{};
+    Paragraph& p = paragraph(g);
+    p.para = g.para;
+    p.mark = g.chr;
+    if (g.note > 0) {
+        p.note = g.note;
+        notes_.push_back(std::move(p));
+    } else {
+        read_.paragraphs.push_back(std::move(p));
+    }
+    p = Paragraph{};
 }
 
 void Reader::finish() {
     if (pictureOpen_) finishPicture(state());
+    if (noteOpen_ > 0) finishNote(state());
     if (!current_.runs.empty() || read_.paragraphs.empty()) {
         current_.para = state().para;
         current_.mark = state().chr;

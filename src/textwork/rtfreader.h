@@ -33,12 +33,14 @@ struct Group {
     int uc = 1;
     int field = -1;
     int shape = -1;
+    int note = 0; // the note whose text this is, 0 for the document's own
     bool ownsPicture = false;
-    // A group's own copy of its parent's state: the picture that the parent opened is the
-    // parent's to finish.
+    bool ownsNote = false;
+    // A group's own copy of its parent's state: the picture or note that the parent opened is
+    // the parent's to finish.
     Group fresh() const {
         Group g = *this;
-        g.ownsPicture = false;
+        g.ownsPicture = g.ownsNote = false;
         return g;
     }
 };
@@ -62,8 +64,12 @@ public:
 
     void run();
 
-    // What was read.
-    ReadDocument result() && { return std::move(read_); }
+    // What was read, the notes' paragraphs after the document's own.
+    ReadDocument result() && {
+        for (Paragraph& p : notes_)
+            read_.paragraphs.push_back(std::move(p));
+        return std::move(read_);
+    }
 
 private:
     Group& state() { return stack_.back(); }
@@ -108,10 +114,23 @@ private:
     // the second of them often as a plain character.
     void textByte(uchar b);
 
-    // A paragraph ends; the file ends.
+    // The paragraph being read where a group's text goes: the document's, or its note's.
+    Paragraph& paragraph(const Group& g) { return g.note > 0 ? noteCurrent_ : current_; }
+
+    // A paragraph ends, of the document or of a note; the file ends.
     void paragraphEnd();
     void finish();
 
+    // A note's number as text in the current paragraph: at its anchor, or where its text starts.
+    void noteNumber(int number);
+
+    // A note's text starts: it is read into paragraphs of its own, and its number is shown raised
+    // where it is anchored, unless the file has put it there already.
+    void startNote();
+
+    // A note's text has ended: its last paragraph is kept, and its number put at its start when
+    // the file left it out.
+    void finishNote(const Group& g);
     static int clampIndent(int twips) { return std::clamp(twips, -MaxIndent, MaxIndent); }
 
     void word(Kw kw, QByteArrayView name, std::optional<int> param);
@@ -137,6 +156,13 @@ private:
     std::vector<Shape> shapes_;
     Picture picture_;
     bool pictureOpen_ = false;
+    int notesRead_ = 0;
+    int anchorPending_ = 0; // a note number the file put in the text for the note to come
+    int noteOpen_ = 0;      // the note being read
+    size_t noteStart_ = 0;  // its first paragraph among the notes'
+    bool noteEndnote_ = false;
+    Paragraph noteCurrent_;
+    std::vector<Paragraph> notes_;
     Paragraph current_;
     ReadDocument read_;
 };

@@ -1,6 +1,6 @@
 #pragma once
 // What the rich-text reader takes from a file, before it becomes a document: paragraphs of runs,
-// the pictures still encoded, and the tables the runs refer to.
+// the notes' paragraphs, the pictures still encoded, and the tables the runs refer to.
 #include "textwork/rtfpictures.h"
 
 #include <QHash>
@@ -28,6 +28,7 @@ struct CharState {
     Capitals capitals = Capitals::AsTyped;
     int colour = 0;
     int href = -1;
+    int note = 0; // the number of a note: the text is that number, at its anchor or its text's start
     bool operator==(const CharState&) const = default;
 };
 
@@ -48,6 +49,8 @@ struct Paragraph {
     ParaState para;
     CharState mark;
     std::vector<Run> runs;
+    int note = 0; // the number of the note whose text it is, 0 for the document's own
+    bool endnote = false;
 };
 
 // A picture as the file gives it: its encoded data, and how large it is shown.
@@ -64,7 +67,7 @@ struct ReadDocument {
     std::vector<std::optional<QRgb>> colours; // \cf0 is always "automatic"
     QStringList hrefs;
     std::vector<PendingPicture> pictures;
-    std::vector<Paragraph> paragraphs;
+    std::vector<Paragraph> paragraphs; // the document's own, then the notes' in their order
 };
 
 // Replaces the document's content with what was read, as one step that can't be undone.

@@ -12,7 +12,7 @@ const QHash<QByteArray, Kw>& keywords() {
         QHash<QByteArray, Kw> t;
         for (const char* skip :
              {"info", "stylesheet", "header", "headerl", "headerr", "headerf", "footer", "footerl", "footerr",
-              "footerf", "footnote", "annotation", "listtable", "listoverridetable", "revtbl", "rsidtbl", "xe",
+              "footerf", "annotation", "listtable", "listoverridetable", "revtbl", "rsidtbl", "xe",
               "tc", "txe", "rxe", "comment", "generator", "objdata", "objclass", "pgdsctbl", "filetbl",
               "nonshppict", "template", "atnid", "atnauthor", "bkmkstart", "bkmkend", "themedata",
               "colorschememapping", "datastore", "latentstyles", "falt", "panose", "pntxta", "pntxtb", "ftnsep",
@@ -33,7 +33,7 @@ const QHash<QByteArray, Kw>& keywords() {
             {"f", Kw::F}, {"fs", Kw::Fs}, {"cf", Kw::Cf}, {"v", Kw::V}, {"strike", Kw::Strike},
             {"striked", Kw::StrikeDouble}, {"super", Kw::Super}, {"sub", Kw::Sub}, {"nosupersub", Kw::NoSuperSub},
             {"up", Kw::Up}, {"dn", Kw::Down}, {"caps", Kw::Caps}, {"scaps", Kw::SmallCaps},
-            {"pict", Kw::Pict},
+            {"footnote", Kw::Footnote}, {"ftnalt", Kw::Endnote}, {"chftn", Kw::NoteNumber}, {"pict", Kw::Pict},
             {"pngblip", Kw::PngBlip}, {"jpegblip", Kw::JpegBlip}, {"dibitmap", Kw::DibBitmap},
             {"wbitmap", Kw::OtherPicture}, {"wmetafile", Kw::OtherPicture}, {"emfblip", Kw::OtherPicture},
             {"macpict", Kw::OtherPicture}, {"pmmetafile", Kw::OtherPicture}, {"picw", Kw::PicW},

@@ -15,6 +15,7 @@ enum class Kw : quint8 {
     Rtf, Deff, AnsiCodePage, FontCharset, FontCodePage, Uc, U, Bin, FontTable, ColourTable, Red, Green, Blue,
     Par, Sect, Page, Pard, Ql, Qr, Qc, Qj, Li, Ri, Fi, Line, Tab, Cell, Row,
     Plain, B, I, Ul, UlNone, F, Fs, Cf, V, Strike, StrikeDouble, Super, Sub, NoSuperSub, Up, Down, Caps, SmallCaps,
+    Footnote, Endnote, NoteNumber,
     Symbol, // a named character, looked up in the symbol table
     Pict, PngBlip, JpegBlip, DibBitmap, OtherPicture, PicW, PicH, PicWGoal, PicHGoal, PicScaleX, PicScaleY,
     Field, FldInst, FldRslt, Object, Result, ShpPict, Shp, ShpInst, ShpRslt, Sn, Sv,

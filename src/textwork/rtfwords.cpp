@@ -3,6 +3,69 @@
 
 namespace rtf {
 
+// A note's number as text in the current paragraph: at its anchor, or where its text starts.
+void Reader::noteNumber(int number) {
+    Group& g = state();
+    CharState c = g.chr;
+    c.note = number;
+    paragraph(g).runs.push_back(Run{c, QString::number(number), -1});
+}
+
+// A note's text starts: it is read into paragraphs of its own, and its number is shown raised
+// where it is anchored, unless the file has put it there already.
+void Reader::startNote() {
+    Group& g = state();
+    if (g.dest != Dest::Text || g.note > 0 || g.chr.hidden) {
+        skipGroup();
+        return;
+    }
+    const int number = ++notesRead_;
+    if (anchorPending_ != number) {
+        CharState raised = g.chr;
+        raised.vertical = Vertical::Raised;
+        raised.note = number;
+        current_.runs.push_back(Run{raised, QString::number(number), -1});
+    }
+    anchorPending_ = 0;
+    g.note = number;
+    g.ownsNote = true;
+    g.chr.href = -1;
+    noteOpen_ = number;
+    noteStart_ = notes_.size();
+    noteCurrent_ = Paragraph{};
+    noteEndnote_ = false;
+}
+
+// A note's text has ended: its last paragraph is kept, and its number put at its start when
+// the file left it out.
+void Reader::finishNote(const Group& g) {
+    const int number = std::exchange(noteOpen_, 0);
+    if (!noteCurrent_.runs.empty() || notes_.size() == noteStart_) {
+        noteCurrent_.note = number;
+        noteCurrent_.para = g.para;
+        noteCurrent_.mark = g.chr;
+        notes_.push_back(std::move(noteCurrent_));
+    }
+    noteCurrent_ = Paragraph{};
+    bool numbered = false;
+    for (size_t i = noteStart_; i < notes_.size(); ++i) {
+        notes_[i].endnote = noteEndnote_;
+        for (const Run& run : notes_[i].runs)
+            numbered = numbered || run.key.note == number;
+    }
+    if (numbered) return;
+    std::vector<Run>& runs = notes_[noteStart_].runs;
+    CharState raised = notes_[noteStart_].mark;
+    raised.vertical = Vertical::Raised;
+    raised.note = number;
+    raised.href = -1;
+    CharState plain = raised;
+    plain.vertical = Vertical::Normal;
+    plain.note = 0;
+    runs.insert(runs.begin(),
+                {Run{raised, QString::number(number), -1}, Run{plain, QStringLiteral(" "), -1}});
+}
+
 void Reader::word(Kw kw, QByteArrayView name, std::optional<int> param) {
     Group& g = state();
     const int value = param.value_or(1);
@@ -62,7 +125,7 @@ void Reader::word(Kw kw, QByteArrayView name, std::optional<int> param) {
         paragraphEnd();
         break;
     case Kw::Page:
-        if (!current_.runs.empty()) paragraphEnd();
+        if (!paragraph(g).runs.empty()) paragraphEnd();
         break;
     case Kw::Pard:
         g.para = ParaState{};
@@ -154,6 +217,22 @@ void Reader::word(Kw kw, QByteArrayView name, std::optional<int> param) {
         break;
     case Kw::SmallCaps:
         g.chr.capitals = value != 0 ? Capitals::Small : Capitals::AsTyped;
+        break;
+    case Kw::Footnote:
+        startNote();
+        break;
+    case Kw::Endnote:
+        if (g.note > 0 && g.note == noteOpen_) noteEndnote_ = true;
+        break;
+    case Kw::NoteNumber:
+        // In a note's text, its own number; in the document's, that of the note to come.
+        if (g.dest != Dest::Text || g.chr.hidden) break;
+        if (g.note > 0) {
+            noteNumber(g.note);
+        } else {
+            anchorPending_ = notesRead_ + 1;
+            noteNumber(anchorPending_);
+        }
         break;
     case Kw::Symbol:
         if (const char16_t u = symbolOf(name)) character(u);
@@ -293,7 +372,7 @@ void Reader::finishPicture(const Group& g) {
             pic.pending.goalh = int(std::min<qint64>(qRound64(h / 15.0) * 15, MaxParameter));
     }
     read_.pictures.push_back(std::move(pic.pending));
-    current_.runs.push_back(Run{g.chr, {}, int(read_.pictures.size() - 1)});
+    paragraph(g).runs.push_back(Run{g.chr, {}, int(read_.pictures.size() - 1)});
 }
 
 } // namespace rtf

@@ -270,7 +270,7 @@ private Q_SLOTS:
             << QByteArray("{\\rtf1 a\\par\\par}") << QStringLiteral("a\n");
         QTest::newRow("skipped destinations")
             << QByteArray("{\\rtf1{\\info{\\title T}}{\\stylesheet{\\s0 Normal;}}{\\header H}{\\footer F}"
-                          "a{\\footnote N}{\\*\\bkmkstart x}b{\\*\\generator G;}}")
+                          "a{\\*\\bkmkstart x}b{\\*\\generator G;}}")
             << QStringLiteral("ab");
         QTest::newRow("field keeps its result")
             << QByteArray("{\\rtf1 p{\\field{\\*\\fldinst PAGE}{\\fldrslt 3}}}") << QStringLiteral("p3");
@@ -536,6 +536,17 @@ private Q_SLOTS:
                    " / J:[Tot|12 b i u Times New Roman][ sense|12 i u Times New Roman][ negreta|12 u "
                    "Times New Roman][ ni res|12 Times New Roman][ i ara pla|12 Arial]"
                    " / C-300:[aaabbbc|12 Arial] / L:[final\u00a0punt\u00ads\u2011x|12 Arial]")
+            << QList<QImage>{};
+        QTest::newRow("notes, raised and lowered, struck out, capitals")
+            << "word-notes.rtf"
+            << QStringLiteral(
+                   "L:[L’aigua és H|12 Arial][2|12 sub Arial][O i ocupa 1 m|12 Arial][3|12 super Arial][.|12 "
+                   "Arial][1|12 super anchor1 Arial]"
+                   " / L:[10 €|12 s Arial][ |12 Arial][Rebaixat|12 caps Arial][ a 8 € a |12 "
+                   "Arial][Barcelona|12 "
+                   "smallcaps Arial][2|12 super anchor2 Arial]"
+                   " / L note1:[1|10 super mark1 Times New Roman][ A 4 ºC.|10 Times New Roman]"
+                   " / L endnote2:[2|10 super mark2 Times New Roman][ Fins diumenge.|10 Times New Roman]")
             << QList<QImage>{};
         // The text of \nonesttables is for readers that cannot read a nested table.
         // Cells are tabs, rows (nested ones too) end their paragraph.

@@ -30,6 +30,26 @@ private Q_SLOTS:
         QTest::newRow("capitals, the letters as typed")
             << head + "\\caps Barcelona\\caps0  i {\\scaps Girona} {\\caps\\plain x}}"
             << "L:[Barcelona|12 caps Arial][ i |12 Arial][Girona|12 smallcaps Arial][ x|12 Arial]";
+        QTest::newRow("a footnote as Word writes it")
+            << head + "Text{\\super\\chftn}{\\footnote\\pard\\plain {\\super\\chftn} La nota.}, fi.\\par}"
+            << "L:[Text|12 Arial][1|12 super anchor1 Arial][, fi.|12 Arial]"
+               " / L note1:[1|12 super mark1 Arial][ La nota.|12 Arial]";
+        QTest::newRow("notes in their order, one of two paragraphs, an endnote")
+            << head +
+                   "a{\\super\\chftn}{\\footnote{\\super\\chftn} u\\par\\qc dos}b{\\super\\chftn}{\\footnote"
+                   "\\ftnalt{\\super\\chftn} tres}c\\par d\\par}"
+            << "L:[a|12 Arial][1|12 super anchor1 Arial][b|12 Arial][2|12 super anchor2 Arial][c|12 Arial]"
+               " / L:[d|12 Arial]"
+               " / L note1:[1|12 super mark1 Arial][ u|12 Arial] / C note1:[dos|12 Arial]"
+               " / L endnote2:[2|12 super mark2 Arial][ tres|12 Arial]";
+        QTest::newRow("a note the file does not number")
+            << head + "a{\\footnote nota}b}"
+            << "L:[a|12 Arial][1|12 super anchor1 Arial][b|12 Arial] / L note1:[1|12 super mark1 Arial][ "
+               "nota|12 Arial]";
+        QTest::newRow("a note in a destination of its own, within a bold run")
+            << head + "{\\b a{\\super\\chftn}{\\*\\footnote\\pard\\plain{\\super\\chftn} n}b}}"
+            << "L:[a|12 b Arial][1|12 b super anchor1 Arial][b|12 b Arial] / L note1:[1|12 super mark1 "
+               "Arial][ n|12 Arial]";
     }
     void features() {
         QFETCH(QByteArray, rtf);
@@ -83,6 +103,48 @@ private Q_SLOTS:
         QCOMPARE(describe(back),
                  QStringLiteral("L:[H|20.5 Courier New][2|20.5 %1 Courier New][O|20.5 Courier New]")
                      .arg(attribute));
+    }
+
+    // A note whose number the user has typed over, or whose text was deleted, is written as the
+    // text it now is: nothing of it is lost.
+    void notesChangedByTheUser_data() {
+        QTest::addColumn<QString>("anchorText");
+        QTest::addColumn<bool>("keepNoteText");
+        QTest::addColumn<QString>("description");
+        QTest::newRow("as read") << "1" << true
+                                 << "L:[a|12 Arial][1|12 super anchor1 Arial][b|12 Arial] / L note1:[1|12 "
+                                    "super mark1 Arial][ nota|12 Arial]";
+        QTest::newRow("a letter typed after the number")
+            << "1x" << true
+            << "L:[a|12 Arial][1|12 super anchor1 Arial][x|12 super Arial][b|12 Arial] / L note1:[1|12 super "
+               "mark1 Arial][ nota|12 Arial]";
+        QTest::newRow("the number typed over") << "*" << true
+                                               << "L:[a|12 Arial][*|12 super Arial][b|12 Arial] / L:[1|12 "
+                                                  "super Arial][ nota|12 Arial]";
+        QTest::newRow("the note's text deleted")
+            << "1" << false << "L:[a|12 Arial][1|12 super Arial][b|12 Arial] / L:";
+    }
+    void notesChangedByTheUser() {
+        QFETCH(QString, anchorText);
+        QFETCH(bool, keepNoteText);
+        QFETCH(QString, description);
+        QTextDocument doc;
+        doc.setDefaultFont(editorFont());
+        QVERIFY(rtf::read("{\\rtf1\\deff0{\\fonttbl{\\f0 Arial;}}a{\\footnote nota}b}", doc));
+        QTextCursor c(&doc);
+        c.setPosition(1);
+        c.setPosition(2, QTextCursor::KeepAnchor);
+        c.insertText(anchorText, c.charFormat());
+        if (!keepNoteText) {
+            c.setPosition(doc.lastBlock().position());
+            c.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+            c.removeSelectedText();
+            c.setBlockFormat(QTextBlockFormat());
+        }
+        QTextDocument back;
+        back.setDefaultFont(editorFont());
+        QVERIFY(rtf::read(rtf::write(doc), back));
+        QCOMPARE(describe(back), description);
     }
 };
 
