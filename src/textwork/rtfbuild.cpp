@@ -44,23 +44,27 @@ double shownPixels(int goal, int pixels, int scale) {
     return std::clamp(twips * s / 100.0 / 15.0, 1.0, MaxShownPixels);
 }
 
-// Every picture that decodes, until the document's pictures hold as many pixels as a reader
-// decodes.
+// Every picture that decodes, each within the pixels of one picture and all of them within the
+// document's, as a save stores them: a larger one with fewer pixels, shown at the same size.
 struct DecodedPicture {
     QImage image;
     QSizeF shown;
 };
 
 std::vector<DecodedPicture> decodePictures(const std::vector<PendingPicture>& pending) {
+    std::vector<QSize> sizes;
+    qint64 total = 0;
+    for (const PendingPicture& p : pending) {
+        sizes.push_back(pictureSize(p.kind, p.data));
+        if (sizes.back().isValid()) total += qint64(sizes.back().width()) * sizes.back().height();
+    }
+    const double share = pictureShare(total);
     std::vector<DecodedPicture> out(pending.size());
-    qint64 used = 0;
     for (size_t i = 0; i < pending.size(); ++i) {
+        const QSize whole = sizes[i];
+        if (!whole.isValid()) continue;
         const PendingPicture& p = pending[i];
-        const QSize whole = pictureSize(p.kind, p.data);
-        if (!whole.isValid() || used >= PictureBudget) continue;
-        out[i].image = decodePicture(p.kind, p.data, whole);
-        if (out[i].image.isNull()) continue;
-        used += qint64(whole.width()) * whole.height();
+        out[i].image = decodePicture(p.kind, p.data, storedPictureSize(whole, share));
         out[i].shown = QSizeF(shownPixels(p.goalw, whole.width(), p.scalex),
                               shownPixels(p.goalh, whole.height(), p.scaley));
     }

@@ -46,9 +46,7 @@ std::optional<Dib> dibLayout(const QByteArray& data) {
     const quint32 coloursUsed = le32(data, 32);
     d.topDown = rawHeight < 0;
     d.height = d.topDown ? -rawHeight : rawHeight;
-    if (compression != 0 || d.width <= 0 || d.height <= 0 || d.width > MaxPictureSide ||
-        d.height > MaxPictureSide || d.width * d.height > MaxPicturePixels)
-        return {};
+    if (compression != 0 || d.width <= 0 || d.height <= 0 || d.width * d.height > MaxSourcePixels) return {};
     if (d.bits != 1 && d.bits != 4 && d.bits != 8 && d.bits != 24 && d.bits != 32) return {};
     if (d.bits <= 8) {
         d.paletteSize = coloursUsed == 0 ? (1 << d.bits) : qint64(coloursUsed);
@@ -106,15 +104,21 @@ QSize sizeWithQt(const QByteArray& data, const char* format) {
     reader.setAutoTransform(false);
     // The header alone: a few bytes may promise an enormous picture.
     const QSize size = reader.size();
-    if (!size.isValid() || size.isEmpty() || size.width() > MaxPictureSide || size.height() > MaxPictureSide)
-        return {};
+    if (!size.isValid() || size.isEmpty()) return {};
     const qint64 pixels = qint64(size.width()) * size.height();
     // Compressed data never holds more than about a thousand pixels per byte.
-    if (pixels > MaxPicturePixels || pixels > qint64(data.size()) * 8400) return {};
+    if (pixels > MaxSourcePixels || pixels > qint64(data.size()) * 8400) return {};
     return size;
 }
 
 QImage decodeWithQt(const QByteArray& data, const char* format, QSize size) {
+    // A PNG decodes whole before it is made smaller, and a large one needs more than Qt's
+    // default limit, as the picture files do.
+    static const bool roomForLargePictures = [] {
+        QImageReader::setAllocationLimit(qMax(QImageReader::allocationLimit(), 512));
+        return true;
+    }();
+    Q_UNUSED(roomForLargePictures);
     QBuffer buffer;
     buffer.setData(data);
     buffer.open(QIODevice::ReadOnly);

@@ -3,6 +3,7 @@
 #include "richtextdescribe.h"
 #include "richtextsamples.h"
 #include "textwork/richtext.h"
+#include "textwork/rtfpictures.h"
 
 #include <QTest>
 #include <QTextCursor>
@@ -145,6 +146,43 @@ private Q_SLOTS:
         back.setDefaultFont(editorFont());
         QVERIFY(rtf::read(rtf::write(doc), back));
         QCOMPARE(describe(back), description);
+    }
+
+    // A camera photo above the pixels of one picture comes in with fewer, shown at its own size
+    // (up to the widest a picture is shown), and opens again the same once saved; only a picture
+    // that can't be decoded is left out.
+    void aLargePhotoComesInSmaller_data() {
+        QTest::addColumn<QByteArray>("kind");
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QSize>("kept");
+        QTest::newRow("6000 x 4000 JPEG")
+            << QByteArray("\\jpegblip") << "jpeg" << QSize(6000, 4000) << QSize(5016, 3344);
+        QTest::newRow("PNG wider than a picture may be")
+            << QByteArray("\\pngblip") << "png" << QSize(20000, 30) << QSize(16384, 24);
+    }
+    void aLargePhotoComesInSmaller() {
+        QFETCH(QByteArray, kind);
+        QFETCH(QString, format);
+        QFETCH(QSize, size);
+        QFETCH(QSize, kept);
+        QImage photo(size, QImage::Format_RGB32);
+        photo.fill(QColor(40, 120, 220));
+        const QByteArray data = encoded(photo, qPrintable(format));
+        QTextDocument doc;
+        doc.setDefaultFont(editorFont());
+        QVERIFY(rtf::read("{\\rtf1 a" + pict(kind, data) + pict("\\pngblip", "nonsense") + "b}", doc));
+        const QString description = QStringLiteral("L:[a|12][picture %1x%2 at %3x%4][b|12]")
+                                        .arg(kept.width())
+                                        .arg(kept.height())
+                                        .arg(qMin(size.width(), rtf::MaxPictureSide))
+                                        .arg(size.height());
+        QCOMPARE(describe(doc), description);
+        const QImage read = pictures(doc).value(0);
+        QVERIFY(qAbs(read.pixelColor(kept.width() / 2, kept.height() / 2).blue() - 220) < 4);
+        QTextDocument back;
+        QVERIFY(rtf::read(rtf::write(doc), back));
+        QCOMPARE(describe(back).remove(QStringLiteral(" Courier New")), description);
     }
 };
 
