@@ -38,11 +38,7 @@ void Reader::openGroup() {
     star_ = false;
     skipChars_ = 0;
     leadByte_ = -1;
-    if (stack_.size() >= size_t(MaxDepth)) {
-        skipDepth_ = 1;
-        return;
-    }
-    stack_.push_back(stack_.empty() ? Group{} : stack_.back().fresh());
+    stack_.push();
 }
 
 void Reader::closeGroup() {
@@ -50,21 +46,21 @@ void Reader::closeGroup() {
     skipChars_ = 0;
     leadByte_ = -1;
     if (stack_.empty()) return;
-    if (stack_.size() == 1) {
+    if (stack_.depth() == 1) {
         finish();
         return;
     }
-    const Group closed = std::move(stack_.back());
-    stack_.pop_back();
-    if (closed.ownsPicture) finishPicture(closed);
-    if (closed.ownsNote) finishNote(closed);
+    const std::optional<Group> closed = stack_.pop();
+    if (!closed) return;
+    if (closed->ownsPicture) finishPicture(*closed);
+    if (closed->ownsNote) finishNote(*closed);
 }
 
 // Skips the rest of the current group (its opening brace already read).
 void Reader::skipGroup() {
     star_ = false;
-    if (stack_.size() <= 1) return; // the document's own group is never skipped
-    stack_.pop_back();
+    if (stack_.depth() <= 1) return; // the document's own group is never skipped
+    stack_.pop();
     skipDepth_ = 1;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 // The rich-text reader: the state it keeps while it goes through a file once, token by token.
+#include "textwork/rtfgroupstack.h"
 #include "textwork/rtfreadmodel.h"
 #include "textwork/rtfsyntax.h"
 
@@ -9,7 +10,6 @@
 
 namespace rtf {
 
-constexpr int MaxDepth = 200;               // deeper groups are skipped whole
 constexpr int MaxParameter = 1'000'000'000; // numbers saturate here
 constexpr int MaxIndent = 31680;            // 22 inches, in twips
 
@@ -72,7 +72,7 @@ public:
     }
 
 private:
-    Group& state() { return stack_.back(); }
+    Group& state() { return stack_.top(); }
 
     // The braces: a group opens with its parent's state, and gives it back as it closes.
     void openGroup();
@@ -140,7 +140,7 @@ private:
 
     const char* p_;
     const char* end_;
-    std::vector<Group> stack_;
+    GroupStack<Group> stack_;
     int skipDepth_ = 0;
     int skipChars_ = 0;
     bool star_ = false;

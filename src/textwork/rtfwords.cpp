@@ -2,6 +2,28 @@
 #include "textwork/rtfreader.h"
 
 namespace rtf {
+namespace {
+
+// Words that make the rest of their group a destination of its own.
+bool opensDestination(Kw kw) {
+    switch (kw) {
+    case Kw::FontTable:
+    case Kw::ColourTable:
+    case Kw::Pict:
+    case Kw::Field:
+    case Kw::FldInst:
+    case Kw::Object:
+    case Kw::Shp:
+    case Kw::Sn:
+    case Kw::Sv:
+    case Kw::Footnote:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
 
 // A note's number as text in the current paragraph: at its anchor, or where its text starts.
 void Reader::noteNumber(int number) {
@@ -15,7 +37,7 @@ void Reader::noteNumber(int number) {
 // where it is anchored, unless the file has put it there already.
 void Reader::startNote() {
     Group& g = state();
-    if (g.dest != Dest::Text || g.note > 0 || g.chr.hidden) {
+    if (g.dest != Dest::Text || g.note > 0 || g.chr.hidden || !stack_.ownsTop()) {
         skipGroup();
         return;
     }
@@ -68,6 +90,11 @@ void Reader::finishNote(const Group& g) {
 
 void Reader::word(Kw kw, QByteArrayView name, std::optional<int> param) {
     Group& g = state();
+    // A group too deep for a state of its own shares its parent's: it can't hold a destination.
+    if (opensDestination(kw) && !stack_.ownsTop()) {
+        skipGroup();
+        return;
+    }
     const int value = param.value_or(1);
     switch (kw) {
     case Kw::Skip:

@@ -51,6 +51,12 @@ private Q_SLOTS:
             << head + "{\\b a{\\super\\chftn}{\\*\\footnote\\pard\\plain{\\super\\chftn} n}b}}"
             << "L:[a|12 b Arial][1|12 b super anchor1 Arial][b|12 b Arial] / L note1:[1|12 super mark1 "
                "Arial][ n|12 Arial]";
+        QTest::newRow("text in groups deeper than two hundred")
+            << head + "a" + QByteArray("{\\i0 ").repeated(300) + "b" + QByteArray(300, '}') + "c}"
+            << "L:[abc|12 Arial]";
+        QTest::newRow("text in thousands of groups, each with a format of its own")
+            << head + "x" + QByteArray("{\\b ").repeated(3000) + "y{\\i z}" + QByteArray(3000, '}') + "w}"
+            << "L:[x|12 Arial][y|12 b Arial][z|12 b i Arial][w|12 Arial]";
     }
     void features() {
         QFETCH(QByteArray, rtf);

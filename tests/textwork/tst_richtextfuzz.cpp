@@ -248,6 +248,8 @@ private Q_SLOTS:
                           "x;}}\\f0\\'82{\\'82}\\'82\\par"
                           "\\'82\\bin1 \x82\\'82\\u12354\\'82 \\'ff\\'fd\\'80 \x81\x81\x81\\f1\\'82\\f0\\'82")
             << 0;
+        QTest::newRow("deep groups, each with a format of its own")
+            << "{\\rtf1 " + QByteArray("{\\b0 ").repeated(deep) + "a" << 0;
         QTest::newRow("a note in a note") << QByteArray("{\\rtf1 a{\\footnote b{\\footnote c}d}e}") << 0;
         QTest::newRow("a note never closed")
             << QByteArray("{\\rtf1 a{\\footnote b\\par c{\\pict\\pngblip 89") << 0;
