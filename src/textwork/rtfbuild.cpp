@@ -15,9 +15,13 @@ constexpr double MaxShownPixels = MaxPictureSide;
 
 QTextCharFormat charFormat(const ReadDocument& read, const CharState& c) {
     QTextCharFormat f;
-    QString family = read.fonts.value(c.font < 0 ? read.deff : c.font);
-    if (family.isEmpty()) family = read.fonts.value(read.deff);
-    if (!family.isEmpty()) f.setFontFamilies({family});
+    // The Symbol font's bytes were read as the characters they show: in the document's font.
+    const int font = c.font < 0 || read.symbolFonts.contains(c.font) ? read.deff : c.font;
+    if (!read.symbolFonts.contains(font)) {
+        QString family = read.fonts.value(font);
+        if (family.isEmpty()) family = read.fonts.value(read.deff);
+        if (!family.isEmpty()) f.setFontFamilies({family});
+    }
     f.setFontPointSize(c.halfPoints / 2.0);
     f.setFontWeight(c.bold ? QFont::Bold : QFont::Normal);
     f.setFontItalic(c.italic);

@@ -243,7 +243,11 @@ void Reader::character(char16_t u) {
     }
     case Dest::FontTable:
         if (u == u';') {
-            if (!read_.fonts.contains(fontNumber_)) read_.fonts.insert(fontNumber_, fontName_.trimmed());
+            if (!read_.fonts.contains(fontNumber_)) {
+                read_.fonts.insert(fontNumber_, fontName_.trimmed());
+                if (fontName_.trimmed().compare(QLatin1String("Symbol"), Qt::CaseInsensitive) == 0)
+                    read_.symbolFonts.insert(fontNumber_);
+            }
             fontName_.clear();
         } else if (fontName_.size() < 256) {
             fontName_.append(QChar(u));
@@ -272,8 +276,14 @@ void Reader::character(char16_t u) {
 }
 
 // A byte of text in its code page; a double-byte page writes most characters in two bytes,
-// the second of them often as a plain character.
+// the second of them often as a plain character. The Symbol font's bytes are its characters.
 void Reader::textByte(uchar b) {
+    if (inSymbolFont()) {
+        leadByte_ = -1;
+        const char16_t u = symbolFontChar(b);
+        character(u != 0 ? u : byteTable()[b]);
+        return;
+    }
     const int page = b >= 0x80 || leadByte_ >= 0 ? codePage() : 1252;
     if (!isDoubleByte(page)) {
         leadByte_ = -1;

@@ -110,8 +110,11 @@ private:
         return page != 0 ? page : ansiCodePage_;
     }
 
+    // Whether the text here is in the Symbol font, whose bytes stand for its own characters.
+    bool inSymbolFont() { return state().dest == Dest::Text && read_.symbolFonts.contains(font()); }
+
     // A byte of text in its code page; a double-byte page writes most characters in two bytes,
-    // the second of them often as a plain character.
+    // the second of them often as a plain character. The Symbol font's bytes are its characters.
     void textByte(uchar b);
 
     // The paragraph being read where a group's text goes: the document's, or its note's.

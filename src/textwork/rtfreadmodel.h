@@ -4,6 +4,7 @@
 #include "textwork/rtfpictures.h"
 
 #include <QHash>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -64,6 +65,7 @@ struct PendingPicture {
 struct ReadDocument {
     int deff = 0;
     QHash<int, QString> fonts;
+    QSet<int> symbolFonts;                    // fonts whose bytes were read as the Symbol font's characters
     std::vector<std::optional<QRgb>> colours; // \cf0 is always "automatic"
     QStringList hrefs;
     std::vector<PendingPicture> pictures;

@@ -28,6 +28,10 @@ enum class Kw : quint8 {
 const QHash<QByteArray, Kw>& keywords();
 // The character a named-character control word stands for, or 0.
 char16_t symbolOf(QByteArrayView name);
+// The character a byte of the Symbol font stands for (Greek letters, arrows, mathematical signs),
+// or 0 for a byte the font leaves empty. Word also writes such a byte as a private-use character,
+// U+F000 plus the byte.
+char16_t symbolFontChar(uchar byte);
 // The character of each byte in code page 1252.
 const std::array<char16_t, 256>& byteTable();
 // The Windows code page of a font's character set (\fcharset), or 0 when the set names none.

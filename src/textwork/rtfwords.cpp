@@ -128,6 +128,9 @@ void Reader::word(Kw kw, QByteArrayView name, std::optional<int> param) {
     case Kw::U: {
         int v = param.value_or(0);
         if (v < 0) v += 65536;
+        // Word writes the Symbol font's characters in the private-use area, from U+F020.
+        if (v >= 0xF020 && v <= 0xF0FF && inSymbolFont())
+            if (const char16_t u = symbolFontChar(uchar(v - 0xF000))) v = u;
         if (v > 0 && v <= 0xFFFF) character(char16_t(v));
         skipChars_ = g.uc;
         break;

@@ -331,7 +331,7 @@ private Q_SLOTS:
             << fonts + "\\f9\\'a7A\\'a6n}" << QStringLiteral("你好");
         QTest::newRow("Korean") << fonts + "\\f10\\'be\\'c8\\'b3\\'e7}" << QStringLiteral("안녕");
         QTest::newRow("a first byte alone") << fonts + "\\f8 a\\'c4\\par b\\'c4}" << QStringLiteral("ab");
-        QTest::newRow("a symbol font as it was") << fonts + "\\f5 \\'b7}" << QStringLiteral("·");
+        QTest::newRow("the Symbol font's bullet") << fonts + "\\f5 \\'b7}" << QStringLiteral("•");
         QTest::newRow("a font without a set takes the document's")
             << QByteArray("{\\rtf1\\ansi\\ansicpg1253{\\fonttbl{\\f0 Arial;}}\\f0 \\'e1}")
             << QStringLiteral("α");
@@ -537,7 +537,7 @@ private Q_SLOTS:
                    "Times New Roman][ ni res|12 Times New Roman][ i ara pla|12 Arial]"
                    " / C-300:[aaabbbc|12 Arial] / L:[final\u00a0punt\u00ads\u2011x|12 Arial]")
             << QList<QImage>{};
-        QTest::newRow("notes, raised and lowered, struck out, capitals")
+        QTest::newRow("notes, raised and lowered, struck out, capitals, Symbol bullets")
             << "word-notes.rtf"
             << QStringLiteral(
                    "L:[L’aigua és H|12 Arial][2|12 sub Arial][O i ocupa 1 m|12 Arial][3|12 super Arial][.|12 "
@@ -545,6 +545,7 @@ private Q_SLOTS:
                    " / L:[10 €|12 s Arial][ |12 Arial][Rebaixat|12 caps Arial][ a 8 € a |12 "
                    "Arial][Barcelona|12 "
                    "smallcaps Arial][2|12 super anchor2 Arial]"
+                   " / L720:[•\tπ|12 Times New Roman][ · r|12 Arial][2|12 super Arial]"
                    " / L note1:[1|10 super mark1 Times New Roman][ A 4 ºC.|10 Times New Roman]"
                    " / L endnote2:[2|10 super mark2 Times New Roman][ Fins diumenge.|10 Times New Roman]")
             << QList<QImage>{};

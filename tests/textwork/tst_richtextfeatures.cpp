@@ -51,6 +51,9 @@ private Q_SLOTS:
             << head + "{\\b a{\\super\\chftn}{\\*\\footnote\\pard\\plain{\\super\\chftn} n}b}}"
             << "L:[a|12 b Arial][1|12 b super anchor1 Arial][b|12 b Arial] / L note1:[1|12 super mark1 "
                "Arial][ n|12 Arial]";
+        QTest::newRow("the Symbol font's characters")
+            << head + "{\\f1 \\'b7\\tab a\\'ae b \\'e5\\'d6 p\\'b3q \\'a5\\'b9\\u-3913?}x}"
+            << QStringLiteral("L:[•\tα→ β ∑√ π≥θ ∞≠•x|12 Arial]");
         QTest::newRow("text in groups deeper than two hundred")
             << head + "a" + QByteArray("{\\i0 ").repeated(300) + "b" + QByteArray(300, '}') + "c}"
             << "L:[abc|12 Arial]";
