@@ -9,6 +9,11 @@
 
 namespace rtf {
 
+size_t qHash(const CharState& c, size_t seed = 0) {
+    return qHashMulti(seed, c.font, c.halfPoints, c.bold, c.italic, c.underline, c.struck, int(c.vertical),
+                      int(c.capitals), c.colour, c.href, c.note);
+}
+
 namespace {
 
 constexpr double MaxShownPixels = MaxPictureSide;
@@ -75,10 +80,25 @@ std::vector<DecodedPicture> decodePictures(const std::vector<PendingPicture>& pe
     return out;
 }
 
+// The text composed (NFC); text without combining marks or other letters that composing changes,
+// as nearly all is, as it stands.
+QString composed(const QString& text) {
+    for (const QChar c : text)
+        if (c.unicode() >= 0x300) return toNfc(text);
+    return text;
+}
+
 } // namespace
 
 void buildDocument(const ReadDocument& read, QTextDocument& doc) {
     const std::vector<DecodedPicture> pictures = decodePictures(read.pictures);
+    // A document uses few formats, each for many runs: each made once.
+    QHash<CharState, QTextCharFormat> formats;
+    const auto format = [&](const CharState& c) -> const QTextCharFormat& {
+        auto it = formats.find(c);
+        if (it == formats.end()) it = formats.insert(c, charFormat(read, c));
+        return *it;
+    };
     const bool undo = doc.isUndoRedoEnabled();
     doc.setUndoRedoEnabled(false);
     doc.clear();
@@ -96,7 +116,7 @@ void buildDocument(const ReadDocument& read, QTextDocument& doc) {
             bf.setProperty(NoteParagraph, para.note);
             if (para.endnote) bf.setProperty(NoteIsEndnote, true);
         }
-        const QTextCharFormat mark = charFormat(read, para.mark);
+        const QTextCharFormat& mark = format(para.mark);
         if (i == 0) {
             cursor.setBlockFormat(bf);
             cursor.setBlockCharFormat(mark);
@@ -104,11 +124,11 @@ void buildDocument(const ReadDocument& read, QTextDocument& doc) {
             cursor.insertBlock(bf, mark);
         }
         for (const Run& run : para.runs) {
-            QTextCharFormat f = charFormat(read, run.key);
+            QTextCharFormat f = format(run.key);
             if (run.key.note > 0) f.setProperty(para.note > 0 ? NoteMark : NoteAnchor, run.key.note);
             if (run.picture < 0) {
                 // Composed, as all text that comes in: word processors may write accents apart.
-                cursor.insertText(toNfc(run.text), f);
+                cursor.insertText(composed(run.text), f);
                 continue;
             }
             const DecodedPicture& picture = pictures[size_t(run.picture)];

@@ -214,6 +214,8 @@ void Reader::plainText() {
         return;
     }
     while (p_ < end_) {
+        if (dest == Dest::Text) plainLetters();
+        if (p_ == end_) return;
         const char c = *p_;
         if (c == '\\' || c == '{' || c == '}') return;
         ++p_;
@@ -227,6 +229,21 @@ void Reader::plainText() {
         else if (uchar(c) >= 0x20)
             textByte(uchar(c));
     }
+}
+
+// Most of a document: a stretch of letters, digits and spaces, each one byte that stands for
+// itself in every code page but the Symbol font's, taken into the run at once.
+void Reader::plainLetters() {
+    const Group& g = state();
+    if (skipChars_ > 0 || leadByte_ >= 0 || g.chr.hidden || inSymbolFont()) return;
+    const char* start = p_;
+    while (p_ < end_ && uchar(*p_) >= 0x20 && uchar(*p_) < 0x80 && *p_ != '\\' && *p_ != '{' && *p_ != '}')
+        ++p_;
+    if (p_ == start) return;
+    std::vector<Run>& runs = paragraph(g).runs;
+    if (runs.empty() || runs.back().picture >= 0 || !(runs.back().key == g.chr))
+        runs.push_back(Run{g.chr, {}, -1});
+    runs.back().text.append(QLatin1StringView(start, p_ - start));
 }
 
 // A character of the text, going where the current destination wants it.

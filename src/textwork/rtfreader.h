@@ -94,6 +94,10 @@ private:
     // What stands between control words and braces: text, or a picture's hexadecimal data.
     void plainText();
 
+    // Most of a document: a stretch of letters, digits and spaces, each one byte that stands for
+    // itself in every code page but the Symbol font's, taken into the run at once.
+    void plainLetters();
+
     // A character of the text, going where the current destination wants it.
     void character(char16_t u);
 
