@@ -8,6 +8,7 @@
 
 
 
+
 namespace alphabeticalorder {
 
 QStringList drawableWords(const QString& listPath) {
