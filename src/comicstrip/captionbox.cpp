@@ -10,6 +10,8 @@
 using comicstrip::AucaFolder;
 
 CaptionBox::CaptionBox(QWidget* parent) : QPlainTextEdit(parent) {
+    // Saved in code page 1252: what it cannot hold is refused, not saved as "?".
+    keepStorable(this);
     // Whatever way text arrives (an input method, a drop), the box never holds more than fits.
     connect(this, &QPlainTextEdit::textChanged, this, &CaptionBox::keepWithinLimit);
     copyDropsThatDoNotFit(viewport(), [this](const QString& dropped) {

@@ -3,17 +3,12 @@
 
 #include <QApplication>
 #include <QDropEvent>
-#include <QMimeData>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
-
-QString toNfc(const QString& text) {
-    // Qt looks the text over quickly first and copies nothing when it is already composed.
-    return text.normalized(QString::NormalizationForm_C);
-}
 
 QString withoutEndSpaces(const QString& text) {
     qsizetype from = 0, to = text.size();
@@ -70,23 +65,44 @@ StoredLengthValidator::StoredLengthValidator(int capacity, QObject* parent)
         });
 }
 
+QString storableText(const QString& given) {
+    const QString text = toNfc(given);
+    const QChar* chars = text.constData();
+    const qsizetype length = text.size();
+    QString kept;
+    qsizetype copied = 0; // how far the text went into kept, once a character was left out
+    for (qsizetype i = 0; i < length;) {
+        char32_t u = chars[i].unicode();
+        qsizetype width = 1;
+        if (chars[i].isHighSurrogate() && i + 1 < length && chars[i + 1].isLowSurrogate()) {
+            u = QChar::surrogateToUcs4(chars[i], chars[i + 1]);
+            width = 2;
+        }
+        // A box's own paragraph and line separators are the line breaks a record stores as CR LF.
+        const bool held = cp1252Holds(u) || u == QChar::ParagraphSeparator || u == QChar::LineSeparator;
+        if (!held) {
+            if (kept.isNull()) kept.reserve(length);
+            kept.append(QStringView(chars + copied, i - copied));
+            copied = i + width;
+        }
+        i += width;
+    }
+    if (kept.isNull()) return text;
+    kept.append(QStringView(chars + copied, length - copied));
+    return kept;
+}
+
 QString storableLine(const QString& text) {
     // Every kind of line break as CR LF first, so each becomes one space.
-    const QString breaks = toCrLf(toNfc(text)).replace(QLatin1String("\r\n"), QLatin1String(" "));
-    QString line;
-    line.reserve(breaks.size());
-    for (const char32_t u : breaks.toUcs4()) {
-        if (u == U'\t')
-            line += QLatin1Char(' ');
-        else if (cp1252Holds(u))
-            line += QString::fromUcs4(&u, 1);
-    }
-    return line;
+    QString line = toCrLf(storableText(text)).replace(QLatin1String("\r\n"), QLatin1String(" "));
+    return line.replace(QLatin1Char('\t'), QLatin1Char(' '));
 }
 
 QValidator::State StoredLengthValidator::validate(QString& input, int& pos) const {
     const QString line = storableLine(input);
     if (line != input) {
+        // Told apart from a change of breaks or composing: something typed is not taken.
+        if (storableText(input) != toNfc(input)) QApplication::beep();
         pos = int(storableLine(input.left(pos)).size());
         input = line;
     }
@@ -152,6 +168,7 @@ private:
 } // namespace
 
 void keepWithinStoredLength(QPlainTextEdit* box, int capacity) {
+    keepStorable(box);
     new StoredLengthKeeper(box, capacity);
     copyDropsThatDoNotFit(box->viewport(), [box, capacity](const QString& dropped) {
         return cp1252Length(box->toPlainText()) + cp1252Length(dropped) <= capacity;
@@ -168,12 +185,18 @@ bool isCombining(QChar c) {
 // Watches one box's document: each change is noted where the document tells of it, and composed
 // once the document has finished changing (editing the document while it still reports a change
 // would confuse the box's own bookkeeping).
+const QLatin1String ComposerName("composer");
+
 class Composer : public QObject {
 public:
     explicit Composer(QPlainTextEdit* box) : QObject(box), box_(box) {
+        setObjectName(ComposerName);
         connect(box->document(), &QTextDocument::contentsChange, this, &Composer::noteChange);
         connect(box->document(), &QTextDocument::contentsChanged, this, &Composer::compose);
     }
+
+    // Also leaves out what the code page cannot hold.
+    bool storable = false;
 
 private:
     void noteChange(int from, int, int added) {
@@ -200,12 +223,28 @@ private:
         range.setPosition(from);
         range.setPosition(to, QTextCursor::KeepAnchor);
         const QString text = range.selectedText(); // paragraph breaks as U+2029, which NFC keeps
-        const QString composed = toNfc(text);
+        const QString nfc = toNfc(text);
+        const QString composed = storable ? storableText(nfc) : nfc;
         if (composed == text) return;
+        if (composed.size() != nfc.size()) QApplication::beep();
+
+        // Only what composing changed is replaced: a long paste is not laid out again whole.
+        qsizetype head = 0;
+        const qsizetype shorter = qMin(text.size(), composed.size());
+        while (head < shorter && text[head] == composed[head])
+            ++head;
+        qsizetype tail = 0;
+        while (tail < shorter - head && text[text.size() - 1 - tail] == composed[composed.size() - 1 - tail])
+            ++tail;
+        // Never between the two halves of a character beyond U+FFFF.
+        if (head > 0 && text[head - 1].isHighSurrogate()) --head;
+        if (tail > 0 && text[text.size() - tail].isLowSurrogate()) --tail;
+        range.setPosition(from + int(head));
+        range.setPosition(to - int(tail), QTextCursor::KeepAnchor);
 
         busy_ = true;
         range.joinPreviousEditBlock(); // one undo takes back the paste and its composing
-        range.insertText(composed);
+        range.insertText(composed.mid(head, composed.size() - head - tail));
         range.endEditBlock();
         busy_ = false;
         from_ = to_ = -1;
@@ -218,8 +257,25 @@ private:
 };
 } // namespace
 
+namespace {
+Composer* composerOf(const QPlainTextEdit* box) {
+    return static_cast<Composer*>(box->findChild<QObject*>(ComposerName, Qt::FindDirectChildrenOnly));
+}
+} // namespace
+
 void keepComposed(QPlainTextEdit* box) {
-    if (box) new Composer(box);
+    if (box && !composerOf(box)) new Composer(box);
+}
+
+void keepStorable(QPlainTextEdit* box) {
+    if (!box) return;
+    keepComposed(box);
+    composerOf(box)->storable = true;
+}
+
+bool keepsStorable(const QPlainTextEdit* box) {
+    const Composer* composer = box ? composerOf(box) : nullptr;
+    return composer && composer->storable;
 }
 
 void keepComposed(QLineEdit* box) {

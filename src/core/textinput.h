@@ -1,4 +1,6 @@
 #pragma once
+#include "platform/composedtext.h"
+
 #include <QString>
 #include <QValidator>
 #include <functional>
@@ -7,14 +9,6 @@ class QLineEdit;
 class QObject;
 class QPlainTextEdit;
 class QWidget;
-
-// Text that comes into the program is kept in one Unicode form, the composed one (NFC): "à" is
-// one character whether it was pasted, typed or read as "a" followed by a combining grave, so
-// words scan, compare, spell-check and store alike.
-QString toNfc(const QString& text);
-inline bool isNfc(const QString& text) {
-    return text.isEmpty() || text.normalized(QString::NormalizationForm_C) == text;
-}
 
 // The text without the spaces at either end; tabs and line breaks stay, as typed answers and word
 // list entries are compared.
@@ -44,15 +38,27 @@ bool undoPastTakenBack(QPlainTextEdit* box, int& undoSteps, bool tooLong);
 
 // Keeps a multi-line box within what its record field holds, counted as stored (a line break and
 // "ŀ" take two bytes): what a change adds past that is taken back from its end, with a beep, so
-// nothing shown is cut on saving.
+// nothing shown is cut on saving. The box also keeps to what the code page holds (keepStorable).
 void keepWithinStoredLength(QPlainTextEdit* box, int capacity);
 
-// The text as one line a record field stores: composed, every line break and tab a space, and a
-// character the code page cannot hold left out rather than saved as "?".
+// The text as a record stores it: composed, and a character the code page cannot hold (an emoji,
+// "ā") left out rather than saved as "?"; line breaks and tabs stay.
+QString storableText(const QString& text);
+// The text as one line a record field stores: storableText, every line break and tab a space.
 QString storableLine(const QString& text);
+
+// Keeps a multi-line box whose text goes into a record to what the code page holds: a character
+// it cannot hold, typed, pasted, dropped or set, is left out with a beep, as the line boxes held
+// by StoredLengthValidator leave it out. Works with any box, made by the control helper or not;
+// called while the box is still empty.
+void keepStorable(QPlainTextEdit* box);
+// Whether the box keeps to what the code page holds: a box that handles its own keys refuses
+// there, with a beep, a character that is not held.
+bool keepsStorable(const QPlainTextEdit* box);
 
 // A line box that holds no more than a record field keeps, counted as the field stores it ("ŀ"
 // takes two bytes): a change that would pass that is refused, so nothing shown is cut on saving.
+// What the box takes is one storable line (storableLine); a character left out sounds a beep.
 class StoredLengthValidator : public QValidator {
 public:
     // A line box as parent also has its drops that do not fit copied, not moved.

@@ -79,6 +79,10 @@ QSize sizeWithinPixels(QSize whole, qint64 most) {
     return QSize(width, height);
 }
 
+bool declaredSizeReadable(QSize declared) {
+    return !declared.isValid() || qint64(declared.width()) * declared.height() <= MostDeclaredPixels;
+}
+
 QImage readPictureFile(const QString& path, const std::function<QSize(QSize whole)>& decodeSize) {
     // Formats that can't decode small (PNG, BMP, GIF) decode whole before they are shrunk, and
     // a large photo's whole needs more than Qt's default limit of 128 MB.
@@ -98,8 +102,12 @@ QImage readPictureFile(const QString& path, const std::function<QSize(QSize whol
     // everywhere else. The size the reader reports and the size it decodes at are the stored
     // ones; the turn comes after the decoding.
     reader.setAutoTransform(true);
+    const QSize stored = reader.size();
+    if (!declaredSizeReadable(stored)) {
+        qCWarning(lcCore) << "picture too large to read" << path << stored;
+        return {};
+    }
     if (decodeSize) {
-        const QSize stored = reader.size();
         const bool turned = reader.transformation().testFlag(QImageIOHandler::TransformationRotate90);
         const QSize whole = turned ? stored.transposed() : stored;
         const QSize size = whole.isValid() ? decodeSize(whole) : QSize();

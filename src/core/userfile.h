@@ -27,8 +27,17 @@ UserFileRead readUserFile(const QString& path, qint64 limit = -1);
 // turned upright as its orientation tag says. `decodeSize`, when given, is told the upright
 // picture's whole size and may return a smaller size to decode at (decoding a large photo small is
 // much faster); an invalid size decodes it whole.
-// A null picture when the file can't be read or holds no picture.
+// A null picture when the file can't be read, holds no picture or declares too many pixels.
 QImage readPictureFile(const QString& path, const std::function<QSize(QSize whole)>& decodeSize = {});
+
+// The most pixels a picture file may declare. Even to be shown small, a picture's every row is
+// decoded, and a few megabytes of compressed rows can declare billions of pixels that take a
+// minute to decode: such a file is refused from its header, as one that holds no picture is.
+constexpr qint64 MostDeclaredPixels = qint64(256) * 1024 * 1024;
+
+// Whether a picture file declaring that size is read. One whose header tells no size is read too:
+// it is then decoded whole, within Qt's decoding limit.
+bool declaredSizeReadable(QSize declared);
 
 // The most pixels a picture is kept with at its own size: a larger photo is taken with fewer,
 // its shape kept (48 megapixels would hold 192 MB, and a canvas or a page shows far fewer).

@@ -10,10 +10,14 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPointer>
+#include <QSignalBlocker>
 #include <QWidget>
 #include <cmath>
+#include <initializer_list>
+#include <vector>
 
 namespace {
 QSize scaled(QSize size, double scale) {
@@ -58,6 +62,100 @@ private:
     QPointer<QWidget> focus_;
     QPointer<QWidget> holder_;
 };
+
+// Paints a line box off screen, as the screen would: a line box scrolls its text only as it is
+// painted, just far enough to show its caret.
+void paintAside(QLineEdit* box) {
+    QImage scratch(1, 1, QImage::Format_ARGB32_Premultiplied);
+    box->render(&scratch, QPoint(), QRegion(0, 0, 1, 1), {});
+}
+
+// Where the box shows its caret, even without the keyboard: it moves with the text's scroll.
+QRect caretRect(const QLineEdit* box) {
+    return box->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+}
+
+// Paints the box with its caret at each place in turn; whether the caret then shows at caretX,
+// that is whether the text is scrolled as it was when the caret showed there.
+bool walkCaret(QLineEdit* box, std::initializer_list<int> places, int caretX) {
+    for (int place : places) {
+        box->setCursorPosition(place);
+        paintAside(box);
+    }
+    return caretRect(box).x() == caretX;
+}
+
+// While a page is taken, its one-line boxes show their text from the first character, as a box
+// shows once the user has left it, whatever part the caret had scrolled to: a long name or phone
+// number is handed on whole from its start. Each box gets back its caret, its selection and its
+// scroll afterwards, without a signal of the change.
+class LineBoxesFromTheirStart {
+public:
+    explicit LineBoxesFromTheirStart(QWidget* source) {
+        QList<QLineEdit*> boxes = source->findChildren<QLineEdit*>();
+        if (auto* box = qobject_cast<QLineEdit*>(source)) boxes.prepend(box);
+        for (QLineEdit* box : boxes) {
+            // A box whose caret is at the start already shows its start.
+            if (box->cursorPosition() == 0 && !box->hasSelectedText()) continue;
+            if (box != source && !box->isVisibleTo(source)) continue;
+            kept_.push_back({box, box->cursorPosition(), box->selectionStart(), box->selectionLength(),
+                             caretRect(box).x()});
+            const QSignalBlocker quiet(box);
+            box->setCursorPosition(0);
+        }
+    }
+    ~LineBoxesFromTheirStart() {
+        for (const Kept& k : kept_) {
+            if (!k.box) continue;
+            const QSignalBlocker quiet(k.box.data());
+            restoreScroll(k);
+            if (k.selectionStart < 0)
+                k.box->setCursorPosition(k.caret);
+            else if (k.caret == k.selectionStart) // the caret at the selection's start
+                k.box->setSelection(k.selectionStart + k.selectionLength, -k.selectionLength);
+            else
+                k.box->setSelection(k.selectionStart, k.selectionLength);
+        }
+    }
+    LineBoxesFromTheirStart(const LineBoxesFromTheirStart&) = delete;
+    LineBoxesFromTheirStart& operator=(const LineBoxesFromTheirStart&) = delete;
+
+private:
+    struct Kept {
+        QPointer<QLineEdit> box;
+        int caret;
+        int selectionStart; // -1: none
+        int selectionLength;
+        int caretX; // where the caret showed, which tells how far the text was scrolled
+    };
+
+    // The scroll is brought back by painting the box with its caret where it was, after the caret
+    // put at the place that last scrolled the text there: usually the caret itself (typing, End);
+    // else a place then on view, which had scrolled it at the box's right edge (coming from the
+    // start) or at its left edge (coming from the end).
+    static void restoreScroll(const Kept& k) {
+        QLineEdit* box = k.box;
+        if (walkCaret(box, {0, k.caret}, k.caretX)) return;
+        // Moving the caret scrolls nothing until a paint: each place shows where it showed before
+        // by the same shift as the caret's own place.
+        const int shift = k.caretX - caretRect(box).x();
+        const int end = int(box->text().size());
+        QList<int> onView;
+        for (int place = 0; place <= end; ++place) {
+            box->setCursorPosition(place);
+            const int x = caretRect(box).center().x() + shift;
+            if (x >= 0 && x < box->width()) onView.append(place);
+        }
+        for (int place : onView)
+            if (walkCaret(box, {0, place, k.caret}, k.caretX) ||
+                walkCaret(box, {0, end, place, k.caret}, k.caretX))
+                return;
+        // None met it: the caret shows, the text as near its start as can be.
+        walkCaret(box, {0, k.caret}, k.caretX);
+    }
+
+    std::vector<Kept> kept_;
+};
 } // namespace
 
 QString handOffPicturePath(const Services& services) {
@@ -78,6 +176,7 @@ QImage grabSource(QWidget* source, bool paintedPictureOnly) {
     QImage page;
     {
         const KeyboardSetAside aside(source);
+        const LineBoxesFromTheirStart fromTheStart(source);
         page = source->grab().toImage();
     }
     if (page.size() != source->size())

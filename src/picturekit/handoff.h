@@ -32,7 +32,9 @@ QString handOffPicturePath(const Services& services);
 
 // What a source shows, as a picture of its own pixel size: the widget rendered with its child
 // controls (never what lies over it on screen, nor the caret or focus frame of a box that has the
-// keyboard), or a PictureBox's painted picture.
+// keyboard; its one-line boxes from their first character, as a box shows once the user has left
+// it), or a PictureBox's painted picture. The boxes on screen keep their caret, selection, scroll
+// and keyboard.
 QImage grabSource(QWidget* source, bool paintedPictureOnly);
 
 // The page the snapshot takes, without writing anything: null when no source is on view in the

@@ -1,4 +1,5 @@
 #include "platform/hunspellspellchecker.h"
+#include "platform/composedtext.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -44,7 +45,7 @@ bool HunspellSpellChecker::hasDictionary() {
 bool HunspellSpellChecker::isCorrect(const QString& word) {
     if (!load()) return false;
     // The dictionary holds composed words: "a" and a combining grave are looked up as "à".
-    const QByteArray bytes = encoder_.encode(word.normalized(QString::NormalizationForm_C));
+    const QByteArray bytes = encoder_.encode(toNfc(word));
     if (encoder_.hasError()) {
         encoder_.resetState();
         return false; // a letter the dictionary can't hold is no word of it
@@ -55,7 +56,7 @@ bool HunspellSpellChecker::isCorrect(const QString& word) {
 QStringList HunspellSpellChecker::suggestions(const QString& word) {
     QStringList out;
     if (!load()) return out;
-    const QByteArray bytes = encoder_.encode(word.normalized(QString::NormalizationForm_C));
+    const QByteArray bytes = encoder_.encode(toNfc(word));
     if (encoder_.hasError()) {
         encoder_.resetState();
         return out;

@@ -1,4 +1,5 @@
 #include "platform/qtdialogs.h"
+#include "platform/composedtext.h"
 #include "platform/filefilter.h"
 #include "platform/fontdialog.h"
 
@@ -105,7 +106,7 @@ std::optional<QString> QtDialogs::input(QWidget* parent, const QString& prompt, 
     const QString text = QInputDialog::getText(parent, title, prompt, QLineEdit::Normal, initial, &ok);
     if (!ok) return std::nullopt;
     // Composed, as all text that comes in: a pasted "a" and combining grave is one "à".
-    return text.normalized(QString::NormalizationForm_C);
+    return toNfc(text);
 }
 
 FontDialog* QtDialogs::createFontDialog(QWidget* parent, const FontChoice& initial) {

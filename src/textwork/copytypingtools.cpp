@@ -13,6 +13,7 @@
 #include "core/services.h"
 #include "core/speakerpicture.h"
 #include "core/tata.h"
+#include "core/textinput.h"
 #include "core/userfile.h"
 #include "picturekit/picturefilelist.h"
 #include "picturekit/picturetools.h"
@@ -23,6 +24,7 @@
 #include "textwork/linebreaks.h"
 #include "textwork/sampletextcorpus.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
@@ -111,7 +113,10 @@ void form50::aey_Click() {
 void form50::SSSS_Click() {
     const std::optional<QString> typed =
         services.dialogs.input(this, QStringLiteral("ENTRADA DE TEXT"), QString(), QString());
-    setModel(typed.value_or(QString()));
+    // The model can be saved, in code page 1252: what it cannot hold is refused, not saved as "?".
+    const QString model = storableText(typed.value_or(QString()));
+    if (typed && model != toNfc(*typed)) QApplication::beep();
+    setModel(model);
 }
 
 void form50::changeBothTexts(const QString& text) {

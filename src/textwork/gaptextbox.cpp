@@ -1,6 +1,9 @@
 #include "textwork/gaptextbox.h"
+#include "core/cp1252.h"
+#include "core/textinput.h"
 #include "textwork/gaptypingengine.h"
 
+#include <QApplication>
 #include <QContextMenuEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -118,9 +121,12 @@ void GapTextBox::keyPressEvent(QKeyEvent* event) {
         return;
     }
     if (!command && typesText(event->text())) {
+        bool refused = false;
+        const QString keys = accepted(event->text(), refused);
+        if (keys.isEmpty() && refused) return;
         if (!locked_) textCursor().removeSelectedText();
-        for (QChar c : event->text())
-            if (!c.isSurrogate()) Q_EMIT KeyPress(c);
+        for (QChar c : keys)
+            Q_EMIT KeyPress(c);
         return;
     }
     if (locked_ && !leavesTextAlone(event)) {
@@ -146,9 +152,12 @@ void GapTextBox::inputMethodEvent(QInputMethodEvent* event) {
     }
     QInputMethodEvent preedit(event->preeditString(), event->attributes());
     QPlainTextEdit::inputMethodEvent(&preedit);
+    bool refused = false;
+    const QString keys = accepted(commit, refused);
+    if (keys.isEmpty() && refused) return;
     if (!locked_) textCursor().removeSelectedText();
-    for (QChar c : commit) {
-        if (c.isSurrogate() || c.unicode() < 32) continue;
+    for (QChar c : keys) {
+        if (c.unicode() < 32) continue;
         Q_EMIT KeyDown(0);
         Q_EMIT KeyPress(c);
         Q_EMIT KeyUp(0);
@@ -172,6 +181,20 @@ void GapTextBox::mouseReleaseEvent(QMouseEvent* event) {
                        viewport()->rect().contains(event->position().toPoint());
     if (event->button() == Qt::LeftButton) leftDown_ = false;
     if (click) Q_EMIT Click();
+}
+
+QString GapTextBox::accepted(const QString& typed, bool& refused) const {
+    const bool storable = keepsStorable(this);
+    QString keys;
+    for (const QChar c : typed) {
+        // A combining accent typed on its own goes in, to join the letter before it.
+        if (storable && (c.isSurrogate() || (!cp1252Holds(c.unicode()) && !c.isMark())))
+            refused = true;
+        else if (!c.isSurrogate())
+            keys += c;
+    }
+    if (refused) QApplication::beep();
+    return keys;
 }
 
 bool GapTextBox::canInsertFromMimeData(const QMimeData* source) const {

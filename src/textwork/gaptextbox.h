@@ -39,6 +39,11 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
+    // The keys of typed text: its characters, none beyond U+FFFF (the engine takes one code unit
+    // a key). A box kept to the code page its text is saved in (keepStorable) refuses, with a
+    // beep, a character the code page cannot hold; its pastes and drops are kept to it there.
+    QString accepted(const QString& typed, bool& refused) const;
+
     bool locked_ = false;
     bool leftDown_ = false;
     int inputDepth_ = 0;

@@ -1,15 +1,27 @@
 #pragma once
 #include <QByteArray>
 #include <QString>
+#include <QTextFormat>
 
 class QTextDocument;
 
 // Word-processor documents as rich text (RTF), read and written by our own code.
 //
 // What is kept: paragraphs with their alignment and indents, runs with font, size (to the half
-// point), bold, italic, underline and colour, tabs, line breaks, pictures at their shown size, and
-// links. The background of the text area belongs to the editor, so it is neither written nor read.
+// point), bold, italic, underline, struck-out, raised or lowered, capitals and colour, tabs, line
+// breaks, pictures at their shown size, links, and footnotes and endnotes. The background of the
+// text area belongs to the editor, so it is neither written nor read.
 namespace rtf {
+
+// Footnotes and endnotes in the document: each note's number, raised, where it is anchored, and
+// its text as paragraphs at the end of the document that start with its number. These properties
+// of their formats tell a save to write them as notes again.
+enum NoteProperty : int {
+    NoteAnchor = QTextFormat::UserProperty + 0x5254, // characters: the number of the note anchored here
+    NoteMark,      // characters: the note's own number at the start of its text
+    NoteParagraph, // paragraphs: the number of the note they are the text of
+    NoteIsEndnote, // paragraphs: true for an endnote's
+};
 
 // Replaces the document's content with the rich text in bytes. Bytes that are not rich text
 // (not starting with "{\rtf") give false and leave the document untouched; anything else is read

@@ -1,4 +1,5 @@
 #include "textwork/richtextbox.h"
+#include "textwork/richtext.h"
 
 #include <QDataStream>
 #include <QFontInfo>
@@ -44,6 +45,23 @@ QList<std::pair<int, QString>> picturesBetween(const QTextDocument* doc, int fro
     return found;
 }
 } // namespace
+
+bool RichTextBox::openDocument(const QString& path) {
+    // Read into a document of its own and shown once whole: the text area lays out a new
+    // document a screen at a time as it is shown, where it would lay out every change to the
+    // one it shows at once.
+    auto fresh = std::make_unique<QTextDocument>(this);
+    fresh->setDefaultFont(document()->defaultFont());
+    fresh->setDocumentMargin(document()->documentMargin());
+    if (!rtf::load(path, *fresh)) return false;
+    // The first document belongs to the text area's own machinery, which deletes it; those opened
+    // since belong to the box.
+    QTextDocument* old = document();
+    const bool ours = old->parent() == this;
+    setDocument(fresh.release());
+    if (ours) delete old;
+    return true;
+}
 
 void RichTextBox::insertPicture(const QImage& picture) {
     if (picture.isNull()) return;

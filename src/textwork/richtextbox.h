@@ -14,6 +14,10 @@ class RichTextBox : public QTextEdit {
 public:
     explicit RichTextBox(QWidget* parent = nullptr) : QTextEdit(parent) {}
 
+    // Opens a rich-text document in place of the one shown (false, and the shown one stays, when
+    // the file can't be read as one). The caret goes to its start, with nothing to undo.
+    bool openDocument(const QString& path);
+
     // The picture at the caret, replacing the selection.
     void insertPicture(const QImage& picture);
     // Whether a paste of this clipboard content puts in its picture rather than its text.

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 Q_LOGGING_CATEGORY(lcRichText, "taudrin.richtext")
 
@@ -25,51 +26,65 @@ quint16 le16(const QByteArray& d, qsizetype at) {
 // A device-independent bitmap as stored in \dibitmap: a BITMAPINFOHEADER, its palette, then the
 // rows bottom-up (top-down when the height is negative), each padded to four bytes. Uncompressed
 // 1, 4, 8, 24 and 32 bits per pixel.
-QImage decodeDib(const QByteArray& data) {
+struct Dib {
+    qint64 width = 0, height = 0;
+    int bits = 0;
+    bool topDown = false;
+    qint64 paletteAt = 0, paletteSize = 0, pixelsAt = 0, stride = 0;
+};
+
+// The bitmap's layout, when its header is sound and the data holds every row.
+std::optional<Dib> dibLayout(const QByteArray& data) {
     if (data.size() < 40) return {};
     const quint32 headerSize = le32(data, 0);
     if (headerSize < 40 || headerSize > quint32(data.size())) return {};
-    const qint64 width = qint32(le32(data, 4));
+    Dib d;
+    d.width = qint32(le32(data, 4));
     const qint64 rawHeight = qint32(le32(data, 8));
-    const int bits = le16(data, 14);
+    d.bits = le16(data, 14);
     const quint32 compression = le32(data, 16);
     const quint32 coloursUsed = le32(data, 32);
-    const bool topDown = rawHeight < 0;
-    const qint64 height = topDown ? -rawHeight : rawHeight;
-    if (compression != 0 || width <= 0 || height <= 0 || width > MaxPictureSide || height > MaxPictureSide ||
-        width * height > MaxPicturePixels)
-        return {};
-    if (bits != 1 && bits != 4 && bits != 8 && bits != 24 && bits != 32) return {};
-
-    qint64 paletteSize = 0;
-    if (bits <= 8) {
-        paletteSize = coloursUsed == 0 ? (1 << bits) : qint64(coloursUsed);
-        if (paletteSize > (1 << bits)) return {};
+    d.topDown = rawHeight < 0;
+    d.height = d.topDown ? -rawHeight : rawHeight;
+    if (compression != 0 || d.width <= 0 || d.height <= 0 || d.width * d.height > MaxSourcePixels) return {};
+    if (d.bits != 1 && d.bits != 4 && d.bits != 8 && d.bits != 24 && d.bits != 32) return {};
+    if (d.bits <= 8) {
+        d.paletteSize = coloursUsed == 0 ? (1 << d.bits) : qint64(coloursUsed);
+        if (d.paletteSize > (1 << d.bits)) return {};
     }
-    const qint64 paletteAt = headerSize;
-    const qint64 pixelsAt = paletteAt + paletteSize * 4;
-    const qint64 stride = ((width * bits + 31) / 32) * 4;
-    if (pixelsAt > data.size() || stride * height > data.size() - pixelsAt) return {};
+    d.paletteAt = headerSize;
+    d.pixelsAt = d.paletteAt + d.paletteSize * 4;
+    d.stride = ((d.width * d.bits + 31) / 32) * 4;
+    if (d.pixelsAt > data.size() || d.stride * d.height > data.size() - d.pixelsAt) return {};
+    return d;
+}
 
+// The bitmap at a size, each pixel taken from the nearest one of the bitmap: a larger bitmap is
+// never held whole.
+QImage decodeDib(const QByteArray& data, QSize size) {
+    const std::optional<Dib> d = dibLayout(data);
+    if (!d || size.isEmpty()) return {};
     QList<QRgb> palette;
-    for (qint64 i = 0; i < paletteSize; ++i) {
-        const auto* e = reinterpret_cast<const uchar*>(data.constData() + paletteAt + i * 4);
+    for (qint64 i = 0; i < d->paletteSize; ++i) {
+        const auto* e = reinterpret_cast<const uchar*>(data.constData() + d->paletteAt + i * 4);
         palette.append(qRgb(e[2], e[1], e[0]));
     }
-    QImage image(int(width), int(height), QImage::Format_RGB32);
+    QImage image(size, QImage::Format_RGB32);
     if (image.isNull()) return {};
-    for (qint64 y = 0; y < height; ++y) {
-        const auto* row = reinterpret_cast<const uchar*>(data.constData() + pixelsAt +
-                                                         stride * (topDown ? y : height - 1 - y));
-        auto* out = reinterpret_cast<QRgb*>(image.scanLine(int(y)));
-        for (qint64 x = 0; x < width; ++x) {
-            if (bits == 24 || bits == 32) {
-                const uchar* px = row + x * (bits / 8);
+    for (int y = 0; y < size.height(); ++y) {
+        const qint64 sy = y * d->height / size.height();
+        const auto* row = reinterpret_cast<const uchar*>(data.constData() + d->pixelsAt +
+                                                         d->stride * (d->topDown ? sy : d->height - 1 - sy));
+        auto* out = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < size.width(); ++x) {
+            const qint64 sx = x * d->width / size.width();
+            if (d->bits == 24 || d->bits == 32) {
+                const uchar* px = row + sx * (d->bits / 8);
                 out[x] = qRgb(px[2], px[1], px[0]);
             } else {
-                const qint64 bit = x * bits;
-                const int shift = 8 - bits - int(bit % 8);
-                const int index = (row[bit / 8] >> shift) & ((1 << bits) - 1);
+                const qint64 bit = sx * d->bits;
+                const int shift = 8 - d->bits - int(bit % 8);
+                const int index = (row[bit / 8] >> shift) & ((1 << d->bits) - 1);
                 out[x] = index < palette.size() ? palette[index] : qRgb(0, 0, 0);
             }
         }
@@ -77,19 +92,40 @@ QImage decodeDib(const QByteArray& data) {
     return image;
 }
 
-QImage decodeWithQt(const QByteArray& data, const char* format) {
+const char* qtFormat(PictureKind kind) {
+    return kind == PictureKind::Png ? "png" : "jpeg";
+}
+
+QSize sizeWithQt(const QByteArray& data, const char* format) {
     QBuffer buffer;
     buffer.setData(data);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer, format);
     reader.setAutoTransform(false);
-    // The header alone first: a few bytes may promise an enormous picture.
+    // The header alone: a few bytes may promise an enormous picture.
     const QSize size = reader.size();
-    if (!size.isValid() || size.isEmpty() || size.width() > MaxPictureSide || size.height() > MaxPictureSide)
-        return {};
+    if (!size.isValid() || size.isEmpty()) return {};
     const qint64 pixels = qint64(size.width()) * size.height();
     // Compressed data never holds more than about a thousand pixels per byte.
-    if (pixels > MaxPicturePixels || pixels > qint64(data.size()) * 8400) return {};
+    if (pixels > MaxSourcePixels || pixels > qint64(data.size()) * 8400) return {};
+    return size;
+}
+
+QImage decodeWithQt(const QByteArray& data, const char* format, QSize size) {
+    // A PNG decodes whole before it is made smaller, and a large one needs more than Qt's
+    // default limit, as the picture files do.
+    static const bool roomForLargePictures = [] {
+        QImageReader::setAllocationLimit(qMax(QImageReader::allocationLimit(), 512));
+        return true;
+    }();
+    Q_UNUSED(roomForLargePictures);
+    QBuffer buffer;
+    buffer.setData(data);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, format);
+    reader.setAutoTransform(false);
+    // A photo decodes small at once (JPEG); other pictures are made smaller once decoded.
+    if (reader.size() != size) reader.setScaledSize(size);
     QImage image = reader.read();
     if (image.isNull()) qCDebug(lcRichText) << "picture not decoded:" << reader.errorString();
     return image;
@@ -113,14 +149,29 @@ QSize storedPictureSize(QSize picture, double share) {
     return {std::max(1, int(picture.width() * scale)), std::max(1, int(picture.height() * scale))};
 }
 
-QImage decodePicture(PictureKind kind, const QByteArray& data) {
+QSize pictureSize(PictureKind kind, const QByteArray& data) {
     switch (kind) {
     case PictureKind::Png:
-        return decodeWithQt(data, "png");
     case PictureKind::Jpeg:
-        return decodeWithQt(data, "jpeg");
+        return sizeWithQt(data, qtFormat(kind));
     case PictureKind::Dib:
-        return decodeDib(data);
+        if (const std::optional<Dib> d = dibLayout(data)) return QSize(int(d->width), int(d->height));
+        break;
+    case PictureKind::None:
+    case PictureKind::Other:
+        break;
+    }
+    return {};
+}
+
+QImage decodePicture(PictureKind kind, const QByteArray& data, QSize size) {
+    if (size.isEmpty()) return {};
+    switch (kind) {
+    case PictureKind::Png:
+    case PictureKind::Jpeg:
+        return decodeWithQt(data, qtFormat(kind), size);
+    case PictureKind::Dib:
+        return decodeDib(data, size);
     case PictureKind::None:
     case PictureKind::Other:
         break;

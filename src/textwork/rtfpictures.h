@@ -10,9 +10,11 @@ namespace rtf {
 // The kinds of picture data a rich-text file may carry; only the first three are shown.
 enum class PictureKind { None, Png, Jpeg, Dib, Other };
 
-// Largest picture decoded, in pixels, so a false header can't make us allocate without bound.
+// Largest picture kept, in pixels: a larger one is taken with fewer, its shape kept.
 constexpr qint64 MaxPicturePixels = 16 * 1024 * 1024;
 constexpr int MaxPictureSide = 16384;
+// Largest picture read at all, as its file states it: a larger one is taken for a false header.
+constexpr qint64 MaxSourcePixels = 256'000'000;
 // Pixels of all the pictures of one document that a reader decodes.
 constexpr qint64 PictureBudget = 64 * 1024 * 1024;
 
@@ -22,9 +24,12 @@ constexpr qint64 PictureBudget = 64 * 1024 * 1024;
 double pictureShare(qint64 documentPixels);
 QSize storedPictureSize(QSize picture, double share);
 
-// The picture in data, or a null image when the data is not a picture of that kind or its header
-// promises more than the data holds or more than the limits above.
-QImage decodePicture(PictureKind kind, const QByteArray& data);
+// The size of the picture in data from its header alone; an invalid size when the data is not a
+// picture of that kind, or its header promises more than the data can hold or than MaxSourcePixels.
+QSize pictureSize(PictureKind kind, const QByteArray& data);
+// The picture in data decoded at a size (its own, or a smaller one of the same shape), or a null
+// image when it can't be decoded.
+QImage decodePicture(PictureKind kind, const QByteArray& data, QSize size);
 
 // The picture as PNG bytes, the same bytes for the same pixels.
 QByteArray encodePng(const QImage& image);

@@ -14,7 +14,8 @@ enum class Kw : quint8 {
           // table for readers that cannot read one)
     Rtf, Deff, AnsiCodePage, FontCharset, FontCodePage, Uc, U, Bin, FontTable, ColourTable, Red, Green, Blue,
     Par, Sect, Page, Pard, Ql, Qr, Qc, Qj, Li, Ri, Fi, Line, Tab, Cell, Row,
-    Plain, B, I, Ul, UlNone, F, Fs, Cf, V,
+    Plain, B, I, Ul, UlNone, F, Fs, Cf, V, Strike, StrikeDouble, Super, Sub, NoSuperSub, Up, Down, Caps, SmallCaps,
+    Footnote, Endnote, NoteNumber,
     Symbol, // a named character, looked up in the symbol table
     Pict, PngBlip, JpegBlip, DibBitmap, OtherPicture, PicW, PicH, PicWGoal, PicHGoal, PicScaleX, PicScaleY,
     Field, FldInst, FldRslt, Object, Result, ShpPict, Shp, ShpInst, ShpRslt, Sn, Sv,
@@ -27,6 +28,10 @@ enum class Kw : quint8 {
 const QHash<QByteArray, Kw>& keywords();
 // The character a named-character control word stands for, or 0.
 char16_t symbolOf(QByteArrayView name);
+// The character a byte of the Symbol font stands for (Greek letters, arrows, mathematical signs),
+// or 0 for a byte the font leaves empty. Word also writes such a byte as a private-use character,
+// U+F000 plus the byte.
+char16_t symbolFontChar(uchar byte);
 // The character of each byte in code page 1252.
 const std::array<char16_t, 256>& byteTable();
 // The Windows code page of a font's character set (\fcharset), or 0 when the set names none.

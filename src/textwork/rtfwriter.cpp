@@ -4,6 +4,7 @@
 #include "textwork/richtext.h"
 #include "textwork/rtfpictures.h"
 
+#include <QSet>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextFragment>
@@ -67,6 +68,9 @@ struct Props {
     bool bold = false;
     bool italic = false;
     bool underline = false;
+    bool struck = false;
+    int vertical = 0; // 1 raised, 2 lowered
+    int capitals = 0; // 1 all capitals, 2 small capitals
     int colour = 0;
     bool operator==(const Props&) const = default;
 };
@@ -79,8 +83,9 @@ public:
 
     QByteArray run() {
         fitPicturesToTheBudget();
+        findNotes();
         for (QTextBlock block = doc_.begin(); block.isValid(); block = block.next())
-            writeBlock(block);
+            if (!asNotes_.contains(noteOf(block))) writeBlock(block, 0);
         QByteArray out = "{\\rtf1\\ansi\\ansicpg1252\\deff0\\uc1\n{\\fonttbl";
         for (qsizetype i = 0; i < fonts_.size(); ++i) {
             out += "{\\f" + QByteArray::number(i) + "\\fnil\\fcharset0 ";
@@ -133,6 +138,14 @@ private:
             f.hasProperty(QTextFormat::TextUnderlineStyle) || f.hasProperty(QTextFormat::FontUnderline)
                 ? f.fontUnderline()
                 : default_.underline();
+        p.struck = f.hasProperty(QTextFormat::FontStrikeOut) ? f.fontStrikeOut() : default_.strikeOut();
+        p.vertical = f.verticalAlignment() == QTextCharFormat::AlignSuperScript ? 1
+                     : f.verticalAlignment() == QTextCharFormat::AlignSubScript ? 2
+                                                                                : 0;
+        const QFont::Capitalization caps = f.hasProperty(QTextFormat::FontCapitalization)
+                                               ? f.fontCapitalization()
+                                               : default_.capitalization();
+        p.capitals = caps == QFont::AllUppercase ? 1 : caps == QFont::SmallCaps ? 2 : 0;
         if (f.hasProperty(QTextFormat::ForegroundBrush) && f.foreground().style() != Qt::NoBrush)
             p.colour = colourIndex(f.foreground().color().rgb() | 0xff000000u);
         return p;
@@ -145,13 +158,60 @@ private:
         if (p.bold) w += "\\b";
         if (p.italic) w += "\\i";
         if (p.underline) w += "\\ul";
+        if (p.struck) w += "\\strike";
+        if (p.vertical != 0) w += p.vertical == 1 ? "\\super" : "\\sub";
+        if (p.capitals != 0) w += p.capitals == 1 ? "\\caps" : "\\scaps";
         if (p.colour != 0) w += "\\cf" + QByteArray::number(p.colour);
         return w;
     }
 
     static int twips(qreal pixels) { return int(std::clamp<qreal>(qRound(pixels * 15), -1000000, 1000000)); }
 
-    void writeBlock(const QTextBlock& block) {
+    static int noteOf(const QTextBlock& block) { return block.blockFormat().intProperty(NoteParagraph); }
+
+    // The notes written as notes: those with both an anchor and paragraphs of text. The others'
+    // paragraphs are written where they stand, and their anchors as plain text.
+    void findNotes() {
+        QSet<int> anchored;
+        for (QTextBlock block = doc_.begin(); block.isValid(); block = block.next()) {
+            if (const int note = noteOf(block); note > 0) {
+                noteBlocks_[note].append(block);
+                continue;
+            }
+            for (auto it = block.begin(); !it.atEnd(); ++it)
+                if (const int note = it.fragment().charFormat().intProperty(NoteAnchor);
+                    note > 0 && it.fragment().text().startsWith(QString::number(note)))
+                    anchored.insert(note);
+        }
+        for (auto it = noteBlocks_.cbegin(); it != noteBlocks_.cend(); ++it)
+            if (anchored.contains(it.key())) asNotes_.insert(it.key());
+        notes_ = asNotes_;
+    }
+
+    // A note's number, at its anchor or at its text's start, when the text shows it: the file
+    // numbers its notes itself. Returns the length of the number written.
+    qsizetype writeNoteNumber(const QTextFragment& fragment, const Props& p, int note) {
+        if (note <= 0 || !fragment.text().startsWith(QString::number(note))) return 0;
+        flushRun();
+        body_ += '{' + words(p) + "\\chftn}";
+        return QString::number(note).size();
+    }
+
+    // A note's paragraphs at its anchor, within the paragraph being written.
+    void writeNote(int note) {
+        const QString link = std::exchange(link_, QString()); // the field around the anchor stays open
+        body_ += "{\\footnote";
+        const QList<QTextBlock>& blocks = noteBlocks_[note];
+        if (blocks[0].blockFormat().boolProperty(NoteIsEndnote)) body_ += "\\ftnalt";
+        for (qsizetype i = 0; i < blocks.size(); ++i)
+            writeBlock(blocks[i], note, i + 1 == blocks.size());
+        body_ += '}';
+        link_ = link;
+        notes_.remove(note);
+    }
+
+    // A paragraph of the document (note 0) or of a note's text.
+    void writeBlock(const QTextBlock& block, int note, bool lastOfNote = false) {
         const QTextBlockFormat bf = block.blockFormat();
         body_ += "\\pard\\plain";
         switch (bf.alignment() & Qt::AlignHorizontal_Mask) {
@@ -183,17 +243,24 @@ private:
                 continue;
             }
             const Props p = props(f);
+            qsizetype numberLength = 0;
+            if (note == 0 && notes_.contains(f.intProperty(NoteAnchor))) {
+                numberLength = writeNoteNumber(fragment, p, f.intProperty(NoteAnchor));
+                if (numberLength > 0) writeNote(f.intProperty(NoteAnchor));
+            } else if (note > 0 && f.intProperty(NoteMark) == note) {
+                numberLength = writeNoteNumber(fragment, p, note);
+            }
             if (!runOpen_ || p != runProps_) {
                 flushRun();
                 runOpen_ = true;
                 runProps_ = p;
             }
-            appendText(runText_, fragment.text());
+            appendText(runText_, QStringView(fragment.text()).sliced(numberLength));
         }
         flushRun();
         setLink({});
         body_ += words(props(block.charFormat()));
-        body_ += "\\par\n";
+        if (!lastOfNote) body_ += "\\par\n";
     }
 
     void flushRun() {
@@ -286,6 +353,9 @@ private:
     bool runOpen_ = false;
     Props runProps_;
     QByteArray runText_;
+    QHash<int, QList<QTextBlock>> noteBlocks_; // each note's paragraphs
+    QSet<int> asNotes_;                        // the notes written as notes
+    QSet<int> notes_;                          // those of them still to be written
 };
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "core/controls.h"
 #include "core/fonts.h"
 #include "core/sharedstate.h"
+#include "core/textinput.h"
 #include "textwork/gaptextbox.h"
 #include "textwork/gaptypingbinding.h"
 
@@ -79,6 +80,10 @@ cancions::cancions(Services& services) : MainForm(services) {
     Text1 = control<GapTextBox>(client, "Text1", 120, 1440, 11970, 3630);
     Text2 = control<QPlainTextEdit>(client, "Text2", 120, 1440, 2000, 500);
     Text3 = control<QPlainTextEdit>(client, "Text3", 120, 1440, 2000, 500);
+    // The text is saved in code page 1252: what it cannot hold is refused, not saved as "?". The
+    // source and answer boxes keep to it too, so the exercise and the text shown agree.
+    for (QPlainTextEdit* box : std::initializer_list<QPlainTextEdit*>{Text1, Text2, Text3})
+        keepStorable(box);
     Shape3 = frameShape(client, "Shape3", 120, 6780, 2940, 420);
     Label15 = control<QLabel>(client, "Label15", 180, 6840, 1020, 300);
     Label9 = counterBox(client, "Label9", 1260);

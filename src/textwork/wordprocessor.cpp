@@ -1,4 +1,5 @@
 #include "textwork/wordprocessor.h"
+#include "core/busycursor.h"
 #include "core/choosefile.h"
 #include "core/controls.h"
 #include "core/errorbox.h"
@@ -321,7 +322,12 @@ void Form18::Label22_Click() {
     const std::optional<QString> chosen =
         chooseFile(services, this, {.initDir = folder, .filter = DocumentFilter, .title = {}, .save = false});
     if (!chosen) return;
-    if (!rtf::load(*chosen, *RichTextBox1->document())) {
+    bool opened = false;
+    {
+        BusyCursor busy;
+        opened = RichTextBox1->openDocument(*chosen);
+    }
+    if (!opened) {
         qCWarning(lcWordProcessor) << "document not opened" << *chosen;
         showError(services, this);
         return;
@@ -344,7 +350,12 @@ bool Form18::saveDocument() {
 }
 
 bool Form18::writeDocument(const QString& path) {
-    if (!rtf::save(path, *RichTextBox1->document())) {
+    bool saved = false;
+    {
+        BusyCursor busy;
+        saved = rtf::save(path, *RichTextBox1->document());
+    }
+    if (!saved) {
         qCWarning(lcWordProcessor) << "document not saved" << path;
         showError(services, this);
         return false;

@@ -7,6 +7,8 @@
 
 
 
+
+
 namespace alphabeticalorder {
 
 QStringList drawableWords(const QString& listPath) {

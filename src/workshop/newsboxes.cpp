@@ -37,6 +37,8 @@ NewsTextBox::NewsTextBox(QWidget* parent) : QPlainTextEdit(parent) {
     connect(document(), &QTextDocument::contentsChange, this,
             [this](int position, int, int added) { changeEnd_ = position + added; });
     connect(this, &QPlainTextEdit::textChanged, this, &NewsTextBox::keepWithinMaxLength);
+    // A saved page is in code page 1252: what it cannot hold is refused, not saved as "?".
+    keepStorable(this);
     copyDropsThatDoNotFit(viewport(), [this](const QString& dropped) {
         return maxLength_ <= 0 || newsStoredLength(toPlainText()) + newsStoredLength(dropped) <= maxLength_;
     });

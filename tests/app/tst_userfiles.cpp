@@ -1,12 +1,24 @@
 // Every window that reads a file the user names, or keeps in the Taudrin folder, reads it through
 // the one guarded read: a named pipe, a folder, a device, an unreadable or an empty file given in
 // its place never blocks the program nor crashes it. Each case runs under a watchdog, so a read
-// that waits fails the run at once instead of blocking the suite.
+// that waits fails the run at once instead of blocking the suite. A pipe, a folder or a device
+// chosen in a window's file dialog is told with "Error", in every window.
 #include "comicstrip/aucafolder.h"
 #include "comicstrip/form6.h"
+#include "documents/businesscards.h"
+#include "documents/familyletter.h"
 #include "files.h"
 #include "picturekit/picturefilelist.h"
+#include "pictures/form10.h"
+#include "pictures/form3.h"
+#include "pictures/form9.h"
 #include "testservices.h"
+#include "textwork/copytyping.h"
+#include "textwork/exerciseeditor.h"
+#include "textwork/letterordering.h"
+#include "textwork/player.h"
+#include "textwork/spelling.h"
+#include "textwork/wordprocessor.h"
 #include "watchdog.h"
 #include "wordgames/dictation.h"
 #include "wordgames/findtheword.h"
@@ -170,6 +182,51 @@ const std::vector<WindowRead>& windowReads() {
     };
     return all;
 }
+
+// A window's file dialog, answered with the path: each menu or button that asks for a file.
+struct WindowChoice {
+    const char* name; // the window's name, then what it asks for
+    std::function<void(TestServices& t)> choose;
+};
+
+template <class T> WindowChoice choice(const char* name, void (T::*handler)()) {
+    return {name, [handler](TestServices& t) { (t.forms().show<T>().*handler)(); }};
+}
+
+const std::vector<WindowChoice>& windowChoices() {
+    static const std::vector<WindowChoice> all = {
+        choice("trenta EDITAR", &trenta::OBRESS_Click),
+        choice("formk list", &formk::Command4_Click),
+        choice("amaga LLISTES", &amaga::SASASA_Click),
+        choice("escritors list", &escritors::DRR_Click),
+        choice("palabrejas LLISTES", &palabrejas::idiomas_Click),
+        choice("trobass list", &trobass::AAAA_Click),
+        choice("Form15 list", &Form15::Command2_Click),
+        choice("Form61 page", &Form61::POLO_Click),
+        choice("Form61 pictures", &Form61::AAAA_Click),
+        choice("Form6 strip", &Form6::aaa_Click),
+        choice("Form6 pictures", &Form6::AAAA_Click),
+        choice("cancions Obrir", &cancions::obroirirr_Click),
+        choice("form50 text", &form50::aey_Click),
+        choice("Form14 ARXIUS", &Form14::AAAER_Click),
+        choice("grabaci ARXIUS", &grabaci::SSS_Click),
+        choice("grabaci LLISTES", &grabaci::SSSDDD_Click),
+        choice("Form26 list", &Form26::SSSSS_Click),
+        choice("Form18 document", &Form18::Label22_Click),
+        choice("Form18 file", &Form18::OBRE_Click),
+        choice("Form18 pictures", &Form18::IMATGESS_Click),
+        choice("Form12 letter", &Form12::hhhh_Click),
+        choice("Form7 pictures", &Form7::aaa_Click),
+        choice("Form5 pictures", &Form5::sasa_Click),
+        choice("Form19 pictures", &Form19::SSS_Click),
+        choice("Form2 pictures", &Form2::saasasa_Click),
+        choice("Form17 pictures", &Form17::ssss3_Click),
+        choice("Form9 pictures", &Form9::SASASA_Click),
+        choice("Form10 pictures", &Form10::SSSS_Click),
+        choice("Form3 pictures", &Form3::tapetas_Click),
+    };
+    return all;
+}
 } // namespace
 
 class TestUserFiles : public QObject {
@@ -203,6 +260,33 @@ private Q_SLOTS:
         for (const QString& message : t.dialogs.messages)
             QCOMPARE(message, QString("Error"));
         const QString form = QString::fromUtf8(read.name).section(' ', 0, 0);
+        QVERIFY(t.forms().isLoaded(form));
+    }
+
+    void aChosenFileThatIsNoFileShowsError_data() {
+        QTest::addColumn<int>("window");
+        QTest::addColumn<QString>("kind");
+        for (int w = 0; w < int(windowChoices().size()); ++w)
+            for (const QString kind : {"pipe", "folder", "/dev/null", "/dev/zero"})
+                QTest::addRow("%s, %s", windowChoices()[w].name, qPrintable(kind)) << w << kind;
+    }
+    void aChosenFileThatIsNoFileShowsError() {
+        QFETCH(int, window);
+        QFETCH(QString, kind);
+        const WindowChoice& choice = windowChoices()[size_t(window)];
+        TestServices t;
+        const QString place = QDir(t.programFolder()).filePath("triat/x.txt");
+        QVERIFY(QDir().mkpath(QFileInfo(place).absolutePath()));
+        const QString path = makeKind(kind, place, false);
+        QVERIFY(!path.isEmpty());
+        t.dialogs.answerOpen(path);
+        {
+            Watchdog watch(QString("%1 given a %2").arg(choice.name, kind), std::chrono::seconds(30));
+            choice.choose(t);
+        }
+        QCOMPARE(t.dialogs.messages, QStringList{"Error"});
+        QVERIFY(t.dialogs.opens.empty()); // the dialog was shown
+        const QString form = QString::fromUtf8(choice.name).section(' ', 0, 0);
         QVERIFY(t.forms().isLoaded(form));
     }
 };

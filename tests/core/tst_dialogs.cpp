@@ -18,6 +18,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <sys/stat.h>
 
 class TestDialogs : public QObject {
     Q_OBJECT
@@ -273,6 +274,16 @@ private Q_SLOTS:
         QTest::newRow("dot dot") << ".."
                                  << ""
                                  << "llistes" << true;
+        // Read, a pipe would wait for a writer and a device never end: neither is a user's file.
+        QTest::newRow("a pipe") << "P/dibuixos/canal"
+                                << ""
+                                << "llistes" << true;
+        QTest::newRow("a link to a pipe") << "P/llistes/enllac"
+                                          << ""
+                                          << "llistes" << true;
+        QTest::newRow("a device") << "/dev/null"
+                                  << ""
+                                  << "llistes" << true;
     }
     void chooseFileMovesTheCurrentFolder() {
         QFETCH(QString, answer);
@@ -282,6 +293,8 @@ private Q_SLOTS:
         TestServices t;
         const QDir program(t.programFolder());
         QVERIFY(program.mkpath("dibuixos") && program.mkpath("llistes"));
+        QCOMPARE(::mkfifo(QFile::encodeName(program.filePath("dibuixos/canal")).constData(), 0600), 0);
+        QVERIFY(QFile::link(program.filePath("dibuixos/canal"), program.filePath("llistes/enllac")));
         QCOMPARE(t.services().currentFolder, program.filePath("llistes"));
         if (answer == "cancel")
             t.dialogs.cancelOpen();

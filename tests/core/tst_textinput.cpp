@@ -7,10 +7,12 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDropEvent>
-#include <QMimeData>
+#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPlainTextEdit>
+#include <QRandomGenerator>
 #include <QTest>
 #include <QWidget>
 
@@ -28,6 +30,24 @@ void type(QWidget* box, const QString& text) {
     }
 }
 const QString Catalan = QString::fromUtf8("Línia d'acceptació: cançó, pingüí, català, Àvia, col·legi.");
+
+// The text's code points, to tell what failed.
+QString codes(const QString& text) {
+    QStringList out;
+    for (const char32_t u : text.toUcs4())
+        out << QString::number(quint32(u), 16);
+    return out.join(QLatin1Char(' '));
+}
+
+// A long Catalan text, composed, of about the given size in characters.
+QString catalanPage(qsizetype size) {
+    const QString line = Catalan + QString::fromUtf8(" Què és això? L’àvia ha anat a l’hort amb el nét.\n");
+    QString page;
+    page.reserve(size + line.size());
+    while (page.size() < size)
+        page += line;
+    return page;
+}
 } // namespace
 
 class TestTextInput : public QObject {
@@ -49,6 +69,101 @@ private Q_SLOTS:
         QFETCH(QString, composed);
         QCOMPARE(::toNfc(text), composed);
         QCOMPARE(isNfc(text), text == composed);
+    }
+
+    // Composed as Unicode composes (Qt's own NFC, on short texts), wherever the marks stand and
+    // whatever stands around them, alone or inside a long text.
+    void composesAsNfc_data() {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("Catalan, composed") << Catalan;
+        QTest::newRow("Catalan, decomposed") << nfd(Catalan);
+        QTest::newRow("several marks, out of order")
+            << QString::fromUtf8("a\u0301\u0316 e\u0327\u0301 o\u0308\u0304");
+        QTest::newRow("marks at the start") << QString::fromUtf8("\u0301\u0300a\u0300");
+        QTest::newRow("mark at the end") << QString::fromUtf8("cafe\u0301");
+        QTest::newRow("only marks") << QString::fromUtf8("\u0300\u0316\u0301");
+        QTest::newRow("mark after a line break") << QString::fromUtf8("a\n\u0301 b\u2029\u0300");
+        QTest::newRow("composed letter and another mark") << QString::fromUtf8("\u00EA\u0301 \u00E0\u0323");
+        QTest::newRow("Greek") << QString::fromUtf8("\u03B1\u0313\u0301\u0345 \u1F00\u0345");
+        QTest::newRow("Hangul jamo") << QString::fromUtf8("\u1100\u1161\u11A8 \u1100\u1161 \u1161\u11A8");
+        QTest::newRow("Hangul syllable and final") << QString::fromUtf8("\uAC00\u11A8 \uAC01\u11A8");
+        QTest::newRow("one-character decompositions") << QString::fromUtf8("\u212B \u2126 \u0340 \uF900");
+        QTest::newRow("left decomposed by NFC") << QString::fromUtf8("\u0958 \u0915\u093C");
+        QTest::newRow("vowel signs that join") << QString::fromUtf8("\u0B47\u0B3E \u0CBF\u0CD5 \u1025\u102E");
+        QTest::newRow("surrogate pairs")
+            << QString::fromUtf8("\U0001D15E \U0001F600\u0301 \U00011099\U000110BA");
+        QTest::newRow("lone surrogates") << QString(QChar(0xD800)) + QString::fromUtf8("\u0301 a") +
+                                                QChar(0xDC00) + QString::fromUtf8("\u0300");
+        QTest::newRow("ŀ and a mark") << QString::fromUtf8("l\u0300ŀ\u0301");
+        QTest::newRow("no marks") << QStringLiteral("casa, gat i gos");
+    }
+    void composesAsNfc() {
+        QFETCH(QString, text);
+        const QString nfc = text.normalized(QString::NormalizationForm_C);
+        QCOMPARE(::toNfc(text), nfc);
+        QCOMPARE(isNfc(text), text == nfc);
+        const QString around = catalanPage(3000);
+        QCOMPARE(::toNfc(around + text + around), around + nfc + around);
+        QCOMPARE(::toNfc(text + text), QString(text + text).normalized(QString::NormalizationForm_C));
+    }
+
+    // Every pair Unicode composes into one character, and every letter with its decomposition,
+    // comes out as NFC gives it, after any text.
+    void composesEveryCanonicalPair() {
+        int pairs = 0;
+        for (char32_t u = 0; u <= QChar::LastValidCodePoint; ++u) {
+            if (QChar::decompositionTag(u) != QChar::Canonical) continue;
+            const QString parts = QChar::decomposition(u);
+            const QString texts[] = {parts, QStringLiteral("ab") + parts + QStringLiteral("c"),
+                                     QString::fromUcs4(&u, 1) + QString::fromUtf8("\u0301")};
+            for (const QString& text : texts) {
+                const QString nfc = text.normalized(QString::NormalizationForm_C);
+                if (::toNfc(text) != nfc)
+                    QFAIL(qPrintable(QStringLiteral("%1 gave %2 for %3")
+                                         .arg(codes(text), codes(::toNfc(text)), codes(nfc))));
+            }
+            ++pairs;
+        }
+        QVERIFY(pairs > 2000);
+    }
+
+    // Short mixes of letters, marks, jamo and pairs, drawn at random: each as NFC gives it. They
+    // hold no pair that composes beyond U+FFFF: after one, Qt skips a character of a long text.
+    void composesRandomMixes() {
+        const QList<char32_t> pieces = {U'a',    U'e',    U'A',   U' ',   U'\n',  0x00E0, 0x0300, 0x0301,
+                                        0x0316,  0x0327,  0x0308, 0x0344, 0x0345, 0x212B, 0x0958, 0x093C,
+                                        0x0915,  0x1100,  0x1161, 0x11A8, 0xAC00, 0x0B47, 0x0B3E, 0x1D157,
+                                        0x1D165, 0x1F600, 0x03B1, 0x0313, 0x00EA, 0x0140, 0x2019};
+        QRandomGenerator random(78);
+        for (int round = 0; round < 20000; ++round) {
+            QList<char32_t> drawn;
+            for (int n = 1 + int(random.bounded(8)); n > 0; --n)
+                drawn << pieces[random.bounded(int(pieces.size()))];
+            const QString text = QString::fromUcs4(drawn.constData(), drawn.size());
+            const QString nfc = text.normalized(QString::NormalizationForm_C);
+            if (::toNfc(text) != nfc)
+                QFAIL(qPrintable(
+                    QStringLiteral("%1 gave %2 for %3").arg(codes(text), codes(::toNfc(text)), codes(nfc))));
+            QCOMPARE(isNfc(text), text == nfc);
+        }
+    }
+
+    // One decomposed accent at the start of a long text: composing it takes a moment, not the
+    // minutes of composing the whole text at once (Qt redoes the text after the accent for each
+    // accented letter there). A text already composed comes back as it is, not copied.
+    void longTextComposesAtOnce() {
+        const QString page = catalanPage(4 * 1024 * 1024);
+        const QString given = QString::fromUtf8("a\u0300") + page;
+        QElapsedTimer took;
+        took.start();
+        const QString composed = ::toNfc(given);
+        QVERIFY2(took.elapsed() < 1000, qPrintable(QStringLiteral("%1 ms").arg(took.elapsed())));
+        QVERIFY(composed == QString::fromUtf8("à") + page);
+        took.restart();
+        QVERIFY(!isNfc(given));
+        QVERIFY(isNfc(page));
+        QVERIFY(::toNfc(page).isSharedWith(page));
+        QVERIFY2(took.elapsed() < 1000, qPrintable(QStringLiteral("%1 ms").arg(took.elapsed())));
     }
 
     // Pasted, set or typed (a letter, then its accent as a key of its own), the box holds the
@@ -98,13 +213,34 @@ private Q_SLOTS:
         QCOMPARE(box->cursorPosition(), 11);
     }
 
+    // A text box kept to the code page takes what it holds, line breaks and tabs too, and leaves
+    // out the rest; one undo takes back the paste whole.
+    void storableBoxLeavesOutWhatTheCodePageLacks() {
+        QWidget window;
+        auto* box = control<QPlainTextEdit>(&window, "Text1", 0, 0, 6000, 3000);
+        keepStorable(box);
+        QVERIFY(keepsStorable(box));
+        window.show();
+        box->setFocus();
+        QApplication::clipboard()->setText(QString::fromUtf8("a\U0001F600\tb\nc\u0101 ") +
+                                           nfd(QString::fromUtf8("é€ŀ")));
+        box->paste();
+        QCOMPARE(box->toPlainText(), QString::fromUtf8("a\tb\nc é€ŀ"));
+        box->undo();
+        QCOMPARE(box->toPlainText(), QString());
+        QVERIFY(!keepsStorable(control<QPlainTextEdit>(&window, "Text2")));
+    }
+
     // A line box held to a record field takes a paste as one line of what the field can store.
     void fieldBoxTakesOneStorableLine_data() {
         QTest::addColumn<QString>("pasted");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("line end") << "casa\n" << "casa ";
-        QTest::newRow("CR LF and tab") << "ca\r\nsa\tgat" << "ca sa gat";
-        QTest::newRow("outside the code page") << QString::fromUtf8("Zoë \U0001F600ő!") << QString::fromUtf8("Zoë !");
+        QTest::newRow("line end") << "casa\n"
+                                  << "casa ";
+        QTest::newRow("CR LF and tab") << "ca\r\nsa\tgat"
+                                       << "ca sa gat";
+        QTest::newRow("outside the code page")
+            << QString::fromUtf8("Zoë \U0001F600ő!") << QString::fromUtf8("Zoë !");
         QTest::newRow("kept as stored") << QString::fromUtf8("l·l ŀ €?") << QString::fromUtf8("l·l ŀ €?");
         QTest::newRow("combining accent") << nfd(QString::fromUtf8("català")) << QString::fromUtf8("català");
         QTest::newRow("too long: refused") << QString(11, QLatin1Char('x')) << QString();
@@ -157,11 +293,14 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QMimeData data;
         data.setText(dropped);
-        QDragEnterEvent enter(QPoint(250, 10), Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, Qt::ShiftModifier);
+        QDragEnterEvent enter(QPoint(250, 10), Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton,
+                              Qt::ShiftModifier);
         QApplication::sendEvent(target, &enter);
-        QDragMoveEvent move(QPoint(250, 10), Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, Qt::ShiftModifier);
+        QDragMoveEvent move(QPoint(250, 10), Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton,
+                            Qt::ShiftModifier);
         QApplication::sendEvent(target, &move);
-        QDropEvent drop(QPointF(250, 10), Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, Qt::ShiftModifier);
+        QDropEvent drop(QPointF(250, 10), Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton,
+                        Qt::ShiftModifier);
         drop.setDropAction(Qt::MoveAction);
         // From outside the box (here, as from another program: the event names no source).
         QApplication::sendEvent(target, &drop);
@@ -169,7 +308,8 @@ private Q_SLOTS:
         QCOMPARE(int(drop.dropAction()), action);
         const QString text = lineBox ? static_cast<QLineEdit*>(target)->text()
                                      : static_cast<QPlainTextEdit*>(target->parentWidget())->toPlainText();
-        QCOMPARE(text, action == Qt::MoveAction ? "casa" + dropped : QString("casaun gat").left(lineBox ? 4 : 10));
+        QCOMPARE(text,
+                 action == Qt::MoveAction ? "casa" + dropped : QString("casaun gat").left(lineBox ? 4 : 10));
     }
 
     // A box held to its record takes back what does not fit; undo still walks back through what

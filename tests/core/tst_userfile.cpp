@@ -2,9 +2,12 @@
 #include "core/recordfile.h"
 #include "core/userfile.h"
 #include "files.h"
+#include "picturebomb.h"
 #include "watchdog.h"
 
 #include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
 #include <QImage>
 #include <QTemporaryDir>
 #include <QTest>
@@ -133,6 +136,55 @@ private Q_SLOTS:
         QCOMPARE(read.size(), ::sizeWithinPixels(QSize(8000, 5000)));
         const QColor centre = read.pixelColor(read.width() / 2, read.height() / 2);
         QVERIFY2(qAbs(centre.blue() - 255) < 8 && qAbs(centre.red()) < 8, qPrintable(centre.name()));
+    }
+
+    void declaredSizeReadable_data() {
+        QTest::addColumn<QSize>("declared");
+        QTest::addColumn<bool>("readable");
+        QTest::newRow("a photo") << QSize(4000, 3000) << true;
+        QTest::newRow("100 megapixels") << QSize(12240, 8160) << true;
+        QTest::newRow("at the limit") << QSize(16384, 16384) << true;
+        QTest::newRow("one row past it") << QSize(16384, 16385) << false;
+        QTest::newRow("a long thread past it") << QSize(268435457, 1) << false;
+        QTest::newRow("60000 x 60000") << QSize(60000, 60000) << false;
+        QTest::newRow("the largest a header holds") << QSize(2147483647, 2147483647) << false;
+        QTest::newRow("empty") << QSize(0, 0) << true;
+        QTest::newRow("not told") << QSize() << true;
+    }
+    void declaredSizeReadable() {
+        QFETCH(QSize, declared);
+        QFETCH(bool, readable);
+        QCOMPARE(::declaredSizeReadable(declared), readable);
+    }
+
+    // A picture declaring billions of pixels, every row of them there, is refused from its header
+    // at once, and whoever asked for a size to decode at is never asked.
+    void aPictureBombIsRefusedAtOnce() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("bomba.png");
+        QVERIFY(writeFileBytes(path, pictureBombPng(QSize(60000, 60000))));
+        QVERIFY(QFileInfo(path).size() < 12 * 1024 * 1024);
+        bool asked = false;
+        QElapsedTimer clock;
+        clock.start();
+        const QImage read = readPictureFile(path, [&](QSize whole) {
+            asked = true;
+            return ::sizeWithinPixels(whole);
+        });
+        QVERIFY2(clock.elapsed() < 2000, qPrintable(QString("%1 ms").arg(clock.elapsed())));
+        QVERIFY(read.isNull());
+        QVERIFY(!asked);
+        QVERIFY(readPictureFile(path).isNull());
+    }
+
+    // The bomb's rows are all there: one small enough to read loads, all black.
+    void aSmallBombIsAPicture() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("negre.png");
+        QVERIFY(writeFileBytes(path, pictureBombPng(QSize(3000, 2000))));
+        const QImage read = readPictureFile(path);
+        QCOMPARE(read.size(), QSize(3000, 2000));
+        QCOMPARE(read.pixelColor(2999, 1999), QColor(Qt::black));
     }
 
     void aLimitReadsTheHeadOnly() {

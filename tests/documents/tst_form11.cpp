@@ -243,6 +243,40 @@ private Q_SLOTS:
         QVERIFY(table.cell(2, 1).paragraphs.isEmpty() || table.cell(2, 1).paragraphs.first().runs.isEmpty());
     }
 
+    // A name or a number longer than its box is handed on from its start, not from where typing
+    // left it scrolled; the boxes keep their carets and the keyboard.
+    void longTextsHandedOnFromTheirStart() {
+        PhoneList p;
+        Form11& f = *p.f;
+        const QString name = QString::fromUtf8("Montserrat Gómez i Castellví");
+        const QString number = QStringLiteral("973 680 112");
+        f.NOM[0]->setFocus();
+        for (const QString& text : {name, QString::fromUtf8("Carrer d'Ausiàs March, 23"), number}) {
+            auto* box = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+            box->insert(text); // as typed: the caret after it
+            box->grab();       // painted as on screen, scrolled to the caret
+            if (text != number) QTest::keyClick(box, Qt::Key_Return);
+        }
+        QCOMPARE(f.TELEFON[0]->text(), number);
+        for (QLineEdit* box : {f.NOM[0], f.TELEFON[0]})
+            QVERIFY(box->fontMetrics().horizontalAdvance(box->text()) > box->width());
+        QTest::mouseClick(f.Label2, Qt::LeftButton);
+        const QImage page(p.handOff());
+        QCOMPARE(QApplication::focusWidget(), f.TELEFON[0]);
+        QCOMPARE(f.NOM[0]->cursorPosition(), int(name.size()));
+        QCOMPARE(f.TELEFON[0]->cursorPosition(), int(number.size()));
+
+        // The same page with the carets at the texts' start, where a box shows its text from.
+        f.NOM[0]->setCursorPosition(0);
+        f.carrer[0]->setCursorPosition(0);
+        f.TELEFON[0]->setCursorPosition(0);
+        QTest::mouseClick(f.Label2, Qt::LeftButton);
+        const QImage fromTheStart(p.handOff());
+        for (QLineEdit* box : {f.NOM[0], f.carrer[0], f.TELEFON[0]})
+            QCOMPARE(page.copy(onPage(f, box)), fromTheStart.copy(onPage(f, box)));
+        QCOMPARE(page, fromTheStart);
+    }
+
     void failedHandOffSaysError_data() {
         QTest::addColumn<QString>("zone");
         QTest::newRow("office suite") << "Label3";

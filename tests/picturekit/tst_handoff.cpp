@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
+#include <QSignalSpy>
 #include <QTest>
 
 namespace {
@@ -69,6 +70,10 @@ bool giveKeyboard(QWidget* box) {
 // Takes the keyboard from whatever box of the window has it.
 void takeKeyboard(QWidget* window) {
     if (QWidget* focus = window->focusWidget()) focus->clearFocus();
+}
+
+QList<QKeyCombination> times(int n, QKeyCombination key) {
+    return QList<QKeyCombination>(n, key);
 }
 
 } // namespace
@@ -285,6 +290,60 @@ private Q_SLOTS:
         QCOMPARE(QImage(page.handOff()), without);
         QVERIFY(box->hasFocus());
         QCOMPARE(selected(), selectedBefore);
+    }
+
+    // A one-line box whose text is longer than the box is on the page from the text's start,
+    // wherever its caret has scrolled it; the box keeps its caret, selection, scroll and keyboard.
+    void lineBoxesFromTheirStart_data() {
+        QTest::addColumn<QList<QKeyCombination>>("keys"); // after the text is set, the caret at its end
+        QTest::addColumn<bool>("focused");
+        QTest::newRow("caret at the end") << QList<QKeyCombination>{} << true;
+        QTest::newRow("caret at the end, box left") << QList<QKeyCombination>{} << false;
+        QTest::newRow("caret moved back on view") << times(3, Qt::Key_Left) << true;
+        QTest::newRow("end selected, caret at its start") << times(4, Qt::SHIFT | Qt::Key_Left) << true;
+        QTest::newRow("middle selected, caret at its end")
+            << times(10, Qt::Key_Left) + times(4, Qt::SHIFT | Qt::Key_Right) << true;
+        QTest::newRow("scrolled back past the left edge, then on")
+            << times(30, Qt::Key_Left) + times(2, Qt::Key_Right) << true;
+        QTest::newRow("scrolled on past the right edge, then back, box left")
+            << QList<QKeyCombination>{Qt::Key_Home} + times(30, Qt::Key_Right) + times(2, Qt::Key_Left)
+            << false;
+    }
+    void lineBoxesFromTheirStart() {
+        QFETCH(QList<QKeyCombination>, keys);
+        QFETCH(bool, focused);
+        Page page;
+        auto* box = control<QLineEdit>(page.Source, "Text1", 150, 900, 2400, 450);
+        box->show();
+        const QString text = QString::fromUtf8("Montserrat Gómez i Castellví, 973 680 112");
+        QVERIFY(box->fontMetrics().horizontalAdvance(text) > 3 * box->width() / 2);
+        QVERIFY(giveKeyboard(box));
+        box->setText(text);
+        box->grab(); // painted after each key, as on screen: a box scrolls as it is painted
+        for (QKeyCombination key : keys) {
+            QTest::keyClick(box, key.key(), key.keyboardModifiers());
+            box->grab();
+        }
+        if (!focused) takeKeyboard(&page.window);
+        const int caret = box->cursorPosition();
+        const int selectionStart = box->selectionStart();
+        const QString selected = box->selectedText();
+        const QImage shown = box->grab().toImage();
+        const QSignalSpy moves(box, &QLineEdit::cursorPositionChanged);
+
+        const QImage taken = snapshotImage(page.snapshot());
+        QCOMPARE(box->text(), text);
+        QCOMPARE(box->cursorPosition(), caret);
+        QCOMPARE(box->selectionStart(), selectionStart);
+        QCOMPARE(box->selectedText(), selected);
+        QCOMPARE(box->hasFocus(), focused);
+        QCOMPARE(box->grab().toImage(), shown); // scrolled as it was
+        QCOMPARE(moves.count(), 0);
+
+        // The page as it is with the box's caret at the text's start.
+        takeKeyboard(&page.window);
+        box->setCursorPosition(0);
+        QCOMPARE(taken, snapshotImage(page.snapshot()));
     }
 
     // The hand-off of every window whose page holds text boxes, with one of them holding the

@@ -1,12 +1,15 @@
 #pragma once
 // A document told as a short text, so tests compare whole documents in one line: blocks joined
-// by " / ", each "<alignment><left indent in twips>:" and its runs "[text|attributes]" with the
-// attributes the reader sets (size in points, b, i, u, font, #colour, >link); pictures as
-// "[picture WxH at w x h]". Runs of the same attributes are merged.
+// by " / ", each "<alignment><left indent in twips>[ noteN| endnoteN]:" and its runs
+// "[text|attributes]" with the attributes the reader sets (size in points, b, i, u, s for struck
+// out, super or sub, caps or smallcaps, anchorN or markN for a note's number, font, #colour, >link);
+// pictures as "[picture WxH at w x h]". Runs of the same attributes are merged.
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextFragment>
 #include <QUrl>
+
+#include "textwork/richtext.h"
 
 inline QString describeFormat(const QTextCharFormat& f) {
     QStringList a;
@@ -14,6 +17,13 @@ inline QString describeFormat(const QTextCharFormat& f) {
     if (f.fontWeight() >= QFont::DemiBold) a << QStringLiteral("b");
     if (f.fontItalic()) a << QStringLiteral("i");
     if (f.fontUnderline()) a << QStringLiteral("u");
+    if (f.fontStrikeOut()) a << QStringLiteral("s");
+    if (f.verticalAlignment() == QTextCharFormat::AlignSuperScript) a << QStringLiteral("super");
+    if (f.verticalAlignment() == QTextCharFormat::AlignSubScript) a << QStringLiteral("sub");
+    if (f.fontCapitalization() == QFont::AllUppercase) a << QStringLiteral("caps");
+    if (f.fontCapitalization() == QFont::SmallCaps) a << QStringLiteral("smallcaps");
+    if (const int note = f.intProperty(rtf::NoteAnchor)) a << QStringLiteral("anchor%1").arg(note);
+    if (const int note = f.intProperty(rtf::NoteMark)) a << QStringLiteral("mark%1").arg(note);
     const QString family = f.property(QTextFormat::FontFamilies).toStringList().value(0);
     if (!family.isEmpty()) a << family;
     if (f.hasProperty(QTextFormat::ForegroundBrush)) a << f.foreground().color().name();
@@ -35,6 +45,10 @@ inline QString describe(const QTextDocument& doc) {
                     : h == Qt::AlignJustify ? QStringLiteral("J")
                                             : QStringLiteral("L");
         if (bf.leftMargin() != 0) s += QString::number(qRound(bf.leftMargin() * 15));
+        if (const int note = bf.intProperty(rtf::NoteParagraph))
+            s += QStringLiteral(" %1%2")
+                     .arg(bf.boolProperty(rtf::NoteIsEndnote) ? "endnote" : "note")
+                     .arg(note);
         s += u':';
         QString lastAttributes, text;
         const auto flush = [&] {

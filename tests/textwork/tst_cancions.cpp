@@ -2,7 +2,9 @@
 // with real key and mouse events, what may and may not change a gapped text, line breaks in the
 // text box, and a timer that sleeps while the caret rests.
 #include "core/controls.h"
+#include "files.h"
 #include "testservices.h"
+#include "textentry.h"
 #include "textwork/gaptextbox.h"
 #include "textwork/gaptypingbinding.h"
 #include "textwork/spelling.h"
@@ -189,6 +191,39 @@ private Q_SLOTS:
         QVERIFY(w.text().startsWith("la c_sa   "));
         QCOMPARE(f.Label10->text(), QString("0"));
         QVERIFY(!f.Text1->locked());
+    }
+
+    // A character that code page 1252, in which a text is saved, cannot hold (an emoji, "ā") is
+    // refused however it comes, as an exercise's title and keys refuse it: it is never saved as
+    // "?". The clipboard's text, put in by the window, is kept to it too.
+    void charactersTheSavedTextCannotHoldAreRefused_data() {
+        QTest::addColumn<int>("how"); // an Entry, or -1 for the window's own paste
+        for (Entry how : {Entry::Typed, Entry::InputMethod, Entry::Pasted, Entry::Dropped})
+            QTest::newRow(entryName(how)) << int(how);
+        QTest::newRow("clipboard text put in") << -1;
+    }
+    void charactersTheSavedTextCannotHoldAreRefused() {
+        QFETCH(int, how);
+        Window w;
+        cancions& f = *w.f;
+        const QString given = QString::fromUtf8("x\u0101\U0001F600\u00E9 \u0151");
+        if (how < 0) {
+            QApplication::clipboard()->setText(QStringLiteral("ab") + given);
+            f.pasteClipboardText();
+            QCOMPARE(f.Text3->toPlainText(), QString::fromUtf8("abx\u00E9 "));
+        } else {
+            w.exercise("ab", "ab");
+            QVERIFY(w.settled());
+            f.Text1->moveCursor(QTextCursor::End);
+            enterText(f.Text1, Entry(how), given);
+        }
+        QVERIFY(w.settled());
+        QCOMPARE(w.text(), QString::fromUtf8("abx\u00E9 "));
+        QCOMPARE(f.engine.Text1(), w.text());
+        const QString file = w.t.programFolder() + "/ortografia/text";
+        w.t.dialogs.answerOpen(file);
+        f.desareee->trigger();
+        QCOMPARE(readFileBytes(file + ".txt").left(7), QByteArray("abx\xE9   "));
     }
 
     // While a blank remains only the engine changes the text.

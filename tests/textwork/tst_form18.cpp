@@ -399,6 +399,38 @@ private Q_SLOTS:
         QCOMPARE(rtf::write(*other.text()->document()), before);
     }
 
+    // Opening shows the busy cursor while the document is read, and then the document in the
+    // text area with its raised text and notes, with nothing to undo.
+    void openingShowsItIsBusy() {
+        Window w;
+        const QString path = QDir(w.documents()).filePath("aigua.rtf");
+        QVERIFY(QDir().mkpath(w.documents()));
+        QVERIFY(writeFileBytes(path, "{\\rtf1 H{\\sub 2}O{\\footnote L'aigua.}}"));
+        bool busy = false;
+        QObject::connect(w.text(), &QTextEdit::textChanged, w.f, [&busy] {
+            busy = QGuiApplication::overrideCursor() &&
+                   QGuiApplication::overrideCursor()->shape() == Qt::WaitCursor;
+        });
+        w.t.dialogs.answerOpen(path);
+        w.click(w.f->Label22);
+        QVERIFY(busy);
+        QVERIFY(!QGuiApplication::overrideCursor());
+        QVERIFY(w.t.dialogs.messages.isEmpty());
+        QCOMPARE(w.text()->toPlainText(), QString("H2O1\n1 L'aigua."));
+        QCOMPARE(w.formatAt(1).verticalAlignment(), QTextCharFormat::AlignSubScript);
+        QCOMPARE(w.formatAt(3).verticalAlignment(), QTextCharFormat::AlignSuperScript);
+        QVERIFY(!w.text()->document()->isUndoAvailable());
+        QVERIFY(!w.text()->document()->isModified());
+        // Typed into and opened again: the other document goes.
+        w.type("x");
+        QVERIFY(w.text()->document()->isUndoAvailable());
+        w.t.dialogs.answerUnsaved(Dialogs::Unsaved::Discard);
+        w.t.dialogs.answerOpen(path);
+        w.click(w.f->Label22);
+        QCOMPARE(w.text()->toPlainText(), QString("H2O1\n1 L'aigua."));
+        QVERIFY(!w.text()->document()->isUndoAvailable());
+    }
+
     // A changed document goes only when the user says so, or once it is saved.
     void changedDocumentIsNotLostUnasked() {
         Window w;

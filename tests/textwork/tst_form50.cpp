@@ -497,7 +497,9 @@ private Q_SLOTS:
         w.f->setModel("gat");
         w.t.dialogs.answerOpen(pipe);
         w.f->aey_Click();
-        QCOMPARE(w.f->checkText(), QString());
+        // A pipe is no file to open: "Error", and the model stays as it was.
+        QCOMPARE(w.t.dialogs.messages, QStringList{"Error"});
+        QCOMPARE(w.f->checkText(), QString("gat"));
     }
 
     void typedModel() {

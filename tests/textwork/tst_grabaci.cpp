@@ -5,6 +5,7 @@
 #include "files.h"
 #include "platform/dialogs.h"
 #include "testservices.h"
+#include "textentry.h"
 #include "textwork/exerciseeditor.h"
 #include "textwork/gapexercise.h"
 #include "textwork/linebreaks.h"
@@ -462,6 +463,33 @@ private Q_SLOTS:
         // Saved as shown: closing asks nothing.
         QVERIFY(e.f->close());
         QVERIFY(e.t.dialogs.unsavedTexts.isEmpty());
+    }
+
+    // A character that code page 1252, in which an exercise is saved, cannot hold (an emoji, "ā")
+    // is refused by the text as by the title and keys, however it comes: never saved as "?".
+    void charactersTheRecordCannotHoldAreRefused_data() {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<int>("how");
+        for (const char* box : {"Text2", "Text3", "Text1"})
+            for (Entry how : {Entry::Typed, Entry::InputMethod, Entry::Pasted, Entry::Dropped})
+                QTest::addRow("%s, %s", box, entryName(how)) << QString(box) << int(how);
+    }
+    void charactersTheRecordCannotHoldAreRefused() {
+        QFETCH(QString, box);
+        QFETCH(int, how);
+        Editor e;
+        e.click(e.f->Command1); // all three boxes emptied
+        QWidget* target = e.f->findChild<QWidget*>(box);
+        enterText(target, Entry(how), QString::fromUtf8("x\u0101\U0001F600\u00E9 \u0151"));
+        const QString kept = QString::fromUtf8("x\u00E9 ");
+        const auto* line = qobject_cast<QLineEdit*>(target);
+        QCOMPARE(line ? line->text() : e.f->Text1->toPlainText(), kept);
+        e.f->Text4->setText(QStringLiteral("prova"));
+        e.save();
+        const QString path = e.inData(QStringLiteral("prova.dat"));
+        QVERIFY(!readFileBytes(path).contains('?'));
+        const GapExercise saved = stored(path);
+        QVERIFY((box == "Text2" ? saved.title : box == "Text3" ? saved.keys : saved.text).startsWith(kept));
     }
 
     // Cancel does nothing; a failed dialog shows "Error"; an unreadable file changes nothing.

@@ -1,6 +1,7 @@
 // Reading and writing word-processor documents as rich text.
 #include "files.h"
 #include "richtextdescribe.h"
+#include "richtextsamples.h"
 #include "textwork/richtext.h"
 #include "textwork/rtfpictures.h"
 
@@ -10,13 +11,6 @@
 #include <QTextCursor>
 
 namespace {
-
-// The editor's own font.
-QFont editorFont() {
-    QFont f(QStringLiteral("Courier New"));
-    f.setPointSizeF(20.25);
-    return f;
-}
 
 // The first ruled-line picture: white, a grey line on row 6 and a light cyan one on row 22.
 QImage ruledLines() {
@@ -36,14 +30,6 @@ QImage colourful(int w, int h) {
         for (int x = 0; x < w; ++x)
             image.setPixel(x, y, qRgb(x * 40 % 256, y * 60 % 256, (x + y) * 25 % 256));
     return image;
-}
-
-QByteArray encoded(const QImage& image, const char* format) {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, format, 100);
-    return bytes;
 }
 
 // A device-independent bitmap of 8, 24 or 32 bits, bottom-up, as \dibitmap0 carries it.
@@ -77,10 +63,6 @@ QByteArray dib(const QImage& image, int bits) {
         out += row;
     }
     return out;
-}
-
-QByteArray pict(const QByteArray& words, const QByteArray& data) {
-    return "{\\pict" + words + ' ' + data.toHex() + '}';
 }
 
 void buildDocument(QTextDocument& doc) {
@@ -288,7 +270,7 @@ private Q_SLOTS:
             << QByteArray("{\\rtf1 a\\par\\par}") << QStringLiteral("a\n");
         QTest::newRow("skipped destinations")
             << QByteArray("{\\rtf1{\\info{\\title T}}{\\stylesheet{\\s0 Normal;}}{\\header H}{\\footer F}"
-                          "a{\\footnote N}{\\*\\bkmkstart x}b{\\*\\generator G;}}")
+                          "a{\\*\\bkmkstart x}b{\\*\\generator G;}}")
             << QStringLiteral("ab");
         QTest::newRow("field keeps its result")
             << QByteArray("{\\rtf1 p{\\field{\\*\\fldinst PAGE}{\\fldrslt 3}}}") << QStringLiteral("p3");
@@ -349,7 +331,7 @@ private Q_SLOTS:
             << fonts + "\\f9\\'a7A\\'a6n}" << QStringLiteral("你好");
         QTest::newRow("Korean") << fonts + "\\f10\\'be\\'c8\\'b3\\'e7}" << QStringLiteral("안녕");
         QTest::newRow("a first byte alone") << fonts + "\\f8 a\\'c4\\par b\\'c4}" << QStringLiteral("ab");
-        QTest::newRow("a symbol font as it was") << fonts + "\\f5 \\'b7}" << QStringLiteral("·");
+        QTest::newRow("the Symbol font's bullet") << fonts + "\\f5 \\'b7}" << QStringLiteral("•");
         QTest::newRow("a font without a set takes the document's")
             << QByteArray("{\\rtf1\\ansi\\ansicpg1253{\\fonttbl{\\f0 Arial;}}\\f0 \\'e1}")
             << QStringLiteral("α");
@@ -554,6 +536,18 @@ private Q_SLOTS:
                    " / J:[Tot|12 b i u Times New Roman][ sense|12 i u Times New Roman][ negreta|12 u "
                    "Times New Roman][ ni res|12 Times New Roman][ i ara pla|12 Arial]"
                    " / C-300:[aaabbbc|12 Arial] / L:[final\u00a0punt\u00ads\u2011x|12 Arial]")
+            << QList<QImage>{};
+        QTest::newRow("notes, raised and lowered, struck out, capitals, Symbol bullets")
+            << "word-notes.rtf"
+            << QStringLiteral(
+                   "L:[L’aigua és H|12 Arial][2|12 sub Arial][O i ocupa 1 m|12 Arial][3|12 super Arial][.|12 "
+                   "Arial][1|12 super anchor1 Arial]"
+                   " / L:[10 €|12 s Arial][ |12 Arial][Rebaixat|12 caps Arial][ a 8 € a |12 "
+                   "Arial][Barcelona|12 "
+                   "smallcaps Arial][2|12 super anchor2 Arial]"
+                   " / L720:[•\tπ|12 Times New Roman][ · r|12 Arial][2|12 super Arial]"
+                   " / L note1:[1|10 super mark1 Times New Roman][ A 4 ºC.|10 Times New Roman]"
+                   " / L endnote2:[2|10 super mark2 Times New Roman][ Fins diumenge.|10 Times New Roman]")
             << QList<QImage>{};
         // The text of \nonesttables is for readers that cannot read a nested table.
         // Cells are tabs, rows (nested ones too) end their paragraph.

@@ -52,6 +52,15 @@ const char* const Tokens[] = {
     "\\plain ",
     "\\pard ",
     "\\v ",
+    "\\super ",
+    "\\up-3 ",
+    "\\strike ",
+    "\\scaps ",
+    "{\\footnote ",
+    "{\\*\\footnote\\ftnalt ",
+    "\\chftn ",
+    "\\f3 ",
+    "\\u-3913 ",
     "\\shp",
     "\\shprslt ",
     "\\nonshppict ",
@@ -239,6 +248,15 @@ private Q_SLOTS:
                           "x;}}\\f0\\'82{\\'82}\\'82\\par"
                           "\\'82\\bin1 \x82\\'82\\u12354\\'82 \\'ff\\'fd\\'80 \x81\x81\x81\\f1\\'82\\f0\\'82")
             << 0;
+        QTest::newRow("deep groups, each with a format of its own")
+            << "{\\rtf1 " + QByteArray("{\\b0 ").repeated(deep) + "a" << 0;
+        QTest::newRow("a note in a note") << QByteArray("{\\rtf1 a{\\footnote b{\\footnote c}d}e}") << 0;
+        QTest::newRow("a note never closed")
+            << QByteArray("{\\rtf1 a{\\footnote b\\par c{\\pict\\pngblip 89") << 0;
+        QTest::newRow("note numbers without notes")
+            << QByteArray("{\\rtf1 \\chftn\\chftn{\\footnote x\\chftn}\\chftn{\\fonttbl\\chftn}}") << 0;
+        QTest::newRow("many notes") << "{\\rtf1 " + QByteArray("a{\\footnote b\\par}").repeated(20000) + "}"
+                                    << 0;
         QTest::newRow("colour table out of range")
             << QByteArray("{\\rtf1{\\colortbl;\\red999\\green-5;}\\cf1 a}") << 0;
     }

@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QListWidget>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -254,6 +255,24 @@ private Q_SLOTS:
                  (QStringList{QString::fromUtf8("acceptació"), QString::fromUtf8("cançó"),
                               QString::fromUtf8("col·legi"), QString::fromUtf8("línia"),
                               QString::fromUtf8("pingüí")}));
+    }
+
+    // A long text with one decomposed accent at its start: the box composes it at once, instead
+    // of staying frozen for as long as composing the whole text again took.
+    void longDecomposedPasteComposesAtOnce() {
+        Editor e;
+        e.f->CREAR->trigger();
+        const QString line = QString::fromUtf8("L’àvia del nét té una cançó per a cada dia de l’any.\n");
+        QString page;
+        while (page.size() < 1024 * 1024)
+            page += line;
+        QApplication::clipboard()->setText(QString::fromUtf8("A\u0300") + page);
+        QElapsedTimer took;
+        took.start();
+        e.f->Text1->paste();
+        const qint64 pasted = took.elapsed();
+        QVERIFY(e.f->Text1->toPlainText() == QString::fromUtf8("À") + page);
+        QVERIFY2(pasted < 3000, qPrintable(QStringLiteral("%1 ms").arg(pasted)));
     }
 
     void progressCaptionStays() {

@@ -1,0 +1,76 @@
+#include "platform/composedtext.h"
+
+namespace {
+// Whether composing may join the character to what stands before it: a combining mark (spacing
+// vowel signs too) or a Hangul vowel or final jamo, which joins the syllable before it. Every
+// other character begins a run that composes on its own, whatever came before.
+bool joinsWhatPrecedes(char32_t u) {
+    if (u < 0x0300) return false;
+    if ((u >= 0x1161 && u <= 0x1175) || (u >= 0x11A8 && u <= 0x11C2)) return true;
+    switch (QChar::category(u)) {
+    case QChar::Mark_NonSpacing:
+    case QChar::Mark_SpacingCombining:
+    case QChar::Mark_Enclosing:
+        return true;
+    default:
+        return QChar::combiningClass(u) != 0;
+    }
+}
+
+// Composes the text run by run: a run starts at each character that joins nothing before it and
+// holds the marks after it. A run of characters below U+0300 is composed already; any other is
+// handed to Qt, whose quick look lets most through untouched. With `out` null, only whether the
+// text is composed is found, stopping at the first run that is not.
+bool compose(const QString& text, QString* out) {
+    const QChar* chars = text.constData();
+    const qsizetype length = text.size();
+    QString run;          // the run looked at, over the text's own characters
+    qsizetype copied = 0; // how far the text went into out, once a run changed
+    bool changed = false;
+    qsizetype start = 0;
+    bool plain = true; // the run holds only characters below U+0300
+    const auto finishRun = [&](qsizetype end) {
+        if (plain || end == start) return true;
+        run.setRawData(chars + start, end - start);
+        const QString composed = run.normalized(QString::NormalizationForm_C);
+        if (composed == run) return true;
+        if (!out) return false;
+        if (!changed) out->reserve(length);
+        out->append(QStringView(chars + copied, start - copied));
+        out->append(composed);
+        copied = end;
+        changed = true;
+        return true;
+    };
+    for (qsizetype i = 0; i < length;) {
+        char32_t u = chars[i].unicode();
+        qsizetype width = 1;
+        if (QChar::isHighSurrogate(u) && i + 1 < length && chars[i + 1].isLowSurrogate()) {
+            u = QChar::surrogateToUcs4(chars[i], chars[i + 1]);
+            width = 2;
+        }
+        // A lone low surrogate stays with the run before it, as Qt keeps it.
+        const bool joins = joinsWhatPrecedes(u) || (width == 1 && QChar::isLowSurrogate(u));
+        if (!joins && i > start) {
+            if (!finishRun(i)) return false;
+            start = i;
+            plain = true;
+        }
+        if (u >= 0x0300) plain = false;
+        i += width;
+    }
+    if (!finishRun(length)) return false;
+    if (out && changed) out->append(QStringView(chars + copied, length - copied));
+    return !changed;
+}
+} // namespace
+
+QString toNfc(const QString& text) {
+    QString composed;
+    if (compose(text, &composed)) return text;
+    return composed;
+}
+
+bool isNfc(const QString& text) {
+    return compose(text, nullptr);
+}

@@ -1,0 +1,150 @@
+// What the rich-text reader took from a file, made into a document.
+#include "core/textinput.h"
+#include "textwork/richtext.h"
+#include "textwork/rtfreadmodel.h"
+
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QUrl>
+
+namespace rtf {
+
+size_t qHash(const CharState& c, size_t seed = 0) {
+    return qHashMulti(seed, c.font, c.halfPoints, c.bold, c.italic, c.underline, c.struck, int(c.vertical),
+                      int(c.capitals), c.colour, c.href, c.note);
+}
+
+namespace {
+
+constexpr double MaxShownPixels = MaxPictureSide;
+
+QTextCharFormat charFormat(const ReadDocument& read, const CharState& c) {
+    QTextCharFormat f;
+    // The Symbol font's bytes were read as the characters they show: in the document's font.
+    const int font = c.font < 0 || read.symbolFonts.contains(c.font) ? read.deff : c.font;
+    if (!read.symbolFonts.contains(font)) {
+        QString family = read.fonts.value(font);
+        if (family.isEmpty()) family = read.fonts.value(read.deff);
+        if (!family.isEmpty()) f.setFontFamilies({family});
+    }
+    f.setFontPointSize(c.halfPoints / 2.0);
+    f.setFontWeight(c.bold ? QFont::Bold : QFont::Normal);
+    f.setFontItalic(c.italic);
+    f.setFontUnderline(c.underline);
+    if (c.struck) f.setFontStrikeOut(true);
+    if (c.vertical != Vertical::Normal)
+        f.setVerticalAlignment(c.vertical == Vertical::Raised ? QTextCharFormat::AlignSuperScript
+                                                              : QTextCharFormat::AlignSubScript);
+    if (c.capitals != Capitals::AsTyped)
+        f.setFontCapitalization(c.capitals == Capitals::All ? QFont::AllUppercase : QFont::SmallCaps);
+    if (c.colour > 0 && size_t(c.colour) < read.colours.size() && read.colours[size_t(c.colour)])
+        f.setForeground(QColor(*read.colours[size_t(c.colour)]));
+    if (c.href >= 0) {
+        f.setAnchor(true);
+        f.setAnchorHref(read.hrefs[c.href]);
+    }
+    return f;
+}
+
+// Shown at the goal size (twips) times the scale; without a goal, at its own size.
+double shownPixels(int goal, int pixels, int scale) {
+    const double twips = goal > 0 ? goal : pixels * 15.0;
+    const double s = scale > 0 ? scale : 100;
+    return std::clamp(twips * s / 100.0 / 15.0, 1.0, MaxShownPixels);
+}
+
+// Every picture that decodes, each within the pixels of one picture and all of them within the
+// document's, as a save stores them: a larger one with fewer pixels, shown at the same size.
+struct DecodedPicture {
+    QImage image;
+    QSizeF shown;
+};
+
+std::vector<DecodedPicture> decodePictures(const std::vector<PendingPicture>& pending) {
+    std::vector<QSize> sizes;
+    qint64 total = 0;
+    for (const PendingPicture& p : pending) {
+        sizes.push_back(pictureSize(p.kind, p.data));
+        if (sizes.back().isValid()) total += qint64(sizes.back().width()) * sizes.back().height();
+    }
+    const double share = pictureShare(total);
+    std::vector<DecodedPicture> out(pending.size());
+    for (size_t i = 0; i < pending.size(); ++i) {
+        const QSize whole = sizes[i];
+        if (!whole.isValid()) continue;
+        const PendingPicture& p = pending[i];
+        out[i].image = decodePicture(p.kind, p.data, storedPictureSize(whole, share));
+        out[i].shown = QSizeF(shownPixels(p.goalw, whole.width(), p.scalex),
+                              shownPixels(p.goalh, whole.height(), p.scaley));
+    }
+    return out;
+}
+
+// The text composed (NFC); text without combining marks or other letters that composing changes,
+// as nearly all is, as it stands.
+QString composed(const QString& text) {
+    for (const QChar c : text)
+        if (c.unicode() >= 0x300) return toNfc(text);
+    return text;
+}
+
+} // namespace
+
+void buildDocument(const ReadDocument& read, QTextDocument& doc) {
+    const std::vector<DecodedPicture> pictures = decodePictures(read.pictures);
+    // A document uses few formats, each for many runs: each made once.
+    QHash<CharState, QTextCharFormat> formats;
+    const auto format = [&](const CharState& c) -> const QTextCharFormat& {
+        auto it = formats.find(c);
+        if (it == formats.end()) it = formats.insert(c, charFormat(read, c));
+        return *it;
+    };
+    const bool undo = doc.isUndoRedoEnabled();
+    doc.setUndoRedoEnabled(false);
+    doc.clear();
+    QTextCursor cursor(&doc);
+    cursor.beginEditBlock();
+    int named = 0;
+    for (size_t i = 0; i < read.paragraphs.size(); ++i) {
+        const Paragraph& para = read.paragraphs[i];
+        QTextBlockFormat bf;
+        bf.setAlignment(para.para.align);
+        bf.setLeftMargin(para.para.left / 15.0);
+        bf.setRightMargin(para.para.right / 15.0);
+        bf.setTextIndent(para.para.first / 15.0);
+        if (para.note > 0) {
+            bf.setProperty(NoteParagraph, para.note);
+            if (para.endnote) bf.setProperty(NoteIsEndnote, true);
+        }
+        const QTextCharFormat& mark = format(para.mark);
+        if (i == 0) {
+            cursor.setBlockFormat(bf);
+            cursor.setBlockCharFormat(mark);
+        } else {
+            cursor.insertBlock(bf, mark);
+        }
+        for (const Run& run : para.runs) {
+            QTextCharFormat f = format(run.key);
+            if (run.key.note > 0) f.setProperty(para.note > 0 ? NoteMark : NoteAnchor, run.key.note);
+            if (run.picture < 0) {
+                // Composed, as all text that comes in: word processors may write accents apart.
+                cursor.insertText(composed(run.text), f);
+                continue;
+            }
+            const DecodedPicture& picture = pictures[size_t(run.picture)];
+            if (picture.image.isNull()) continue;
+            const QString name = QStringLiteral("rtf-picture-%1").arg(++named);
+            doc.addResource(QTextDocument::ImageResource, QUrl(name), picture.image);
+            QTextImageFormat image;
+            image.merge(f);
+            image.setName(name);
+            image.setWidth(picture.shown.width());
+            image.setHeight(picture.shown.height());
+            cursor.insertImage(image);
+        }
+    }
+    cursor.endEditBlock();
+    doc.setUndoRedoEnabled(undo);
+}
+
+} // namespace rtf

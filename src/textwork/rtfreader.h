@@ -1,0 +1,177 @@
+#pragma once
+// The rich-text reader: the state it keeps while it goes through a file once, token by token.
+#include "textwork/rtfgroupstack.h"
+#include "textwork/rtfreadmodel.h"
+#include "textwork/rtfsyntax.h"
+
+#include <QByteArray>
+#include <optional>
+#include <vector>
+
+namespace rtf {
+
+constexpr int MaxParameter = 1'000'000'000; // numbers saturate here
+constexpr int MaxIndent = 31680;            // 22 inches, in twips
+
+// Where the text of a group goes. ShapeName collects a shape property's name; ShapePicture is the
+// value of a shape's picture property, where only a picture is taken.
+enum class Dest : quint8 {
+    Text,
+    Suppressed,
+    FontTable,
+    ColourTable,
+    FieldInstruction,
+    Picture,
+    ShapeName,
+    ShapePicture
+};
+
+struct Group {
+    Dest dest = Dest::Text;
+    CharState chr;
+    ParaState para;
+    int uc = 1;
+    int field = -1;
+    int shape = -1;
+    int note = 0; // the note whose text this is, 0 for the document's own
+    bool ownsPicture = false;
+    bool ownsNote = false;
+    // A group's own copy of its parent's state: the picture or note that the parent opened is
+    // the parent's to finish.
+    Group fresh() const {
+        Group g = *this;
+        g.ownsPicture = g.ownsNote = false;
+        return g;
+    }
+};
+
+// A drawing shape: its frame in twips, its property being read, and whether its picture was taken.
+struct Shape {
+    int left = 0, top = 0, right = 0, bottom = 0;
+    QString propertyName;
+    bool pictureTaken = false;
+};
+
+struct Picture {
+    PendingPicture pending;
+    int pendingNibble = -1;
+    int shape = -1;
+};
+
+class Reader {
+public:
+    explicit Reader(const QByteArray& in) : p_(in.constData()), end_(in.constData() + in.size()) {}
+
+    void run();
+
+    // What was read, the notes' paragraphs after the document's own.
+    ReadDocument result() && {
+        for (Paragraph& p : notes_)
+            read_.paragraphs.push_back(std::move(p));
+        return std::move(read_);
+    }
+
+private:
+    Group& state() { return stack_.top(); }
+
+    // The braces: a group opens with its parent's state, and gives it back as it closes.
+    void openGroup();
+    void closeGroup();
+
+    // Skips the rest of the current group (its opening brace already read).
+    void skipGroup();
+
+    // One token of a skipped group: only braces and binary data matter.
+    void skipOne();
+
+    // Reads a control word's letters and number after the backslash.
+    void readWord(QByteArray& name, std::optional<int>& param);
+    // Skips \bin data, keeping it when into is given.
+    void skipBinary(int count, QByteArray* into);
+    // A control word or a control symbol (a backslash and one character that is not a letter).
+    void control();
+    void symbol(char c);
+    // What stands between control words and braces: text, or a picture's hexadecimal data.
+    void plainText();
+
+    // Most of a document: a stretch of letters, digits and spaces, each one byte that stands for
+    // itself in every code page but the Symbol font's, taken into the run at once.
+    void plainLetters();
+
+    // A character of the text, going where the current destination wants it.
+    void character(char16_t u);
+
+    // The font of the text here.
+    int font() {
+        return state().dest == Dest::FontTable ? fontNumber_
+               : state().chr.font < 0          ? read_.deff
+                                               : state().chr.font;
+    }
+
+    // The code page of the text here: that of its font, else the document's.
+    int codePage() {
+        const int page = fontCodePages_.value(font(), 0);
+        return page != 0 ? page : ansiCodePage_;
+    }
+
+    // Whether the text here is in the Symbol font, whose bytes stand for its own characters.
+    bool inSymbolFont() { return state().dest == Dest::Text && read_.symbolFonts.contains(font()); }
+
+    // A byte of text in its code page; a double-byte page writes most characters in two bytes,
+    // the second of them often as a plain character. The Symbol font's bytes are its characters.
+    void textByte(uchar b);
+
+    // The paragraph being read where a group's text goes: the document's, or its note's.
+    Paragraph& paragraph(const Group& g) { return g.note > 0 ? noteCurrent_ : current_; }
+
+    // A paragraph ends, of the document or of a note; the file ends.
+    void paragraphEnd();
+    void finish();
+
+    // A note's number as text in the current paragraph: at its anchor, or where its text starts.
+    void noteNumber(int number);
+
+    // A note's text starts: it is read into paragraphs of its own, and its number is shown raised
+    // where it is anchored, unless the file has put it there already.
+    void startNote();
+
+    // A note's text has ended: its last paragraph is kept, and its number put at its start when
+    // the file left it out.
+    void finishNote(const Group& g);
+    static int clampIndent(int twips) { return std::clamp(twips, -MaxIndent, MaxIndent); }
+
+    void word(Kw kw, QByteArrayView name, std::optional<int> param);
+
+    // A picture's data has ended: kept to be decoded with the document's other pictures.
+    void finishPicture(const Group& g);
+
+    const char* p_;
+    const char* end_;
+    GroupStack<Group> stack_;
+    int skipDepth_ = 0;
+    int skipChars_ = 0;
+    bool star_ = false;
+    bool done_ = false;
+    int ansiCodePage_ = 1252;
+    QHash<int, int> fontCodePages_; // of the fonts that name one
+    int leadByte_ = -1;             // the first byte of a character of a double-byte code page
+    int fontNumber_ = 0;
+    QString fontName_;
+    bool colourSet_ = false;
+    int red_ = 0, green_ = 0, blue_ = 0;
+    std::vector<QString> fields_;
+    std::vector<Shape> shapes_;
+    Picture picture_;
+    bool pictureOpen_ = false;
+    int notesRead_ = 0;
+    int anchorPending_ = 0; // a note number the file put in the text for the note to come
+    int noteOpen_ = 0;      // the note being read
+    size_t noteStart_ = 0;  // its first paragraph among the notes'
+    bool noteEndnote_ = false;
+    Paragraph noteCurrent_;
+    std::vector<Paragraph> notes_;
+    Paragraph current_;
+    ReadDocument read_;
+};
+
+} // namespace rtf

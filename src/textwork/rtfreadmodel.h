@@ -1,0 +1,78 @@
+#pragma once
+// What the rich-text reader takes from a file, before it becomes a document: paragraphs of runs,
+// the notes' paragraphs, the pictures still encoded, and the tables the runs refer to.
+#include "textwork/rtfpictures.h"
+
+#include <QHash>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+#include <optional>
+#include <vector>
+
+class QTextDocument;
+
+namespace rtf {
+
+enum class Vertical : quint8 { Normal, Raised, Lowered };
+enum class Capitals : quint8 { AsTyped, All, Small };
+
+struct CharState {
+    int font = -1; // -1: the default font
+    int halfPoints = 24;
+    bool bold = false;
+    bool italic = false;
+    bool underline = false;
+    bool struck = false;
+    bool hidden = false;
+    Vertical vertical = Vertical::Normal;
+    Capitals capitals = Capitals::AsTyped;
+    int colour = 0;
+    int href = -1;
+    int note = 0; // the number of a note: the text is that number, at its anchor or its text's start
+    bool operator==(const CharState&) const = default;
+};
+
+struct ParaState {
+    Qt::Alignment align = Qt::AlignLeft;
+    int left = 0;
+    int right = 0;
+    int first = 0;
+};
+
+struct Run {
+    CharState key;
+    QString text;
+    int picture = -1; // an index into the pictures: the run is that picture
+};
+
+struct Paragraph {
+    ParaState para;
+    CharState mark;
+    std::vector<Run> runs;
+    int note = 0; // the number of the note whose text it is, 0 for the document's own
+    bool endnote = false;
+};
+
+// A picture as the file gives it: its encoded data, and how large it is shown.
+struct PendingPicture {
+    PictureKind kind = PictureKind::None;
+    QByteArray data;
+    int goalw = 0, goalh = 0; // twips; 0: the picture's own size
+    int scalex = 100, scaley = 100;
+};
+
+struct ReadDocument {
+    int deff = 0;
+    QHash<int, QString> fonts;
+    QSet<int> symbolFonts;                    // fonts whose bytes were read as the Symbol font's characters
+    std::vector<std::optional<QRgb>> colours; // \cf0 is always "automatic"
+    QStringList hrefs;
+    std::vector<PendingPicture> pictures;
+    std::vector<Paragraph> paragraphs; // the document's own, then the notes' in their order
+};
+
+// Replaces the document's content with what was read, as one step that can't be undone.
+void buildDocument(const ReadDocument& read, QTextDocument& doc);
+
+} // namespace rtf

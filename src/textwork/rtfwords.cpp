@@ -1,0 +1,408 @@
+// The control words of rich text: what each one does to the state of the reader.
+#include "textwork/rtfreader.h"
+
+namespace rtf {
+namespace {
+
+// Words that make the rest of their group a destination of its own.
+bool opensDestination(Kw kw) {
+    switch (kw) {
+    case Kw::FontTable:
+    case Kw::ColourTable:
+    case Kw::Pict:
+    case Kw::Field:
+    case Kw::FldInst:
+    case Kw::Object:
+    case Kw::Shp:
+    case Kw::Sn:
+    case Kw::Sv:
+    case Kw::Footnote:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+// A note's number as text in the current paragraph: at its anchor, or where its text starts.
+void Reader::noteNumber(int number) {
+    Group& g = state();
+    CharState c = g.chr;
+    c.note = number;
+    paragraph(g).runs.push_back(Run{c, QString::number(number), -1});
+}
+
+// A note's text starts: it is read into paragraphs of its own, and its number is shown raised
+// where it is anchored, unless the file has put it there already.
+void Reader::startNote() {
+    Group& g = state();
+    if (g.dest != Dest::Text || g.note > 0 || g.chr.hidden || !stack_.ownsTop()) {
+        skipGroup();
+        return;
+    }
+    const int number = ++notesRead_;
+    if (anchorPending_ != number) {
+        CharState raised = g.chr;
+        raised.vertical = Vertical::Raised;
+        raised.note = number;
+        current_.runs.push_back(Run{raised, QString::number(number), -1});
+    }
+    anchorPending_ = 0;
+    g.note = number;
+    g.ownsNote = true;
+    g.chr.href = -1;
+    noteOpen_ = number;
+    noteStart_ = notes_.size();
+    noteCurrent_ = Paragraph{};
+    noteEndnote_ = false;
+}
+
+// A note's text has ended: its last paragraph is kept, and its number put at its start when
+// the file left it out.
+void Reader::finishNote(const Group& g) {
+    const int number = std::exchange(noteOpen_, 0);
+    if (!noteCurrent_.runs.empty() || notes_.size() == noteStart_) {
+        noteCurrent_.note = number;
+        noteCurrent_.para = g.para;
+        noteCurrent_.mark = g.chr;
+        notes_.push_back(std::move(noteCurrent_));
+    }
+    noteCurrent_ = Paragraph{};
+    bool numbered = false;
+    for (size_t i = noteStart_; i < notes_.size(); ++i) {
+        notes_[i].endnote = noteEndnote_;
+        for (const Run& run : notes_[i].runs)
+            numbered = numbered || run.key.note == number;
+    }
+    if (numbered) return;
+    std::vector<Run>& runs = notes_[noteStart_].runs;
+    CharState raised = notes_[noteStart_].mark;
+    raised.vertical = Vertical::Raised;
+    raised.note = number;
+    raised.href = -1;
+    CharState plain = raised;
+    plain.vertical = Vertical::Normal;
+    plain.note = 0;
+    runs.insert(runs.begin(),
+                {Run{raised, QString::number(number), -1}, Run{plain, QStringLiteral(" "), -1}});
+}
+
+void Reader::word(Kw kw, QByteArrayView name, std::optional<int> param) {
+    Group& g = state();
+    // A group too deep for a state of its own shares its parent's: it can't hold a destination.
+    if (opensDestination(kw) && !stack_.ownsTop()) {
+        skipGroup();
+        return;
+    }
+    const int value = param.value_or(1);
+    switch (kw) {
+    case Kw::Skip:
+        skipGroup();
+        break;
+    case Kw::NestTableProps: // a nested row ends here; its cell sizes are not kept
+        paragraphEnd();
+        skipGroup();
+        break;
+    case Kw::Rtf:
+    case Kw::Bin:
+        break;
+    case Kw::Deff:
+        read_.deff = value;
+        break;
+    case Kw::AnsiCodePage:
+        ansiCodePage_ = value;
+        break;
+    case Kw::FontCharset: // the font's own \cpg wins
+        if (g.dest == Dest::FontTable && !read_.fonts.contains(fontNumber_) &&
+            !fontCodePages_.contains(fontNumber_))
+            if (const int page = codePageOfCharset(value)) fontCodePages_.insert(fontNumber_, page);
+        break;
+    case Kw::FontCodePage:
+        if (g.dest == Dest::FontTable && !read_.fonts.contains(fontNumber_))
+            fontCodePages_.insert(fontNumber_, value);
+        break;
+    case Kw::Uc:
+        g.uc = std::clamp(param.value_or(1), 0, 16);
+        break;
+    case Kw::U: {
+        int v = param.value_or(0);
+        if (v < 0) v += 65536;
+        // Word writes the Symbol font's characters in the private-use area, from U+F020.
+        if (v >= 0xF020 && v <= 0xF0FF && inSymbolFont())
+            if (const char16_t u = symbolFontChar(uchar(v - 0xF000))) v = u;
+        if (v > 0 && v <= 0xFFFF) character(char16_t(v));
+        skipChars_ = g.uc;
+        break;
+    }
+    case Kw::FontTable:
+        g.dest = Dest::FontTable;
+        break;
+    case Kw::ColourTable:
+        g.dest = Dest::ColourTable;
+        break;
+    case Kw::Red:
+    case Kw::Green:
+    case Kw::Blue:
+        if (g.dest == Dest::ColourTable) {
+            (kw == Kw::Red ? red_ : kw == Kw::Green ? green_ : blue_) = std::clamp(value, 0, 255);
+            colourSet_ = true;
+        }
+        break;
+    case Kw::Par:
+    case Kw::Sect:
+    case Kw::Row:
+        paragraphEnd();
+        break;
+    case Kw::Page:
+        if (!paragraph(g).runs.empty()) paragraphEnd();
+        break;
+    case Kw::Pard:
+        g.para = ParaState{};
+        break;
+    case Kw::Ql:
+        g.para.align = Qt::AlignLeft;
+        break;
+    case Kw::Qr:
+        g.para.align = Qt::AlignRight;
+        break;
+    case Kw::Qc:
+        g.para.align = Qt::AlignHCenter;
+        break;
+    case Kw::Qj:
+        g.para.align = Qt::AlignJustify;
+        break;
+    case Kw::Li:
+        g.para.left = clampIndent(param.value_or(0));
+        break;
+    case Kw::Ri:
+        g.para.right = clampIndent(param.value_or(0));
+        break;
+    case Kw::Fi:
+        g.para.first = clampIndent(param.value_or(0));
+        break;
+    case Kw::Line:
+        character(0x2028);
+        break;
+    case Kw::Tab:
+    case Kw::Cell:
+        character(u'\t');
+        break;
+    case Kw::Plain: {
+        const int href = g.chr.href;
+        g.chr = CharState{};
+        g.chr.href = href;
+        break;
+    }
+    case Kw::B:
+        g.chr.bold = value != 0;
+        break;
+    case Kw::I:
+        g.chr.italic = value != 0;
+        break;
+    case Kw::Ul:
+        g.chr.underline = value != 0;
+        break;
+    case Kw::UlNone:
+        g.chr.underline = false;
+        break;
+    case Kw::F:
+        if (g.dest == Dest::FontTable) {
+            fontNumber_ = param.value_or(0);
+            fontName_.clear();
+        } else {
+            g.chr.font = param.value_or(0);
+        }
+        break;
+    case Kw::Fs:
+        g.chr.halfPoints = std::clamp(param.value_or(24), 2, 3276);
+        break;
+    case Kw::Cf:
+        g.chr.colour = param.value_or(0);
+        break;
+    case Kw::V:
+        g.chr.hidden = value != 0;
+        break;
+    case Kw::Strike:
+    case Kw::StrikeDouble:
+        g.chr.struck = value != 0;
+        break;
+    case Kw::Super:
+    case Kw::Sub:
+        g.chr.vertical = value == 0        ? Vertical::Normal
+                         : kw == Kw::Super ? Vertical::Raised
+                                           : Vertical::Lowered;
+        break;
+    case Kw::NoSuperSub:
+        g.chr.vertical = Vertical::Normal;
+        break;
+    case Kw::Up: // raised or lowered by half points (6 when not said)
+    case Kw::Down:
+        g.chr.vertical = param.value_or(6) == 0 ? Vertical::Normal
+                         : kw == Kw::Up         ? Vertical::Raised
+                                                : Vertical::Lowered;
+        break;
+    case Kw::Caps:
+        g.chr.capitals = value != 0 ? Capitals::All : Capitals::AsTyped;
+        break;
+    case Kw::SmallCaps:
+        g.chr.capitals = value != 0 ? Capitals::Small : Capitals::AsTyped;
+        break;
+    case Kw::Footnote:
+        startNote();
+        break;
+    case Kw::Endnote:
+        if (g.note > 0 && g.note == noteOpen_) noteEndnote_ = true;
+        break;
+    case Kw::NoteNumber:
+        // In a note's text, its own number; in the document's, that of the note to come.
+        if (g.dest != Dest::Text || g.chr.hidden) break;
+        if (g.note > 0) {
+            noteNumber(g.note);
+        } else {
+            anchorPending_ = notesRead_ + 1;
+            noteNumber(anchorPending_);
+        }
+        break;
+    case Kw::Symbol:
+        if (const char16_t u = symbolOf(name)) character(u);
+        break;
+    case Kw::Pict:
+        if ((g.dest != Dest::Text && g.dest != Dest::ShapePicture) || g.chr.hidden) {
+            skipGroup();
+            break;
+        }
+        picture_ = Picture{};
+        pictureOpen_ = true;
+        if (g.dest == Dest::ShapePicture) picture_.shape = g.shape;
+        g.dest = Dest::Picture;
+        g.ownsPicture = true;
+        break;
+    case Kw::PngBlip:
+        picture_.pending.kind = PictureKind::Png;
+        break;
+    case Kw::JpegBlip:
+        picture_.pending.kind = PictureKind::Jpeg;
+        break;
+    case Kw::DibBitmap:
+        picture_.pending.kind = PictureKind::Dib;
+        break;
+    case Kw::OtherPicture:
+        picture_.pending.kind = PictureKind::Other;
+        break;
+    case Kw::PicW: // the picture's own size is in its data
+    case Kw::PicH:
+        break;
+    case Kw::PicWGoal:
+        picture_.pending.goalw = value;
+        break;
+    case Kw::PicHGoal:
+        picture_.pending.goalh = value;
+        break;
+    case Kw::PicScaleX:
+        picture_.pending.scalex = value;
+        break;
+    case Kw::PicScaleY:
+        picture_.pending.scaley = value;
+        break;
+    case Kw::Field:
+        fields_.emplace_back();
+        g.field = int(fields_.size() - 1);
+        break;
+    case Kw::FldInst:
+        if (g.dest != Dest::Text || g.field < 0)
+            skipGroup();
+        else
+            g.dest = Dest::FieldInstruction;
+        break;
+    case Kw::FldRslt:
+        if (g.dest == Dest::FieldInstruction) {
+            skipGroup();
+        } else if (g.field >= 0) {
+            const QString target = hyperlinkTarget(fields_[size_t(g.field)]);
+            if (!target.isEmpty()) {
+                read_.hrefs.append(target);
+                g.chr.href = int(read_.hrefs.size() - 1);
+            }
+        }
+        break;
+    case Kw::Object:
+        if (g.dest == Dest::Text) g.dest = Dest::Suppressed;
+        break;
+    case Kw::Result:
+        if (g.dest == Dest::Suppressed) g.dest = Dest::Text;
+        break;
+    case Kw::Shp:
+        if (g.dest != Dest::Text) break;
+        g.dest = Dest::Suppressed;
+        shapes_.emplace_back();
+        g.shape = int(shapes_.size() - 1);
+        break;
+    case Kw::ShpInst:
+        if (g.shape < 0) skipGroup();
+        break;
+    case Kw::ShpLeft:
+    case Kw::ShpTop:
+    case Kw::ShpRight:
+    case Kw::ShpBottom:
+        if (g.shape >= 0) {
+            Shape& s = shapes_[size_t(g.shape)];
+            (kw == Kw::ShpLeft    ? s.left
+             : kw == Kw::ShpTop   ? s.top
+             : kw == Kw::ShpRight ? s.right
+                                  : s.bottom) = param.value_or(0);
+        }
+        break;
+    case Kw::Sn:
+        if (g.shape < 0 || g.dest != Dest::Suppressed) {
+            skipGroup();
+            break;
+        }
+        shapes_[size_t(g.shape)].propertyName.clear();
+        g.dest = Dest::ShapeName;
+        break;
+    case Kw::Sv:
+        // Of a shape's values only its picture ("pib") is shown; the fill picture and the rest
+        // are not.
+        if (g.shape < 0 || g.dest != Dest::Suppressed ||
+            shapes_[size_t(g.shape)].propertyName.trimmed() != QLatin1String("pib") ||
+            shapes_[size_t(g.shape)].pictureTaken)
+            skipGroup();
+        else
+            g.dest = Dest::ShapePicture;
+        break;
+    case Kw::ShpRslt:
+        // The result is what older readers show instead of the shape: taken only when the
+        // shape gave no picture of its own.
+        if (g.dest != Dest::Suppressed) break;
+        if (g.shape >= 0 && shapes_[size_t(g.shape)].pictureTaken)
+            skipGroup();
+        else
+            g.dest = Dest::Text;
+        break;
+    case Kw::ShpPict:
+        break;
+    }
+}
+
+// A picture's data has ended: kept to be decoded with the document's other pictures.
+void Reader::finishPicture(const Group& g) {
+    pictureOpen_ = false;
+    Picture pic = std::exchange(picture_, Picture{});
+    if (pic.pending.kind == PictureKind::None || pic.pending.kind == PictureKind::Other) return;
+    // A shape's picture fills the shape's frame, whose twips are rounded from other units:
+    // shown in whole pixels.
+    if (pic.shape >= 0) {
+        Shape& shape = shapes_[size_t(pic.shape)];
+        shape.pictureTaken = true;
+        const qint64 w = qint64(shape.right) - shape.left, h = qint64(shape.bottom) - shape.top;
+        if (pic.pending.goalw <= 0 && w > 0)
+            pic.pending.goalw = int(std::min<qint64>(qRound64(w / 15.0) * 15, MaxParameter));
+        if (pic.pending.goalh <= 0 && h > 0)
+            pic.pending.goalh = int(std::min<qint64>(qRound64(h / 15.0) * 15, MaxParameter));
+    }
+    read_.pictures.push_back(std::move(pic.pending));
+    paragraph(g).runs.push_back(Run{g.chr, {}, int(read_.pictures.size() - 1)});
+}
+
+} // namespace rtf

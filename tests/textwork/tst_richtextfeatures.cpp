@@ -1,0 +1,199 @@
+// What documents from other word processors say besides plain formats: each read into the text
+// area's formats, written, and read back the same.
+#include "richtextdescribe.h"
+#include "richtextsamples.h"
+#include "textwork/richtext.h"
+#include "textwork/rtfpictures.h"
+
+#include <QTest>
+#include <QTextCursor>
+
+class TestRichTextFeatures : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    // Each read from a small file written by hand.
+    void features_data() {
+        QTest::addColumn<QByteArray>("rtf");
+        QTest::addColumn<QString>("description");
+        const QByteArray head = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}{\\f1\\fcharset2 Symbol;}}";
+        QTest::newRow("raised and lowered")
+            << head + "10{\\super 3} m{\\super 2} H{\\sub 2}O}"
+            << "L:[10|12 Arial][3|12 super Arial][ m|12 Arial][2|12 super Arial][ H|12 Arial][2|12 sub "
+               "Arial][O|12 Arial]";
+        QTest::newRow("raised and lowered by half points, and back")
+            << head + "a\\up6 b\\dn4 c\\nosupersub d\\super e\\super0 f\\sub g\\up0 h}"
+            << "L:[a|12 Arial][b|12 super Arial][c|12 sub Arial][d|12 Arial][e|12 super Arial][f|12 Arial]"
+               "[g|12 sub Arial][h|12 Arial]";
+        QTest::newRow("struck out, once and twice")
+            << head + "a\\strike b\\strike0 c\\striked1 d\\striked0 e{\\b\\strike f}g}"
+            << "L:[a|12 Arial][b|12 s Arial][c|12 Arial][d|12 s Arial][e|12 Arial][f|12 b s Arial][g|12 "
+               "Arial]";
+        QTest::newRow("capitals, the letters as typed")
+            << head + "\\caps Barcelona\\caps0  i {\\scaps Girona} {\\caps\\plain x}}"
+            << "L:[Barcelona|12 caps Arial][ i |12 Arial][Girona|12 smallcaps Arial][ x|12 Arial]";
+        QTest::newRow("a footnote as Word writes it")
+            << head + "Text{\\super\\chftn}{\\footnote\\pard\\plain {\\super\\chftn} La nota.}, fi.\\par}"
+            << "L:[Text|12 Arial][1|12 super anchor1 Arial][, fi.|12 Arial]"
+               " / L note1:[1|12 super mark1 Arial][ La nota.|12 Arial]";
+        QTest::newRow("notes in their order, one of two paragraphs, an endnote")
+            << head +
+                   "a{\\super\\chftn}{\\footnote{\\super\\chftn} u\\par\\qc dos}b{\\super\\chftn}{\\footnote"
+                   "\\ftnalt{\\super\\chftn} tres}c\\par d\\par}"
+            << "L:[a|12 Arial][1|12 super anchor1 Arial][b|12 Arial][2|12 super anchor2 Arial][c|12 Arial]"
+               " / L:[d|12 Arial]"
+               " / L note1:[1|12 super mark1 Arial][ u|12 Arial] / C note1:[dos|12 Arial]"
+               " / L endnote2:[2|12 super mark2 Arial][ tres|12 Arial]";
+        QTest::newRow("a note the file does not number")
+            << head + "a{\\footnote nota}b}"
+            << "L:[a|12 Arial][1|12 super anchor1 Arial][b|12 Arial] / L note1:[1|12 super mark1 Arial][ "
+               "nota|12 Arial]";
+        QTest::newRow("a note in a destination of its own, within a bold run")
+            << head + "{\\b a{\\super\\chftn}{\\*\\footnote\\pard\\plain{\\super\\chftn} n}b}}"
+            << "L:[a|12 b Arial][1|12 b super anchor1 Arial][b|12 b Arial] / L note1:[1|12 super mark1 "
+               "Arial][ n|12 Arial]";
+        QTest::newRow("the Symbol font's characters")
+            << head + "{\\f1 \\'b7\\tab a\\'ae b \\'e5\\'d6 p\\'b3q \\'a5\\'b9\\u-3913?}x}"
+            << QStringLiteral("L:[•\tα→ β ∑√ π≥θ ∞≠•x|12 Arial]");
+        QTest::newRow("text in groups deeper than two hundred")
+            << head + "a" + QByteArray("{\\i0 ").repeated(300) + "b" + QByteArray(300, '}') + "c}"
+            << "L:[abc|12 Arial]";
+        QTest::newRow("text in thousands of groups, each with a format of its own")
+            << head + "x" + QByteArray("{\\b ").repeated(3000) + "y{\\i z}" + QByteArray(3000, '}') + "w}"
+            << "L:[x|12 Arial][y|12 b Arial][z|12 b i Arial][w|12 Arial]";
+    }
+    void features() {
+        QFETCH(QByteArray, rtf);
+        QFETCH(QString, description);
+        QTextDocument doc;
+        doc.setDefaultFont(editorFont());
+        QVERIFY(rtf::read(rtf, doc));
+        QCOMPARE(describe(doc), description);
+        const QByteArray written = rtf::write(doc);
+        QTextDocument back;
+        back.setDefaultFont(editorFont());
+        QVERIFY(rtf::read(written, back));
+        QCOMPARE(describe(back), description);
+        QCOMPARE(rtf::write(back), written);
+    }
+
+    // The same made in the text area, as the user's own, written as other word processors read it.
+    void writtenFeatures_data() {
+        QTest::addColumn<QTextFormat>("format");
+        QTest::addColumn<QByteArray>("written");
+        QTest::addColumn<QString>("attribute");
+        QTextCharFormat f;
+        f.setVerticalAlignment(QTextCharFormat::AlignSubScript);
+        QTest::newRow("lowered") << QTextFormat(f) << QByteArray("{\\fs41\\sub 2}") << "sub";
+        f.setVerticalAlignment(QTextCharFormat::AlignSuperScript);
+        QTest::newRow("raised") << QTextFormat(f) << QByteArray("{\\fs41\\super 2}") << "super";
+        f = QTextCharFormat();
+        f.setFontStrikeOut(true);
+        QTest::newRow("struck out") << QTextFormat(f) << QByteArray("{\\fs41\\strike 2}") << "s";
+        f = QTextCharFormat();
+        f.setFontCapitalization(QFont::AllUppercase);
+        QTest::newRow("capitals") << QTextFormat(f) << QByteArray("{\\fs41\\caps 2}") << "caps";
+        f.setFontCapitalization(QFont::SmallCaps);
+        QTest::newRow("small capitals") << QTextFormat(f) << QByteArray("{\\fs41\\scaps 2}") << "smallcaps";
+    }
+    void writtenFeatures() {
+        QFETCH(QTextFormat, format);
+        QFETCH(QByteArray, written);
+        QFETCH(QString, attribute);
+        QTextDocument doc;
+        doc.setDefaultFont(editorFont());
+        QTextCursor c(&doc);
+        c.insertText(QStringLiteral("H"));
+        c.insertText(QStringLiteral("2"), format.toCharFormat());
+        c.insertText(QStringLiteral("O"), QTextCharFormat());
+        const QByteArray bytes = rtf::write(doc);
+        QVERIFY2(bytes.contains(QByteArray("{\\fs41 H}" + written + "{\\fs41 O}")), bytes.constData());
+        QTextDocument back;
+        back.setDefaultFont(editorFont());
+        QVERIFY(rtf::read(bytes, back));
+        QCOMPARE(describe(back),
+                 QStringLiteral("L:[H|20.5 Courier New][2|20.5 %1 Courier New][O|20.5 Courier New]")
+                     .arg(attribute));
+    }
+
+    // A note whose number the user has typed over, or whose text was deleted, is written as the
+    // text it now is: nothing of it is lost.
+    void notesChangedByTheUser_data() {
+        QTest::addColumn<QString>("anchorText");
+        QTest::addColumn<bool>("keepNoteText");
+        QTest::addColumn<QString>("description");
+        QTest::newRow("as read") << "1" << true
+                                 << "L:[a|12 Arial][1|12 super anchor1 Arial][b|12 Arial] / L note1:[1|12 "
+                                    "super mark1 Arial][ nota|12 Arial]";
+        QTest::newRow("a letter typed after the number")
+            << "1x" << true
+            << "L:[a|12 Arial][1|12 super anchor1 Arial][x|12 super Arial][b|12 Arial] / L note1:[1|12 super "
+               "mark1 Arial][ nota|12 Arial]";
+        QTest::newRow("the number typed over") << "*" << true
+                                               << "L:[a|12 Arial][*|12 super Arial][b|12 Arial] / L:[1|12 "
+                                                  "super Arial][ nota|12 Arial]";
+        QTest::newRow("the note's text deleted")
+            << "1" << false << "L:[a|12 Arial][1|12 super Arial][b|12 Arial] / L:";
+    }
+    void notesChangedByTheUser() {
+        QFETCH(QString, anchorText);
+        QFETCH(bool, keepNoteText);
+        QFETCH(QString, description);
+        QTextDocument doc;
+        doc.setDefaultFont(editorFont());
+        QVERIFY(rtf::read("{\\rtf1\\deff0{\\fonttbl{\\f0 Arial;}}a{\\footnote nota}b}", doc));
+        QTextCursor c(&doc);
+        c.setPosition(1);
+        c.setPosition(2, QTextCursor::KeepAnchor);
+        c.insertText(anchorText, c.charFormat());
+        if (!keepNoteText) {
+            c.setPosition(doc.lastBlock().position());
+            c.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+            c.removeSelectedText();
+            c.setBlockFormat(QTextBlockFormat());
+        }
+        QTextDocument back;
+        back.setDefaultFont(editorFont());
+        QVERIFY(rtf::read(rtf::write(doc), back));
+        QCOMPARE(describe(back), description);
+    }
+
+    // A camera photo above the pixels of one picture comes in with fewer, shown at its own size
+    // (up to the widest a picture is shown), and opens again the same once saved; only a picture
+    // that can't be decoded is left out.
+    void aLargePhotoComesInSmaller_data() {
+        QTest::addColumn<QByteArray>("kind");
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QSize>("kept");
+        QTest::newRow("6000 x 4000 JPEG")
+            << QByteArray("\\jpegblip") << "jpeg" << QSize(6000, 4000) << QSize(5016, 3344);
+        QTest::newRow("PNG wider than a picture may be")
+            << QByteArray("\\pngblip") << "png" << QSize(20000, 30) << QSize(16384, 24);
+    }
+    void aLargePhotoComesInSmaller() {
+        QFETCH(QByteArray, kind);
+        QFETCH(QString, format);
+        QFETCH(QSize, size);
+        QFETCH(QSize, kept);
+        QImage photo(size, QImage::Format_RGB32);
+        photo.fill(QColor(40, 120, 220));
+        const QByteArray data = encoded(photo, qPrintable(format));
+        QTextDocument doc;
+        doc.setDefaultFont(editorFont());
+        QVERIFY(rtf::read("{\\rtf1 a" + pict(kind, data) + pict("\\pngblip", "nonsense") + "b}", doc));
+        const QString description = QStringLiteral("L:[a|12][picture %1x%2 at %3x%4][b|12]")
+                                        .arg(kept.width())
+                                        .arg(kept.height())
+                                        .arg(qMin(size.width(), rtf::MaxPictureSide))
+                                        .arg(size.height());
+        QCOMPARE(describe(doc), description);
+        const QImage read = pictures(doc).value(0);
+        QVERIFY(qAbs(read.pixelColor(kept.width() / 2, kept.height() / 2).blue() - 220) < 4);
+        QTextDocument back;
+        QVERIFY(rtf::read(rtf::write(doc), back));
+        QCOMPARE(describe(back).remove(QStringLiteral(" Courier New")), description);
+    }
+};
+
+QTEST_MAIN(TestRichTextFeatures)
+#include "tst_richtextfeatures.moc"
