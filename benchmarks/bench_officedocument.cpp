@@ -1,5 +1,6 @@
 // Time to hand a document of 40 one-megabyte JPEGs to the office suite (the flat OpenDocument
 // written into the scratch folder), next to coreutils' base64 over the same bytes, in one run.
+#include "benchsetup.h"
 #include "median.h"
 #include "platform/flatodt.h"
 #include "platform/launcher.h"
@@ -21,14 +22,6 @@ namespace {
 constexpr int pictures = 40;
 constexpr int runs = 5;
 
-class NoLauncher : public Launcher {
-public:
-    bool openInPictureEditor(const QString&) override { return true; }
-    bool openInOfficeSuite(const QString&) override { return true; }
-    bool openTextFile(const QString&) override { return true; }
-    bool openUrl(const QUrl&) override { return true; }
-    bool openFolder(const QString&) override { return true; }
-};
 
 // A photo-like JPEG of about one megabyte: noise does not compress.
 QByteArray megabyteJpeg(quint32 seed) {

@@ -34,15 +34,6 @@ QImage photo(std::mt19937& random) {
     return randomPhoto(random, skyTop, 200);
 }
 
-// Opens nothing: the document is only written.
-class NoPrograms : public Launcher {
-public:
-    bool openInPictureEditor(const QString&) override { return true; }
-    bool openInOfficeSuite(const QString&) override { return true; }
-    bool openTextFile(const QString&) override { return true; }
-    bool openUrl(const QUrl&) override { return true; }
-    bool openFolder(const QString&) override { return true; }
-};
 
 // In a process of its own: packs `count` photos, taken in turn from the files given, and writes
 // the document file as the office suite is handed it; reports the peak and the file's size.
@@ -54,7 +45,7 @@ int packingPeak(int count, const QStringList& sources) {
     const QSize size = photoSizePixels(cappedScreenTwips(DesignScreenPixels), 1);
     const PhotoScratch scratch{scratchDir.filePath(QStringLiteral("dibuix.bmp")),
                                scratchDir.filePath(QStringLiteral("dibuix.jpg"))};
-    NoPrograms launcher;
+    NoLauncher launcher;
     ScratchOfficeSuite suite(launcher, scratchDir.filePath(QStringLiteral("office")));
     const PeakMark mark;
     if (!suite.open(packPhotos(files, photoLayout(0), size, scratch))) return 1;

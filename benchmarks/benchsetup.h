@@ -1,4 +1,6 @@
 #pragma once
+#include "platform/launcher.h"
+
 #include <QByteArray>
 #include <QColor>
 #include <QImage>
@@ -14,6 +16,16 @@
 #include <random>
 
 // The offscreen platform where there is no display; called before the application object is made.
+// Opens nothing: what a benchmark hands on is only written.
+class NoLauncher : public Launcher {
+public:
+    bool openInPictureEditor(const QString&) override { return true; }
+    bool openInOfficeSuite(const QString&) override { return true; }
+    bool openTextFile(const QString&) override { return true; }
+    bool openUrl(const QUrl&) override { return true; }
+    bool openFolder(const QString&) override { return true; }
+};
+
 inline void offscreenWithoutDisplay() {
     if (qEnvironmentVariableIsEmpty("DISPLAY")) qputenv("QT_QPA_PLATFORM", "offscreen");
 }
