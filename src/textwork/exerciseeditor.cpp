@@ -9,13 +9,13 @@
 #include "core/sharedstate.h"
 #include "core/textinput.h"
 #include "core/unsavedwork.h"
+#include "core/wordlistfile.h"
 #include "picturekit/picturetools.h"
 #include "platform/dialogs.h"
 #include "textwork/exerciseeditorrules.h"
 #include "textwork/gapexercise.h"
 #include "textwork/gaptypingbinding.h"
 #include "textwork/linebreaks.h"
-#include "wordgames/wordlistfile.h"
 
 #include <QApplication>
 #include <QFileInfo>

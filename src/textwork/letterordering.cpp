@@ -8,9 +8,9 @@
 #include "core/mouseevents.h"
 #include "core/palette.h"
 #include "core/sharedstate.h"
+#include "core/wordlistfile.h"
 #include "picturekit/picturetools.h"
 #include "platform/dialogs.h"
-#include "wordgames/wordlistfile.h"
 
 #include <QDir>
 #include <QFrame>

@@ -1,13 +1,8 @@
 #include "wordgames/alphabeticalorder.h"
 #include "core/catalansort.h"
 #include "core/random.h"
-#include "wordgames/wordlistfile.h"
+#include "core/wordlistfile.h"
 #include <QCollator>
-
-
-
-
-
 
 namespace alphabeticalorder {
 

@@ -6,7 +6,7 @@
 #include "core/mouseevents.h"
 #include "core/sharedstate.h"
 #include "core/tata.h"
-#include "wordgames/wordlistfile.h"
+#include "core/wordlistfile.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>

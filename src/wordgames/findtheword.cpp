@@ -9,7 +9,7 @@
 #include "core/sharedstate.h"
 #include "core/speakerpicture.h"
 #include "core/tata.h"
-#include "wordgames/wordlistfile.h"
+#include "core/wordlistfile.h"
 
 #include <QAction>
 #include <QDir>

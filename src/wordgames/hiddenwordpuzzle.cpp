@@ -1,6 +1,6 @@
 #include "wordgames/hiddenwordpuzzle.h"
 #include "core/random.h"
-#include "wordgames/wordlistfile.h"
+#include "core/wordlistfile.h"
 
 namespace hiddenword {
 

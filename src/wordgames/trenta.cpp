@@ -5,8 +5,8 @@
 #include "core/folders.h"
 #include "core/sharedstate.h"
 #include "core/twips.h"
+#include "core/wordlistfile.h"
 #include "platform/dialogs.h"
-#include "wordgames/wordlistfile.h"
 #include "wordgames/wordscan.h"
 
 #include <QAction>

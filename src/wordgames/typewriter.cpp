@@ -9,8 +9,8 @@
 #include "core/speakerpicture.h"
 #include "core/tata.h"
 #include "core/twips.h"
+#include "core/wordlistfile.h"
 #include "wordgames/stripwords.h"
-#include "wordgames/wordlistfile.h"
 
 #include <QAction>
 #include <QActionGroup>

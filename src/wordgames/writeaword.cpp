@@ -10,8 +10,8 @@
 #include "core/tata.h"
 #include "core/textinput.h"
 #include "core/twips.h"
+#include "core/wordlistfile.h"
 #include "wordgames/stripwords.h"
-#include "wordgames/wordlistfile.h"
 #include "wordgames/writeawordart.h"
 #include "wordgames/writeawordfilters.h"
 

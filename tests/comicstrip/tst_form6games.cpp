@@ -1,6 +1,7 @@
 // The comic strip's hand-over to the word games: lists, pictures and the start of each game.
 #include "comicstrip/form6.h"
 #include "core/controls.h"
+#include "core/wordlistfile.h"
 #include "listitems.h"
 #include "picturekit/handoff.h"
 #include "testservices.h"
@@ -9,7 +10,6 @@
 #include "wordgames/hiddenword.h"
 #include "wordgames/typewriter.h"
 #include "wordgames/typewriterdeal.h"
-#include "wordgames/wordlistfile.h"
 #include "wordgames/writeaword.h"
 #include "wordgames/writeawordfilters.h"
 

@@ -3,11 +3,11 @@
 #include "core/controls.h"
 #include "core/palette.h"
 #include "core/sharedstate.h"
+#include "core/wordlistfile.h"
 #include "files.h"
 #include "listitems.h"
 #include "testservices.h"
 #include "textwork/letterordering.h"
-#include "wordgames/wordlistfile.h"
 
 #include <QAction>
 #include <QDir>

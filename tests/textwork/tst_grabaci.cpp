@@ -2,6 +2,7 @@
 // opening exercises and word lists, proposing and appending words, and failures of each.
 #include "core/cp1252.h"
 #include "core/sharedstate.h"
+#include "core/wordlistfile.h"
 #include "files.h"
 #include "platform/dialogs.h"
 #include "testservices.h"
@@ -9,7 +10,6 @@
 #include "textwork/exerciseeditor.h"
 #include "textwork/gapexercise.h"
 #include "textwork/linebreaks.h"
-#include "wordgames/wordlistfile.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -2,10 +2,10 @@
 // column and the place of each score cell.
 #include "core/random.h"
 #include "core/userfile.h"
+#include "core/wordlistfile.h"
 #include "files.h"
 #include "longlists.h"
 #include "wordgames/alphabeticalorder.h"
-#include "wordgames/wordlistfile.h"
 
 #include <QDir>
 #include <QFile>

@@ -3,13 +3,13 @@
 #include "core/controls.h"
 #include "core/fonts.h"
 #include "core/palette.h"
+#include "core/wordlistfile.h"
 #include "files.h"
 #include "listitems.h"
 #include "testservices.h"
 #include "wordgames/hiddenword.h"
 #include "wordgames/hiddenwordart.h"
 #include "wordgames/hiddenwordpuzzle.h"
-#include "wordgames/wordlistfile.h"
 
 #include <QAction>
 #include <QDir>

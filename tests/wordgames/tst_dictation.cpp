@@ -3,9 +3,9 @@
 #include "core/controls.h"
 #include "core/random.h"
 #include "core/sharedstate.h"
+#include "core/wordlistfile.h"
 #include "testservices.h"
 #include "wordgames/dictation.h"
-#include "wordgames/wordlistfile.h"
 
 #include <QDir>
 #include <QLineEdit>

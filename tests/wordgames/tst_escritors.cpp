@@ -3,11 +3,11 @@
 #include "core/controls.h"
 #include "core/fonts.h"
 #include "core/palette.h"
+#include "core/wordlistfile.h"
 #include "files.h"
 #include "listitems.h"
 #include "testservices.h"
 #include "wordgames/stripwords.h"
-#include "wordgames/wordlistfile.h"
 #include "wordgames/writeaword.h"
 #include "wordgames/writeawordart.h"
 

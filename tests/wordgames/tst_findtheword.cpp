@@ -3,17 +3,17 @@
 #include "core/controls.h"
 #include "core/random.h"
 #include "core/sharedstate.h"
+#include "core/wordlistfile.h"
 #include "testservices.h"
 #include "wordgames/findtheword.h"
-#include "wordgames/wordlistfile.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QApplication>
-#include <QClipboard>
 #include <QTest>
 
 namespace ftw = findtheword;

@@ -3,11 +3,11 @@
 #include "core/catalansort.h"
 #include "core/controls.h"
 #include "core/palette.h"
+#include "core/wordlistfile.h"
 #include "files.h"
 #include "listitems.h"
 #include "testservices.h"
 #include "wordgames/formk.h"
-#include "wordgames/wordlistfile.h"
 
 #include <QDir>
 #include <QDirIterator>

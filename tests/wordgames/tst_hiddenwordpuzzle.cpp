@@ -1,9 +1,9 @@
 // The hidden-word game's rules: fillers, the draw, laying the word into its row, the case modes,
 // passing blanks, the completion test and reading a pool from a file.
 #include "core/random.h"
+#include "core/wordlistfile.h"
 #include "files.h"
 #include "wordgames/hiddenwordpuzzle.h"
-#include "wordgames/wordlistfile.h"
 
 #include <QSet>
 #include <QTemporaryDir>

@@ -1,12 +1,12 @@
 // The typewriter window: its design, the deal under each length limit, typing a word on the
 // keyboard and on the screen's keys, the keys' case, lists, the comic strip's panels and the speaker.
 #include "core/controls.h"
+#include "core/wordlistfile.h"
 #include "files.h"
 #include "listitems.h"
 #include "testservices.h"
 #include "wordgames/stripwords.h"
 #include "wordgames/typewriter.h"
-#include "wordgames/wordlistfile.h"
 
 #include <QAction>
 #include <QApplication>

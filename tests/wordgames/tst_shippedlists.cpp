@@ -2,8 +2,8 @@
 // tools/wordlists/, and they are compiled in; every word is spelt right. Run with
 // TAUDRIN_WRITE_LISTS=1 to make them afresh after changing a text.
 #include "catalanspelling.h"
+#include "core/wordlistfile.h"
 #include "files.h"
-#include "wordgames/wordlistfile.h"
 #include "wordgames/wordscan.h"
 
 #include <QDir>

@@ -1,11 +1,11 @@
 // The word-list editor: its panels, text-to-list conversion and saving, opening and editing lists.
 #include "core/controls.h"
+#include "core/wordlistfile.h"
 #include "files.h"
 #include "fulldisk.h"
 #include "listitems.h"
 #include "testservices.h"
 #include "wordgames/trenta.h"
-#include "wordgames/wordlistfile.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,8 +1,8 @@
 #pragma once
 // Word-list files longer than a list control holds, for the readers' limit tests.
 #include "core/userfile.h"
+#include "core/wordlistfile.h"
 #include "files.h"
-#include "wordgames/wordlistfile.h"
 
 #include <QFile>
 #include <QTest>

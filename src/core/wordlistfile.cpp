@@ -1,4 +1,4 @@
-#include "wordgames/wordlistfile.h"
+#include "core/wordlistfile.h"
 #include "core/cp1252.h"
 #include "core/recordfile.h"
 #include "core/userfile.h"

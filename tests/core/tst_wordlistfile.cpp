@@ -1,9 +1,9 @@
 // The word-list file: exact record bytes, the reading rule and whole, checked writes.
 #include "core/userfile.h"
+#include "core/wordlistfile.h"
 #include "files.h"
 #include "fulldisk.h"
 #include "longlists.h"
-#include "wordgames/wordlistfile.h"
 
 #include <QFile>
 #include <QFileInfo>
