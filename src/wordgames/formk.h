@@ -1,6 +1,6 @@
 #pragma once
 #include "core/formwindow.h"
-#include "wordgames/alphabeticalorder.h"
+#include "wordgames/alphabeticalorderrules.h"
 
 #include <QStringList>
 #include <array>

@@ -1,6 +1,6 @@
 #pragma once
 #include "core/formwindow.h"
-#include "workshop/bigwordsearch.h"
+#include "workshop/wordsearchboard.h"
 
 #include <QPointF>
 

@@ -5,7 +5,7 @@
 #include "core/wordlistfile.h"
 #include "files.h"
 #include "longlists.h"
-#include "wordgames/alphabeticalorder.h"
+#include "wordgames/alphabeticalorderrules.h"
 
 #include <QDir>
 #include <QFile>
@@ -207,4 +207,4 @@ private Q_SLOTS:
 };
 
 QTEST_GUILESS_MAIN(TestAlphabeticalOrder)
-#include "tst_alphabeticalorder.moc"
+#include "tst_alphabeticalorderrules.moc"

@@ -1,4 +1,4 @@
-#include "wordgames/alphabeticalorder.h"
+#include "wordgames/alphabeticalorderrules.h"
 #include "core/catalansort.h"
 #include "core/random.h"
 #include "core/wordlistfile.h"

@@ -1,4 +1,4 @@
-#include "workshop/bigwordsearch.h"
+#include "workshop/wordsearchboard.h"
 #include "core/controls.h"
 #include "core/palette.h"
 #include "picturekit/picturetools.h"
