@@ -15,7 +15,7 @@
 #include "core/forms.h"
 #include "core/sharedstate.h"
 #include "median.h"
-#include "shell/form1.h"
+#include "shell/mainwindow.h"
 #include "skeleton.h"
 
 #include <QApplication>

@@ -8,7 +8,7 @@
 #include "median.h"
 #include "picturekit/handoff.h"
 #include "picturekit/picturefilelist.h"
-#include "pictures/form10.h"
+#include "pictures/pictureeffects.h"
 #include "pictures/picturefiles.h"
 
 #include <QApplication>

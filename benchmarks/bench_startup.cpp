@@ -8,7 +8,7 @@
 // later start on the folder it made.
 #include "core/twips.h"
 #include "median.h"
-#include "shell/form1.h"
+#include "shell/mainwindow.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -7,7 +7,7 @@
 #include "core/translation.h"
 #include "documents/registerforms.h"
 #include "pictures/registerforms.h"
-#include "shell/form1.h"
+#include "shell/mainwindow.h"
 #include "shell/registerforms.h"
 #include "textwork/registerforms.h"
 #include "wordgames/registerforms.h"

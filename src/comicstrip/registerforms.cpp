@@ -1,5 +1,5 @@
 #include "comicstrip/registerforms.h"
-#include "comicstrip/form6.h"
+#include "comicstrip/comicboard.h"
 #include "core/forms.h"
 
 void registerComicStripForms(Forms& forms) {

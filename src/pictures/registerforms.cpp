@@ -1,9 +1,9 @@
 #include "pictures/registerforms.h"
-#include "pictures/form10.h"
-#include "pictures/form3.h"
-#include "pictures/form4.h"
-#include "pictures/form8.h"
-#include "pictures/form9.h"
+#include "pictures/cutout.h"
+#include "pictures/montage.h"
+#include "pictures/photopackingwindow.h"
+#include "pictures/pictureeffects.h"
+#include "pictures/puzzle.h"
 
 void registerPictureForms(Forms& forms) {
     forms.add<Form10>();

@@ -1,6 +1,6 @@
 #include "shell/registerforms.h"
 #include "shell/displaymodedialogs.h"
-#include "shell/form1.h"
+#include "shell/mainwindow.h"
 
 void registerShellForms(Forms& forms) {
     forms.add<form1>();

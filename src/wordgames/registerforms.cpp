@@ -1,7 +1,7 @@
 #include "wordgames/registerforms.h"
+#include "wordgames/alphabeticalorder.h"
 #include "wordgames/dictation.h"
 #include "wordgames/findtheword.h"
-#include "wordgames/formk.h"
 #include "wordgames/hiddenword.h"
 #include "wordgames/spellcheck.h"
 #include "wordgames/trenta.h"

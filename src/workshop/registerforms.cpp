@@ -1,10 +1,10 @@
 #include "workshop/registerforms.h"
+#include "workshop/bigwordsearch.h"
 #include "workshop/calendar.h"
-#include "workshop/form16.h"
-#include "workshop/form19.h"
 #include "workshop/letrascolores.h"
 #include "workshop/newspage.h"
 #include "workshop/papercube.h"
+#include "workshop/picturewordsearch.h"
 #include "workshop/postcard.h"
 
 void registerWorkshopForms(Forms& forms) {

@@ -2,7 +2,7 @@
 // character it cannot hold (an emoji, "ā"), typed or pasted, is refused, as a line box held to its
 // field refuses it, and never saved as "?". The spelling window and the exercise editor are
 // tried in their own tests, with every way text comes in.
-#include "comicstrip/form6.h"
+#include "comicstrip/comicboard.h"
 #include "documents/familyletter.h"
 #include "documents/letterbox.h"
 #include "testservices.h"

@@ -2,7 +2,7 @@
 // background: the table and its choice on their own, then the main window driving it.
 #include "core/controls.h"
 #include "shell/bringtofront.h"
-#include "shell/form1.h"
+#include "shell/mainwindow.h"
 #include "testservices.h"
 
 #include <QApplication>

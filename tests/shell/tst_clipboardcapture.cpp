@@ -2,7 +2,7 @@
 #include "core/controls.h"
 #include "fulldisk.h"
 #include "shell/clipboardcapture.h"
-#include "shell/form1.h"
+#include "shell/mainwindow.h"
 #include "testservices.h"
 
 #include <QClipboard>

@@ -2,7 +2,7 @@
 #include "core/sharedstate.h"
 #include "shell/displaymodedialogs.h"
 #include "shell/displaymodetext.h"
-#include "shell/form1.h"
+#include "shell/mainwindow.h"
 #include "testservices.h"
 
 #include <QGuiApplication>

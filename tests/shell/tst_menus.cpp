@@ -1,5 +1,5 @@
 // The main window's menu bar: its tree, and what every item writes and opens, in which order.
-#include "shell/form1.h"
+#include "shell/mainwindow.h"
 #include "testservices.h"
 
 #include <QMenuBar>

@@ -7,8 +7,8 @@
 #include "picturekit/picturefilelist.h"
 #include "picturekit/picturetools.h"
 #include "testservices.h"
-#include "workshop/form16.h"
-#include "workshop/form19.h"
+#include "workshop/bigwordsearch.h"
+#include "workshop/picturewordsearch.h"
 #include "workshop/wordsearchart.h"
 #include "workshop/workshopimages.h"
 
