@@ -8,7 +8,7 @@
 // keeps a copy of the rich-text file there, to open in the program.
 #include "benchsetup.h"
 #include "median.h"
-#include "textwork/richtext.h"
+#include "richtext/richtext.h"
 #include "textwork/richtextbox.h"
 
 #include <QApplication>

@@ -1,7 +1,7 @@
 // Reading and writing a 2 MB formatted word-processor document as rich text, next to Qt's own
 // HTML import and export of the same document in the same run. Our reader and writer should take
 // at most twice as long as Qt's HTML.
-#include "textwork/richtext.h"
+#include "richtext/richtext.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>

@@ -2,7 +2,7 @@
 // next to LibreOffice headless converting the same rich-text file to PDF in the same run. Both
 // start from the file; ours should be no slower.
 #include "platform/pdfprinting.h"
-#include "textwork/richtext.h"
+#include "richtext/richtext.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,5 +1,5 @@
 #include "textwork/richtextbox.h"
-#include "textwork/richtext.h"
+#include "richtext/richtext.h"
 
 #include <QDataStream>
 #include <QFontInfo>

@@ -12,7 +12,7 @@
 #include "core/unsavedwork.h"
 #include "picturekit/picturetools.h"
 #include "platform/officesuite.h"
-#include "textwork/richtext.h"
+#include "richtext/richtext.h"
 #include "textwork/richtextbox.h"
 #include "textwork/wordprocessing.h"
 #include "textwork/wordprocessorart.h"

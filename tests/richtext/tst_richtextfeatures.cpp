@@ -1,9 +1,9 @@
 // What documents from other word processors say besides plain formats: each read into the text
 // area's formats, written, and read back the same.
+#include "richtext/richtext.h"
+#include "richtext/rtfpictures.h"
 #include "richtextdescribe.h"
 #include "richtextsamples.h"
-#include "textwork/richtext.h"
-#include "textwork/rtfpictures.h"
 
 #include <QTest>
 #include <QTextCursor>

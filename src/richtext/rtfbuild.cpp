@@ -1,7 +1,7 @@
 // What the rich-text reader took from a file, made into a document.
 #include "core/textinput.h"
-#include "textwork/richtext.h"
-#include "textwork/rtfreadmodel.h"
+#include "richtext/richtext.h"
+#include "richtext/rtfreadmodel.h"
 
 #include <QTextCursor>
 #include <QTextDocument>

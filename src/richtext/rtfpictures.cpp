@@ -1,4 +1,4 @@
-#include "textwork/rtfpictures.h"
+#include "richtext/rtfpictures.h"
 
 #include <QBuffer>
 #include <QImageReader>

@@ -1,8 +1,8 @@
 // Writing a document as rich text.
 #include "core/cp1252.h"
 #include "core/recordfile.h"
-#include "textwork/richtext.h"
-#include "textwork/rtfpictures.h"
+#include "richtext/richtext.h"
+#include "richtext/rtfpictures.h"
 
 #include <QSet>
 #include <QTextBlock>

@@ -1,4 +1,4 @@
-#include "textwork/rtfsyntax.h"
+#include "richtext/rtfsyntax.h"
 #include "core/cp1252.h"
 
 #include <QStringDecoder>

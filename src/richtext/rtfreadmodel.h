@@ -1,7 +1,7 @@
 #pragma once
 // What the rich-text reader takes from a file, before it becomes a document: paragraphs of runs,
 // the notes' paragraphs, the pictures still encoded, and the tables the runs refer to.
-#include "textwork/rtfpictures.h"
+#include "richtext/rtfpictures.h"
 
 #include <QHash>
 #include <QSet>

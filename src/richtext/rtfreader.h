@@ -1,8 +1,8 @@
 #pragma once
 // The rich-text reader: the state it keeps while it goes through a file once, token by token.
-#include "textwork/rtfgroupstack.h"
-#include "textwork/rtfreadmodel.h"
-#include "textwork/rtfsyntax.h"
+#include "richtext/rtfgroupstack.h"
+#include "richtext/rtfreadmodel.h"
+#include "richtext/rtfsyntax.h"
 
 #include <QByteArray>
 #include <optional>

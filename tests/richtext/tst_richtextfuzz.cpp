@@ -2,8 +2,8 @@
 // hostile inputs. Each case must return (the test's timeout guards hangs), and whatever it read
 // must write, read again and write the same bytes.
 #include "files.h"
+#include "richtext/richtext.h"
 #include "richtextdescribe.h"
-#include "textwork/richtext.h"
 
 #include <QDirIterator>
 #include <QTest>

@@ -1,9 +1,9 @@
 // Reading and writing word-processor documents as rich text.
 #include "files.h"
+#include "richtext/richtext.h"
+#include "richtext/rtfpictures.h"
 #include "richtextdescribe.h"
 #include "richtextsamples.h"
-#include "textwork/richtext.h"
-#include "textwork/rtfpictures.h"
 
 #include <QBuffer>
 #include <QTemporaryDir>

@@ -1,5 +1,5 @@
 // The control words of rich text: what each one does to the state of the reader.
-#include "textwork/rtfreader.h"
+#include "richtext/rtfreader.h"
 
 namespace rtf {
 namespace {

@@ -2,9 +2,9 @@
 // The input is untrusted: every loop advances, groups of any depth take bounded memory and no
 // recursion, numbers saturate, sizes are clamped and picture data is checked before anything is
 // allocated for it.
-#include "textwork/rtfreader.h"
+#include "richtext/rtfreader.h"
 #include "core/userfile.h"
-#include "textwork/richtext.h"
+#include "richtext/richtext.h"
 
 #include <QTextDocument>
 

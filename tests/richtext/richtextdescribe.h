@@ -9,7 +9,7 @@
 #include <QTextFragment>
 #include <QUrl>
 
-#include "textwork/richtext.h"
+#include "richtext/richtext.h"
 
 inline QString describeFormat(const QTextCharFormat& f) {
     QStringList a;
