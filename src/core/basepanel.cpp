@@ -34,7 +34,20 @@ static QImage paintBasePanel() {
     return img;
 }
 
-QImage drawBasePanel() {
-    static const QImage picture = paintBasePanel(); // drawn once, shared by every opening
+namespace {
+// Drawn once, shared by the windows open that show it.
+QImage& keptPanel() {
+    static QImage picture;
     return picture;
+}
+} // namespace
+
+QImage drawBasePanel() {
+    if (keptPanel().isNull()) keptPanel() = paintBasePanel();
+    return keptPanel();
+}
+
+void releaseUnusedBasePanel() {
+    // Only this copy is left: no window shows it any more.
+    if (keptPanel().isDetached()) keptPanel() = QImage();
 }

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QWidget>
+#include <functional>
 #include <type_traits>
 
 // Makes a control of a window in one line: a T on parent, named (its objectName) and placed at
@@ -44,8 +45,11 @@ class PictureBox : public QWidget {
 public:
     explicit PictureBox(QWidget* parent = nullptr);
 
-    const QImage& Picture() const { return picture_; }
+    const QImage& Picture() const;
     void setPicture(const QImage& picture);
+    // A picture of the given size drawn when it is first needed: one a hidden box may never show
+    // costs nothing until then.
+    void setPicture(QSize size, std::function<QImage()> draw);
     bool AutoSize() const { return autoSize_; }
     void setAutoSize(bool on);
     void setBackColor(const QColor& colour);
@@ -55,7 +59,9 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QImage picture_;
+    mutable QImage picture_;
+    mutable std::function<QImage()> draw_; // the picture, until it is drawn
+    QSize drawnSize_;
     QColor backColour_{Qt::white};
     bool autoSize_ = false;
 };
