@@ -211,6 +211,8 @@ private Q_SLOTS:
         QWidget window;
         auto* box = control<QPlainTextEdit>(&window, "Text1", 0, 0, 6000, 3000);
         window.show();
+        box->setPlainText("Abans: ");
+        box->moveCursor(QTextCursor::End);
         const QString page = catalanPage(20000);
         QList<int> added;
         connect(box->document(), &QTextDocument::contentsChange, box,
@@ -218,17 +220,22 @@ private Q_SLOTS:
         if (drop) {
             QMimeData data;
             data.setText(nfd(page));
-            QDropEvent event(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            const QPoint end = box->cursorRect().center();
+            QDragEnterEvent enter(end, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(box->viewport(), &enter);
+            QDragMoveEvent move(end, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(box->viewport(), &move);
+            QDropEvent event(end, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
             QApplication::sendEvent(box->viewport(), &event);
         } else {
             QApplication::clipboard()->setText(nfd(page));
             box->paste();
         }
-        QVERIFY(box->toPlainText() == page);
+        QVERIFY(box->toPlainText() == "Abans: " + page);
         QCOMPARE(added.size(), 1);
         QCOMPARE(added.first(), int(page.size()));
         box->undo();
-        QCOMPARE(box->toPlainText(), QString());
+        QCOMPARE(box->toPlainText(), QString("Abans: "));
     }
 
     void lineEditKeepsItComposed() {
