@@ -33,14 +33,16 @@ const QImage& PictureBox::Picture() const {
 
 void PictureBox::setPicture(const QImage& picture) {
     draw_ = nullptr;
+    paint_ = nullptr;
     picture_ = picture;
     if (autoSize_ && !picture_.isNull()) resize(picture_.size());
     update();
 }
 
-void PictureBox::setPicture(QSize size, std::function<QImage()> draw) {
+void PictureBox::setPicture(QSize size, std::function<QImage()> draw, std::function<void(QPainter&)> paint) {
     picture_ = QImage();
     draw_ = std::move(draw);
+    paint_ = std::move(paint);
     drawnSize_ = size;
     if (autoSize_ && !size.isEmpty()) resize(size);
     update();
@@ -63,6 +65,18 @@ void PictureBox::paintEvent(QPaintEvent* event) {
     // Painted rectangle by rectangle of what is to be painted: a box under many controls is asked
     // for a region of many pieces, which the painter would otherwise clip pixel by pixel.
     const QRegion todo = event->region();
+    if (draw_ && paint_) {
+        const QRect pictureRect(QPoint(0, 0), drawnSize_);
+        for (const QRect& r : todo - pictureRect)
+            p.fillRect(r, backColour_);
+        for (const QRect& r : todo.intersected(pictureRect)) {
+            p.save();
+            p.setClipRect(r);
+            paint_(p);
+            p.restore();
+        }
+        return;
+    }
     const QImage& picture = Picture();
     const QRect pictureRect = picture.isNull() ? QRect() : QRect(QPoint(0, 0), picture.size());
     // The ground shows only where no opaque picture covers it.

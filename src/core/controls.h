@@ -19,6 +19,7 @@
 // is pasted or typed into it composed (core/textinput.h), and is made a ComposingTextEdit; a push
 // button is made a PushButton.
 class PushButton;
+class QPainter;
 template <class T> T* control(QWidget* parent, const char* name) {
     using Made =
         std::conditional_t<std::is_same_v<T, QPushButton>, PushButton,
@@ -48,8 +49,9 @@ public:
     const QImage& Picture() const;
     void setPicture(const QImage& picture);
     // A picture of the given size drawn when it is first needed: one a hidden box may never show
-    // costs nothing until then.
-    void setPicture(QSize size, std::function<QImage()> draw);
+    // costs nothing until then. With paint, the box paints it itself (at its origin) until it is
+    // asked for the picture.
+    void setPicture(QSize size, std::function<QImage()> draw, std::function<void(QPainter&)> paint = {});
     bool AutoSize() const { return autoSize_; }
     void setAutoSize(bool on);
     void setBackColor(const QColor& colour);
@@ -61,6 +63,7 @@ protected:
 private:
     mutable QImage picture_;
     mutable std::function<QImage()> draw_; // the picture, until it is drawn
+    std::function<void(QPainter&)> paint_; // paints it, until it is drawn
     QSize drawnSize_;
     QColor backColour_{Qt::white};
     bool autoSize_ = false;

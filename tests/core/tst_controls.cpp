@@ -259,6 +259,33 @@ private Q_SLOTS:
         QCOMPARE(draws, 1);
     }
 
+    // A box showing the panel paints it itself, pixel for pixel as the picture, also when asked
+    // for a region of many pieces, and draws the picture only when asked for it.
+    void basePanelPaintedAsItsPicture() {
+        PictureBox box;
+        box.setAutoSize(true);
+        showBasePanel(&box);
+        QCOMPARE(box.size(), QSize(BasePanelWidth, BasePanelHeight));
+        QImage whole(box.size(), QImage::Format_RGB32);
+        whole.fill(Qt::blue);
+        box.render(&whole);
+        QRegion pieces(box.rect());
+        for (const QRect& hole : {QRect(0, 0, 30, 30), QRect(100, 5, 300, 200), QRect(830, 570, 12, 9)})
+            pieces -= hole;
+        QImage holed(box.size(), QImage::Format_RGB32);
+        holed.fill(Qt::blue);
+        box.render(&holed, QPoint(), pieces);
+        const QImage picture = box.Picture().convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(picture.size(), box.size());
+        QVERIFY(whole == picture);
+        for (int y = 0; y < holed.height(); ++y)
+            for (int x = 0; x < holed.width(); ++x)
+                if (holed.pixel(x, y) !=
+                    (pieces.contains(QPoint(x, y)) ? picture.pixel(x, y) : qRgb(0, 0, 255)))
+                    QFAIL(qPrintable(QString("pixel %1,%2").arg(x).arg(y)));
+        QCOMPARE(picture.pixelColor(40, 40), BasePanelGround);
+    }
+
     // The windows' shared panel is drawn once while any window shows it, and let go once none does.
     void basePanelIsKeptWhileShown() {
         auto* box = new PictureBox;
