@@ -104,7 +104,6 @@ struct Runtime {
     bool ok = false;
     int sampleRate = 22050;
     QList<Voice> voices;  // [0] is Catalan
-    QByteArray current;   // the voice espeak-ng has set, empty when unsure
     std::mutex synthesis; // one utterance at a time, whichever engine asks
 };
 
@@ -140,19 +139,16 @@ Runtime& runtime(const QString& dataFolder) {
         const char* data = nullptr;
         speechLibraries().espeak_Info(&data);
         const QDir variants(QFile::decodeName(data ? data : "") + QStringLiteral("/voices/!v"));
-        // Each language is loaded once to learn that it is there (a load reads its dictionary
-        // again, even the one loaded already), the first of the menu last: it is the one spoken.
+        // Each language is loaded once to learn that it is there: a load reads its dictionary
+        // again, even the one loaded already.
         std::vector<const char*> languages;
         for (const VoiceChoice& c : voiceChoices)
             if (std::none_of(languages.begin(), languages.end(),
                              [&c](const char* l) { return std::strcmp(l, c.language) == 0; }))
-                languages.insert(languages.begin(), c.language);
+                languages.push_back(c.language);
         std::vector<const char*> present;
         for (const char* language : languages)
-            if (speechLibraries().espeak_ng_SetVoiceByName(language) == ENS_OK) {
-                present.push_back(language);
-                r.current = language;
-            }
+            if (speechLibraries().espeak_ng_SetVoiceByName(language) == ENS_OK) present.push_back(language);
         for (const VoiceChoice& c : voiceChoices) {
             if (std::none_of(present.begin(), present.end(),
                              [&c](const char* l) { return std::strcmp(l, c.language) == 0; }))
@@ -324,13 +320,8 @@ bool EspeakSpeech::synthesiseOn(const QString& text, int voice,
                                 const std::function<bool(const qint16*, int)>& sink) {
     Runtime& r = runtime();
     std::lock_guard lock(r.synthesis);
-    // Setting a voice reads its language's dictionary again: only a change of voice does.
-    const QByteArray& identifier = r.voices.at(voice).identifier;
-    if (identifier != r.current) {
-        r.current.clear();
-        if (speechLibraries().espeak_ng_SetVoiceByName(identifier.constData()) != ENS_OK) return false;
-        r.current = identifier;
-    }
+    if (speechLibraries().espeak_ng_SetVoiceByName(r.voices.at(voice).identifier.constData()) != ENS_OK)
+        return false;
     const QByteArray utf8 = text.toUtf8();
     currentSink = &sink;
     // Plain text, not markup: whatever a child types is spoken as it stands.

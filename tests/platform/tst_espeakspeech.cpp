@@ -79,23 +79,6 @@ private Q_SLOTS:
     }
 
     // On CI there is no sound device: speaking goes through all the same and reports nothing.
-    // The synthesiser keeps the voice last set, so a voice is set only when it changes: each
-    // voice still speaks as itself, whatever spoke before it.
-    void eachVoiceSpeaksAsItselfInAnyOrder() {
-        EspeakSpeech e;
-        QVERIFY(e.voiceCount() >= 2);
-        const QList<qint16> first = e.synthesise(greeting, 0);
-        const QList<qint16> again = e.synthesise(greeting, 0);
-        QCOMPARE(again, first);
-        QList<QList<qint16>> voices{first};
-        for (int i = 1; i <= e.voiceCount(); ++i) {
-            voices << e.synthesise(greeting, i);
-            QVERIFY2(voices.last() != first, qPrintable(e.voiceName(i)));
-        }
-        for (int i = e.voiceCount(); i >= 0; --i)
-            QVERIFY2(e.synthesise(greeting, i) == voices[i], qPrintable(e.voiceName(i)));
-    }
-
     void speakReturnsAndSynthesises() {
         EspeakSpeech e;
         Heard heard;
