@@ -23,15 +23,35 @@ void setColours(QWidget* w, QPalette::ColorRole groundRole, const QColor& ground
     w->setPalette(p);
 }
 
+const QImage& PictureBox::Picture() const {
+    if (draw_) {
+        picture_ = draw_();
+        draw_ = nullptr;
+    }
+    return picture_;
+}
+
 void PictureBox::setPicture(const QImage& picture) {
+    draw_ = nullptr;
+    paint_ = nullptr;
     picture_ = picture;
     if (autoSize_ && !picture_.isNull()) resize(picture_.size());
     update();
 }
 
+void PictureBox::setPicture(QSize size, std::function<QImage()> draw, std::function<void(QPainter&)> paint) {
+    picture_ = QImage();
+    draw_ = std::move(draw);
+    paint_ = std::move(paint);
+    drawnSize_ = size;
+    if (autoSize_ && !size.isEmpty()) resize(size);
+    update();
+}
+
 void PictureBox::setAutoSize(bool on) {
     autoSize_ = on;
-    if (autoSize_ && !picture_.isNull()) resize(picture_.size());
+    const QSize size = draw_ ? drawnSize_ : picture_.size();
+    if (autoSize_ && !size.isEmpty()) resize(size);
 }
 
 void PictureBox::setBackColor(const QColor& colour) {
@@ -45,18 +65,31 @@ void PictureBox::paintEvent(QPaintEvent* event) {
     // Painted rectangle by rectangle of what is to be painted: a box under many controls is asked
     // for a region of many pieces, which the painter would otherwise clip pixel by pixel.
     const QRegion todo = event->region();
-    const QRect pictureRect = picture_.isNull() ? QRect() : QRect(QPoint(0, 0), picture_.size());
+    if (draw_ && paint_) {
+        const QRect pictureRect(QPoint(0, 0), drawnSize_);
+        for (const QRect& r : todo - pictureRect)
+            p.fillRect(r, backColour_);
+        for (const QRect& r : todo.intersected(pictureRect)) {
+            p.save();
+            p.setClipRect(r);
+            paint_(p);
+            p.restore();
+        }
+        return;
+    }
+    const QImage& picture = Picture();
+    const QRect pictureRect = picture.isNull() ? QRect() : QRect(QPoint(0, 0), picture.size());
     // The ground shows only where no opaque picture covers it.
-    const bool covers = !picture_.isNull() && !picture_.hasAlphaChannel();
+    const bool covers = !picture.isNull() && !picture.hasAlphaChannel();
     for (const QRect& r : covers ? todo - pictureRect : todo)
         p.fillRect(r, backColour_);
-    if (picture_.isNull()) return;
-    if (picture_.devicePixelRatio() != 1.0) {
-        p.drawImage(0, 0, picture_);
+    if (picture.isNull()) return;
+    if (picture.devicePixelRatio() != 1.0) {
+        p.drawImage(0, 0, picture);
         return;
     }
     for (const QRect& r : todo.intersected(pictureRect))
-        p.drawImage(r.topLeft(), picture_, r);
+        p.drawImage(r.topLeft(), picture, r);
 }
 
 ImageBox::ImageBox(QWidget* parent) : QWidget(parent) {}

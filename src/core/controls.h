@@ -10,15 +10,20 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QWidget>
+#include <functional>
 #include <type_traits>
 
 // Makes a control of a window in one line: a T on parent, named (its objectName) and placed at
 // its design geometry in twips (a control with no designed place, such as a hidden holder of
 // state, leaves it out). Text, colours and handlers are set on the result. A text box keeps what
-// is pasted or typed into it composed (core/textinput.h); a push button is made a PushButton.
+// is pasted or typed into it composed (core/textinput.h), and is made a ComposingTextEdit; a push
+// button is made a PushButton.
 class PushButton;
+class QPainter;
 template <class T> T* control(QWidget* parent, const char* name) {
-    using Made = std::conditional_t<std::is_same_v<T, QPushButton>, PushButton, T>;
+    using Made =
+        std::conditional_t<std::is_same_v<T, QPushButton>, PushButton,
+                           std::conditional_t<std::is_same_v<T, QPlainTextEdit>, ComposingTextEdit, T>>;
     auto* c = new Made(parent);
     c->setObjectName(QLatin1String(name));
     prepareControl(c);
@@ -41,8 +46,12 @@ class PictureBox : public QWidget {
 public:
     explicit PictureBox(QWidget* parent = nullptr);
 
-    const QImage& Picture() const { return picture_; }
+    const QImage& Picture() const;
     void setPicture(const QImage& picture);
+    // A picture of the given size drawn when it is first needed: one a hidden box may never show
+    // costs nothing until then. With paint, the box paints it itself (at its origin) until it is
+    // asked for the picture.
+    void setPicture(QSize size, std::function<QImage()> draw, std::function<void(QPainter&)> paint = {});
     bool AutoSize() const { return autoSize_; }
     void setAutoSize(bool on);
     void setBackColor(const QColor& colour);
@@ -52,7 +61,10 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QImage picture_;
+    mutable QImage picture_;
+    mutable std::function<QImage()> draw_; // the picture, until it is drawn
+    std::function<void(QPainter&)> paint_; // paints it, until it is drawn
+    QSize drawnSize_;
     QColor backColour_{Qt::white};
     bool autoSize_ = false;
 };

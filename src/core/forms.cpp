@@ -1,4 +1,5 @@
 #include "core/forms.h"
+#include "core/basepanel.h"
 #include "core/centrewindow.h"
 #include "core/formwindow.h"
 #include "core/log.h"
@@ -138,6 +139,7 @@ void Forms::releaseFreedMemory() {
     trimPending_ = true;
     QTimer::singleShot(0, this, [this] {
         trimPending_ = false;
+        releaseUnusedBasePanel();
 #if defined(__GLIBC__)
         malloc_trim(0);
 #endif

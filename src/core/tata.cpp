@@ -49,6 +49,8 @@ void TATA::Form_Unload(bool&) {
 }
 
 void SpeakText(Services& services, const QString& text, const QWidget* from) {
+    // The first time, the synthesiser readies itself while the speech window is made.
+    services.speech.prepare();
     TATA& tata = services.forms.get<TATA>();
     tata.labios.stop();
     tata.speaker = from;

@@ -278,6 +278,20 @@ bool keepsStorable(const QPlainTextEdit* box) {
     return composer && composer->storable;
 }
 
+void ComposingTextEdit::insertFromMimeData(const QMimeData* source) {
+    // The box takes only the text of what is pasted or dropped.
+    if (source && source->hasText()) {
+        const QString text = source->text();
+        if (!isNfc(text)) {
+            QMimeData composed;
+            composed.setText(toNfc(text));
+            QPlainTextEdit::insertFromMimeData(&composed);
+            return;
+        }
+    }
+    QPlainTextEdit::insertFromMimeData(source);
+}
+
 void keepComposed(QLineEdit* box) {
     if (!box) return;
     QObject::connect(box, &QLineEdit::textChanged, box, [box](const QString& text) {

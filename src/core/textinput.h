@@ -1,13 +1,14 @@
 #pragma once
 #include "platform/composedtext.h"
 
+#include <QPlainTextEdit>
 #include <QString>
 #include <QValidator>
 #include <functional>
 
 class QLineEdit;
+class QMimeData;
 class QObject;
-class QPlainTextEdit;
 class QWidget;
 
 // The text without the spaces at either end; tabs and line breaks stay, as typed answers and word
@@ -18,6 +19,17 @@ QString withoutEndSpaces(const QString& text);
 // after it as before.
 void keepComposed(QPlainTextEdit* box);
 void keepComposed(QLineEdit* box);
+
+// A text box whose pasted and dropped text is composed before it goes in: composed once it is in,
+// a long paste would be laid into the document twice. The control helper makes every text box
+// one; what is typed or set is composed by keepComposed as in any box.
+class ComposingTextEdit : public QPlainTextEdit {
+public:
+    using QPlainTextEdit::QPlainTextEdit;
+
+protected:
+    void insertFromMimeData(const QMimeData* source) override;
+};
 
 // Takes back the text a change added to a box, from where the change ended towards its start, a
 // whole character at a time, until the excess (stored characters, a line break counting two) is

@@ -182,7 +182,7 @@ QString Form13::answerText(const Item& item) {
 }
 
 void Form13::Form_Load() {
-    Picture1->setPicture(drawBasePanel());
+    showBasePanel(Picture1);
     Picture1->setAutoSize(true);
     for (QComboBox* combo : {Combo1, Combo2})
         combo->addItems(ProvinceList);

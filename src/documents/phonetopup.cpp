@@ -59,7 +59,7 @@ movile::movile(Services& services) : Form(services) {
     Label5 = control<QLabel>(this, "Label5", 2835, 7650, 7125, 915);
     Label5->raise();
 
-    base->setPicture(drawBasePanel());
+    showBasePanel(base);
     Picture1->setBackColor(QGuiApplication::palette().color(QPalette::Base));
     const QStringList captions{QStringLiteral("DADES"), QStringLiteral("TELÈFON:"),
                                QStringLiteral("QUANTITAT:"), QStringLiteral("OPERADORA:")};

@@ -1,9 +1,12 @@
 #include "platform/espeakspeech.h"
+#include "platform/lazylibrary.h"
 
 #include <QDir>
 #include <QFile>
 #include <QLoggingCategory>
+#include <algorithm>
 #include <alsa/error.h>
+#include <cstring>
 #include <espeak-ng/espeak_ng.h>
 #include <future>
 #include <pcaudiolib/audio.h>
@@ -12,6 +15,62 @@
 Q_LOGGING_CATEGORY(lcSpeech, "taudrin.speech", QtInfoMsg)
 
 namespace {
+
+// The functions of espeak-ng, of its sound output (pcaudiolib) and of ALSA used here, opened when
+// speech is first readied (lazylibrary.h).
+// clang-format off
+#define ESPEAK_FUNCTIONS(X) \
+    X(espeak_Info) \
+    X(espeak_SetSynthCallback) \
+    X(espeak_ng_ClearErrorContext) \
+    X(espeak_ng_GetSampleRate) \
+    X(espeak_ng_Initialize) \
+    X(espeak_ng_InitializeOutput) \
+    X(espeak_ng_InitializePath) \
+    X(espeak_ng_SetVoiceByName) \
+    X(espeak_ng_Synthesize)
+#define PCAUDIO_FUNCTIONS(X) \
+    X(audio_object_close) \
+    X(audio_object_destroy) \
+    X(audio_object_drain) \
+    X(audio_object_flush) \
+    X(audio_object_open) \
+    X(audio_object_write) \
+    X(create_audio_device_object)
+#define ALSA_FUNCTIONS(X) \
+    X(snd_lib_error_set_handler)
+// clang-format on
+struct SpeechLibraries {
+#define SPEECH_MEMBER(name) decltype(&::name) name = nullptr;
+    ESPEAK_FUNCTIONS(SPEECH_MEMBER)
+    PCAUDIO_FUNCTIONS(SPEECH_MEMBER)
+    ALSA_FUNCTIONS(SPEECH_MEMBER)
+#undef SPEECH_MEMBER
+    bool ok = false;
+};
+
+const SpeechLibraries& speechLibraries() {
+    static const SpeechLibraries libraries = [] {
+        SpeechLibraries l;
+        void* espeak = openLibrary("libespeak-ng.so.1");
+        void* pcaudio = openLibrary("libpcaudio.so.0");
+        void* alsa = openLibrary("libasound.so.2");
+        l.ok = espeak && pcaudio && alsa;
+#define SPEECH_RESOLVE(library, name) l.ok = resolve(library, l.name, #name) && l.ok;
+#define ESPEAK_RESOLVE(name) SPEECH_RESOLVE(espeak, name)
+#define PCAUDIO_RESOLVE(name) SPEECH_RESOLVE(pcaudio, name)
+#define ALSA_RESOLVE(name) SPEECH_RESOLVE(alsa, name)
+        ESPEAK_FUNCTIONS(ESPEAK_RESOLVE)
+        PCAUDIO_FUNCTIONS(PCAUDIO_RESOLVE)
+        ALSA_FUNCTIONS(ALSA_RESOLVE)
+#undef ESPEAK_RESOLVE
+#undef PCAUDIO_RESOLVE
+#undef ALSA_RESOLVE
+#undef SPEECH_RESOLVE
+        return l;
+    }();
+    return libraries;
+}
 
 // The voices offered, in menu order. Item 0 is the voice used until one is chosen.
 struct VoiceChoice {
@@ -61,22 +120,39 @@ Runtime& runtime(const QString& dataFolder) {
     static Runtime r;
     static std::once_flag once;
     std::call_once(once, [&] {
+        if (!speechLibraries().ok) {
+            qCDebug(lcSpeech) << "no speech library, speech stays silent";
+            return;
+        }
         const QByteArray path = QFile::encodeName(dataFolder);
-        espeak_ng_InitializePath(dataFolder.isEmpty() ? nullptr : path.constData());
+        speechLibraries().espeak_ng_InitializePath(dataFolder.isEmpty() ? nullptr : path.constData());
         espeak_ng_ERROR_CONTEXT context = nullptr;
-        const espeak_ng_STATUS status = espeak_ng_Initialize(&context);
-        espeak_ng_ClearErrorContext(&context);
+        const espeak_ng_STATUS status = speechLibraries().espeak_ng_Initialize(&context);
+        speechLibraries().espeak_ng_ClearErrorContext(&context);
         if (status != ENS_OK) {
             qCDebug(lcSpeech) << "no voice data, speech stays silent" << Qt::hex << status;
             return;
         }
         // Blocks of 100 ms: a stop or a new utterance takes effect within one block.
-        if (espeak_ng_InitializeOutput(ENOUTPUT_MODE_SYNCHRONOUS, 100, nullptr) != ENS_OK) return;
+        if (speechLibraries().espeak_ng_InitializeOutput(ENOUTPUT_MODE_SYNCHRONOUS, 100, nullptr) != ENS_OK)
+            return;
         const char* data = nullptr;
-        espeak_Info(&data);
+        speechLibraries().espeak_Info(&data);
         const QDir variants(QFile::decodeName(data ? data : "") + QStringLiteral("/voices/!v"));
+        // Each language is loaded once to learn that it is there: a load reads its dictionary
+        // again, even the one loaded already.
+        std::vector<const char*> languages;
+        for (const VoiceChoice& c : voiceChoices)
+            if (std::none_of(languages.begin(), languages.end(),
+                             [&c](const char* l) { return std::strcmp(l, c.language) == 0; }))
+                languages.push_back(c.language);
+        std::vector<const char*> present;
+        for (const char* language : languages)
+            if (speechLibraries().espeak_ng_SetVoiceByName(language) == ENS_OK) present.push_back(language);
         for (const VoiceChoice& c : voiceChoices) {
-            if (espeak_ng_SetVoiceByName(c.language) != ENS_OK) continue;
+            if (std::none_of(present.begin(), present.end(),
+                             [&c](const char* l) { return std::strcmp(l, c.language) == 0; }))
+                continue;
             // espeak-ng quietly ignores a missing variant, so look for its file.
             if (c.variant && !variants.exists(QString::fromLatin1(c.variant))) continue;
             QByteArray id(c.language);
@@ -88,8 +164,8 @@ Runtime& runtime(const QString& dataFolder) {
             r.voices.clear();
             return;
         }
-        espeak_SetSynthCallback(&synthCallback);
-        r.sampleRate = espeak_ng_GetSampleRate();
+        speechLibraries().espeak_SetSynthCallback(&synthCallback);
+        r.sampleRate = speechLibraries().espeak_ng_GetSampleRate();
         r.ok = true;
     });
     return r;
@@ -244,11 +320,12 @@ bool EspeakSpeech::synthesiseOn(const QString& text, int voice,
                                 const std::function<bool(const qint16*, int)>& sink) {
     Runtime& r = runtime();
     std::lock_guard lock(r.synthesis);
-    if (espeak_ng_SetVoiceByName(r.voices.at(voice).identifier.constData()) != ENS_OK) return false;
+    if (speechLibraries().espeak_ng_SetVoiceByName(r.voices.at(voice).identifier.constData()) != ENS_OK)
+        return false;
     const QByteArray utf8 = text.toUtf8();
     currentSink = &sink;
     // Plain text, not markup: whatever a child types is spoken as it stands.
-    const espeak_ng_STATUS status = espeak_ng_Synthesize(
+    const espeak_ng_STATUS status = speechLibraries().espeak_ng_Synthesize(
         utf8.constData(), size_t(utf8.size()) + 1, 0, POS_CHARACTER, 0, espeakCHARS_UTF8, nullptr, nullptr);
     currentSink = nullptr;
     return status == ENS_OK;
@@ -273,15 +350,15 @@ void EspeakSpeech::say(const Request& request) {
     // Draining also starts a short utterance that did not fill the device's buffer; one cut
     // short gives way at once to the next.
     if (current())
-        audio_object_drain(audio_);
+        speechLibraries().audio_object_drain(audio_);
     else
-        audio_object_flush(audio_);
+        speechLibraries().audio_object_flush(audio_);
     audioHoldsSamples_ = false;
 }
 
 void EspeakSpeech::play(const qint16* samples, int count) {
     if (!audio_) return;
-    if (audio_object_write(audio_, samples, size_t(count) * sizeof(qint16)) != 0) {
+    if (speechLibraries().audio_object_write(audio_, samples, size_t(count) * sizeof(qint16)) != 0) {
         // The device went away: the rest of the utterance goes unheard.
         closeAudio();
         audioFailedAt_ = std::chrono::steady_clock::now();
@@ -296,15 +373,15 @@ bool EspeakSpeech::openAudio() {
     const auto now = std::chrono::steady_clock::now();
     if (audioFailedAt_ && now - *audioFailedAt_ < std::chrono::seconds(30)) return false;
     static std::once_flag quiet;
-    std::call_once(quiet, [] { snd_lib_error_set_handler(&quietAlsa); });
-    audio_object* audio = create_audio_device_object(nullptr, "Taudrin", "Taudrin'veu");
-    if (audio &&
-        audio_object_open(audio, AUDIO_OBJECT_FORMAT_S16LE, uint32_t(runtime().sampleRate), 1) == 0) {
+    std::call_once(quiet, [] { speechLibraries().snd_lib_error_set_handler(&quietAlsa); });
+    audio_object* audio = speechLibraries().create_audio_device_object(nullptr, "Taudrin", "Taudrin'veu");
+    if (audio && speechLibraries().audio_object_open(audio, AUDIO_OBJECT_FORMAT_S16LE,
+                                                     uint32_t(runtime().sampleRate), 1) == 0) {
         audio_ = audio;
         audioFailedAt_.reset();
         return true;
     }
-    if (audio) audio_object_destroy(audio);
+    if (audio) speechLibraries().audio_object_destroy(audio);
     qCDebug(lcSpeech) << "no sound device";
     audioFailedAt_ = now;
     return false;
@@ -312,8 +389,8 @@ bool EspeakSpeech::openAudio() {
 
 void EspeakSpeech::closeAudio() {
     if (!audio_) return;
-    audio_object_close(audio_);
-    audio_object_destroy(audio_);
+    speechLibraries().audio_object_close(audio_);
+    speechLibraries().audio_object_destroy(audio_);
     audio_ = nullptr;
     audioHoldsSamples_ = false;
 }

@@ -47,7 +47,7 @@ form1::form1(Services& services) : MainForm(services) {
     Label3->hide();
     Label6->hide();
     base->setAutoSize(true);
-    base->setPicture(drawBasePanel());
+    showBasePanel(base);
     base->hide();
     Frame1->hide();
     GRANDE->setAutoSize(true);

@@ -5,7 +5,7 @@
 #include <QMouseEvent>
 #include <QTextCursor>
 
-CopyTypingBox::CopyTypingBox(QWidget* parent) : QPlainTextEdit(parent) {
+CopyTypingBox::CopyTypingBox(QWidget* parent) : ComposingTextEdit(parent) {
     // A tab the model can't hold would only fail the check: Tab moves on, as in the other boxes.
     setTabChangesFocus(true);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -1,11 +1,13 @@
 #pragma once
+#include "core/textinput.h"
+
 #include <QPlainTextEdit>
 #include <QPointF>
 
 // The copy-typing box: a multiline text box that reports each key as it goes down (before the box
 // handles it) and as it comes up (after), its double clicks, and every pointer move over it, with
 // or without a button held.
-class CopyTypingBox : public QPlainTextEdit {
+class CopyTypingBox : public ComposingTextEdit {
     Q_OBJECT
 public:
     explicit CopyTypingBox(QWidget* parent = nullptr);

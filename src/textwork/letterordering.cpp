@@ -65,7 +65,7 @@ Form26::Form26(Services& services) : MainForm(services) {
     pintar[2] = control<PictureBox>(base, "pintar_2");
     File2 = control<QListWidget>(base, "File2", 2040, 1020, 2910, 1950);
 
-    base->setPicture(drawBasePanel());
+    showBasePanel(base);
     List1->setFont(designFont("Courier New", 12, true));
     Frame1->setFrameStyle(QFrame::Box | QFrame::Sunken);
     const QColor face3d = QGuiApplication::palette().color(QPalette::Button);

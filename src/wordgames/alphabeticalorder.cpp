@@ -64,7 +64,7 @@ formk::formk(Services& services) : Form(services) {
     }
 
     base->setAutoSize(true);
-    base->setPicture(drawBasePanel());
+    showBasePanel(base);
     for (QPushButton* button : Command1)
         button->setFont(courierBold(ButtonPointSize));
     QFont listFont(QStringLiteral("MS Sans Serif"));

@@ -80,7 +80,7 @@ Form15::Form15(Services& services) : Form(services) {
 
 void Form15::Form_Load() {
     Picture3->setAutoSize(true);
-    Picture3->setPicture(drawBasePanel());
+    showBasePanel(Picture3);
     for (QLineEdit* box : Text1)
         box->clear();
 }

@@ -61,7 +61,7 @@ trobass::trobass(Services& services) : MainForm(services) {
     QPalette background = client->palette();
     background.setColor(QPalette::Window, QColor(50, 50, 50));
     client->setPalette(background);
-    Picture1->setPicture(drawBasePanel());
+    showBasePanel(Picture1);
     QFont target(QStringLiteral("Courier New"), 48);
     Text1->setFont(target);
     Text1->setAlignment(Qt::AlignCenter);

@@ -131,7 +131,7 @@ amaga::amaga(Services& services) : MainForm(services) {
 void amaga::Form_Load() {
     Picture3->setVisible(services.state.SpeechFlag() == 1);
     Picture1->setAutoSize(true);
-    Picture1->setPicture(drawBasePanel());
+    showBasePanel(Picture1);
     centreOnScreen(this);
 }
 

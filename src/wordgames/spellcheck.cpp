@@ -32,7 +32,7 @@ dicci::dicci(Services& services) : Form(services) {
 
 void dicci::Form_Load() {
     Picture1->setAutoSize(true);
-    Picture1->setPicture(drawBasePanel());
+    showBasePanel(Picture1);
 }
 
 void dicci::Form_Unload(bool&) {

@@ -126,7 +126,7 @@ palabrejas::palabrejas(Services& services) : MainForm(services) {
     }
 
     base = control<PictureBox>(client, "base", 1380, 540, 12630, 8685);
-    base->setPicture(drawBasePanel());
+    showBasePanel(base);
     Shape1 = control<QFrame>(base, "Shape1", 1215, 3630, 7350, 3120);
     for (int i = 0; i < TypewriterBoxCount; ++i) {
         const QByteArray model = "Text1_" + QByteArray::number(i);

@@ -101,7 +101,7 @@ escritors::escritors(Services& services) : MainForm(services) {
         strip->setPicture(colourStripImage());
     Picture5->setPicture(pageAndArrowImage());
     Picture6->setPicture(lipsImage());
-    const QColor panel = drawBasePanel().pixelColor(40, 40);
+    const QColor panel = BasePanelGround;
     for (PictureBox* box : {Picture2, Picture1, Picture5, Picture6})
         box->setBackColor(panel);
     Picture6->setCursor(Qt::PointingHandCursor);
@@ -201,7 +201,7 @@ void escritors::Form_Load() {
     back.setColor(QPalette::Window, BackColour);
     client->setPalette(back);
     Picture8->setAutoSize(true);
-    Picture8->setPicture(drawBasePanel());
+    showBasePanel(Picture8);
 
     Picture6->hide();
     if (services.state.SpeechFlag() == 1) Picture6->show();

@@ -2,6 +2,7 @@
 // shares its palette with the style, the swatch button that stands for a style sheet, the scroll bar that
 // keeps its picture at rest, and the picture box that paints its ground only where its picture leaves it
 // bare.
+#include "core/basepanel.h"
 #include "core/controls.h"
 #include "core/fonts.h"
 #include "core/formwindow.h"
@@ -221,6 +222,83 @@ private Q_SLOTS:
                                                                       : qRgb(0, 128, 0);
                 if (shown.pixel(x, y) != expected) QFAIL(qPrintable(QString("pixel %1,%2").arg(x).arg(y)));
             }
+    }
+
+    // A picture drawn when first needed: the box takes its size at once, draws it once, at its
+    // first paint or when asked for it, and a picture set afterwards replaces it undrawn.
+    void pictureBoxDrawsItsPictureWhenNeeded_data() {
+        QTest::addColumn<bool>("paintFirst");
+        QTest::newRow("painted") << true;
+        QTest::newRow("asked for") << false;
+    }
+    void pictureBoxDrawsItsPictureWhenNeeded() {
+        QFETCH(bool, paintFirst);
+        int draws = 0;
+        const auto draw = [&draws] {
+            ++draws;
+            QImage picture(20, 10, QImage::Format_RGB32);
+            picture.fill(Qt::red);
+            return picture;
+        };
+        PictureBox box;
+        box.setAutoSize(true);
+        box.setPicture(QSize(20, 10), draw);
+        QCOMPARE(box.size(), QSize(20, 10));
+        QCOMPARE(draws, 0);
+        if (paintFirst) QCOMPARE(box.grab().toImage().pixelColor(5, 5), QColor(Qt::red));
+        QCOMPARE(box.Picture().size(), QSize(20, 10));
+        QCOMPARE(box.grab().toImage().pixelColor(19, 9), QColor(Qt::red));
+        QCOMPARE(draws, 1);
+
+        box.setPicture(QSize(20, 10), draw);
+        QImage blue(30, 15, QImage::Format_RGB32);
+        blue.fill(Qt::blue);
+        box.setPicture(blue);
+        QCOMPARE(box.size(), QSize(30, 15));
+        QCOMPARE(box.grab().toImage().pixelColor(25, 12), QColor(Qt::blue));
+        QCOMPARE(draws, 1);
+    }
+
+    // A box showing the panel paints it itself, pixel for pixel as the picture, also when asked
+    // for a region of many pieces, and draws the picture only when asked for it.
+    void basePanelPaintedAsItsPicture() {
+        PictureBox box;
+        box.setAutoSize(true);
+        showBasePanel(&box);
+        QCOMPARE(box.size(), QSize(BasePanelWidth, BasePanelHeight));
+        QImage whole(box.size(), QImage::Format_RGB32);
+        whole.fill(Qt::blue);
+        box.render(&whole);
+        QRegion pieces(box.rect());
+        for (const QRect& hole : {QRect(0, 0, 30, 30), QRect(100, 5, 300, 200), QRect(830, 570, 12, 9)})
+            pieces -= hole;
+        QImage holed(box.size(), QImage::Format_RGB32);
+        holed.fill(Qt::blue);
+        box.render(&holed, QPoint(), pieces);
+        const QImage picture = box.Picture().convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(picture.size(), box.size());
+        QVERIFY(whole == picture);
+        for (int y = 0; y < holed.height(); ++y)
+            for (int x = 0; x < holed.width(); ++x)
+                if (holed.pixel(x, y) !=
+                    (pieces.contains(QPoint(x, y)) ? picture.pixel(x, y) : qRgb(0, 0, 255)))
+                    QFAIL(qPrintable(QString("pixel %1,%2").arg(x).arg(y)));
+        QCOMPARE(picture.pixelColor(40, 40), BasePanelGround);
+    }
+
+    // The windows' shared panel is drawn once while any window shows it, and let go once none does.
+    void basePanelIsKeptWhileShown() {
+        auto* box = new PictureBox;
+        box->setPicture(drawBasePanel());
+        const qint64 shown = box->Picture().cacheKey();
+        releaseUnusedBasePanel();
+        QCOMPARE(drawBasePanel().cacheKey(), shown);
+        delete box;
+        releaseUnusedBasePanel();
+        const QImage again = drawBasePanel();
+        QVERIFY(again.cacheKey() != shown);
+        QCOMPARE(again.size(), QSize(BasePanelWidth, BasePanelHeight));
+        QCOMPARE(again.pixelColor(40, 40), QColor(250, 244, 226));
     }
 };
 

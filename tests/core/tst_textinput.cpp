@@ -199,6 +199,45 @@ private Q_SLOTS:
         }
     }
 
+    // A decomposed paste or drop goes into the document once, composed already: composed after it
+    // went in, a long paste was laid into the box a second time.
+    void decomposedPasteGoesInOnceComposed_data() {
+        QTest::addColumn<bool>("drop");
+        QTest::newRow("paste") << false;
+        QTest::newRow("drop") << true;
+    }
+    void decomposedPasteGoesInOnceComposed() {
+        QFETCH(bool, drop);
+        QWidget window;
+        auto* box = control<QPlainTextEdit>(&window, "Text1", 0, 0, 6000, 3000);
+        window.show();
+        box->setPlainText("Abans: ");
+        box->moveCursor(QTextCursor::End);
+        const QString page = catalanPage(20000);
+        QList<int> added;
+        connect(box->document(), &QTextDocument::contentsChange, box,
+                [&added](int, int, int charsAdded) { added << charsAdded; });
+        if (drop) {
+            QMimeData data;
+            data.setText(nfd(page));
+            const QPoint end = box->cursorRect().center();
+            QDragEnterEvent enter(end, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(box->viewport(), &enter);
+            QDragMoveEvent move(end, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(box->viewport(), &move);
+            QDropEvent event(end, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(box->viewport(), &event);
+        } else {
+            QApplication::clipboard()->setText(nfd(page));
+            box->paste();
+        }
+        QVERIFY(box->toPlainText() == "Abans: " + page);
+        QCOMPARE(added.size(), 1);
+        QCOMPARE(added.first(), int(page.size()));
+        box->undo();
+        QCOMPARE(box->toPlainText(), QString("Abans: "));
+    }
+
     void lineEditKeepsItComposed() {
         QWidget window;
         auto* box = control<QLineEdit>(&window, "Text2", 0, 0, 3000, 400);
