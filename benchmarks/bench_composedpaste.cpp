@@ -41,8 +41,7 @@ QString shippedCatalan(qsizetype bytes) {
     }
     if (sample.isEmpty()) return {};
     const qsizetype sampleBytes = sample.toUtf8().size();
-    QString text = sample.repeated(bytes / sampleBytes + 1);
-    return text;
+    return sample.repeated(bytes / sampleBytes + 1);
 }
 
 // Pastes the text into an emptied box; the time until the box holds it composed, or -1 when it
