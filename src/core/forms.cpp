@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QPixmapCache>
 #include <QTimer>
 #if defined(__GLIBC__)
 #include <malloc.h>
@@ -140,6 +141,8 @@ void Forms::releaseFreedMemory() {
     QTimer::singleShot(0, this, [this] {
         trimPending_ = false;
         releaseUnusedBasePanel();
+        // Qt's pixmap cache keeps the style's pictures of the windows closed too.
+        QPixmapCache::clear();
 #if defined(__GLIBC__)
         malloc_trim(0);
 #endif

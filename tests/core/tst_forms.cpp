@@ -1,10 +1,13 @@
 // The window registry: one instance per class, hidden loading, show or raise, unload on close.
+#include "core/basepanel.h"
 #include "core/centrewindow.h"
 #include "core/formwindow.h"
 #include "testservices.h"
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QPixmapCache>
+#include <QPointer>
 #include <QScreen>
 #include <QTest>
 #include <QWindow>
@@ -96,6 +99,21 @@ private Q_SLOTS:
         probe& b = t.forms().show<probe>();
         QCOMPARE(b.Label1->text(), QString("Label1"));
         QCOMPARE(probe::loads, 2);
+    }
+
+    // A window gone, what only closed windows used goes too: the shared cream panel no window
+    // holds and the style's pictures in Qt's pixmap cache.
+    void closedWindowsLeaveNoPicturesKept() {
+        TestServices t;
+        QPixmap stylePicture(16, 16);
+        stylePicture.fill(Qt::red);
+        QPixmapCache::insert(QStringLiteral("style picture"), stylePicture);
+        const qint64 panel = drawBasePanel().cacheKey();
+        QPointer<probe> window(&t.forms().show<probe>());
+        QVERIFY(window->close());
+        QTRY_VERIFY(window.isNull());
+        QTRY_VERIFY(!QPixmapCache::find(QStringLiteral("style picture"), &stylePicture));
+        QVERIFY(drawBasePanel().cacheKey() != panel);
     }
 
     void unloadOfHiddenWindowRunsItsHandler() {
