@@ -9,8 +9,9 @@ class QTextDocument;
 //
 // What is kept: paragraphs with their alignment and indents, runs with font, size (to the half
 // point), bold, italic, underline, struck-out, raised or lowered, capitals and colour, tabs, line
-// breaks, pictures at their shown size, links, and footnotes and endnotes. The background of the
-// text area belongs to the editor, so it is neither written nor read.
+// breaks, pictures at their shown size (a JPEG photo as its own bytes while it is unchanged),
+// links, footnotes and endnotes, and the text of text boxes as paragraphs where they are anchored.
+// The background of the text area belongs to the editor, so it is neither written nor read.
 namespace rtf {
 
 // Footnotes and endnotes in the document: each note's number, raised, where it is anchored, and
