@@ -9,8 +9,9 @@ class QTextDocument;
 //
 // What is kept: paragraphs with their alignment and indents, runs with font, size (to the half
 // point), bold, italic, underline, struck-out, raised or lowered, capitals and colour, tabs, line
-// breaks, pictures at their shown size, links, and footnotes and endnotes. The background of the
-// text area belongs to the editor, so it is neither written nor read.
+// breaks, pictures at their shown size (a JPEG photo as its own bytes while it is unchanged),
+// links, footnotes and endnotes, and the text of text boxes as paragraphs where they are anchored.
+// The background of the text area belongs to the editor, so it is neither written nor read.
 namespace rtf {
 
 // Footnotes and endnotes in the document: each note's number, raised, where it is anchored, and
@@ -21,7 +22,20 @@ enum NoteProperty : int {
     NoteMark,      // characters: the note's own number at the start of its text
     NoteParagraph, // paragraphs: the number of the note they are the text of
     NoteIsEndnote, // paragraphs: true for an endnote's
+    NoteLabel,     // characters: how the note's number shows ("1", "i"), at its anchor and its text
+    NoteStyle,     // paragraphs: how notes of their kind are numbered, a NoteNumbering
 };
+
+// Footnotes and endnotes are numbered apart, each in a style of their own: by default footnotes
+// 1, 2, 3 and endnotes i, ii, iii.
+enum class NoteNumbering : int { Arabic, LowerAlpha, UpperAlpha, LowerRoman, UpperRoman };
+// The label of the nth note (from 1) of a kind numbered so.
+QString noteLabel(NoteNumbering numbering, int n);
+
+// After an edit that put `added` characters at `position`: paragraphs it made after the end of
+// the last note's text are the document's own (a new paragraph takes the format of the one it
+// was split from, note or not). A paragraph split in the middle stays in its note.
+void keepNewParagraphsOutOfNotes(QTextDocument& document, int position, int added);
 
 // Replaces the document's content with the rich text in bytes. Bytes that are not rich text
 // (not starting with "{\rtf") give false and leave the document untouched; anything else is read
@@ -35,6 +49,11 @@ QByteArray write(const QTextDocument& document);
 // The file forms of the two: false when the file can't be read or isn't rich text (the document
 // is then untouched), or when it can't be written (the old file is then kept as it was).
 bool load(const QString& path, QTextDocument& document);
+
+// A document takes in memory many times its file's size (its text, formats and layout): a file
+// whose document would take more than the memory available is refused before it is read.
+constexpr qint64 MemoryPerFileByte = 16;
+bool fitsInMemory(qint64 fileSize, qint64 availableMemory);
 bool save(const QString& path, const QTextDocument& document);
 
 } // namespace rtf

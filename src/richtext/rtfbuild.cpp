@@ -3,6 +3,7 @@
 #include "richtext/richtext.h"
 #include "richtext/rtfreadmodel.h"
 
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QUrl>
@@ -115,6 +116,7 @@ void buildDocument(const ReadDocument& read, QTextDocument& doc) {
         if (para.note > 0) {
             bf.setProperty(NoteParagraph, para.note);
             if (para.endnote) bf.setProperty(NoteIsEndnote, true);
+            bf.setProperty(NoteStyle, int(para.endnote ? read.endnotes : read.footnotes));
         }
         const QTextCharFormat& mark = format(para.mark);
         if (i == 0) {
@@ -125,7 +127,11 @@ void buildDocument(const ReadDocument& read, QTextDocument& doc) {
         }
         for (const Run& run : para.runs) {
             QTextCharFormat f = format(run.key);
-            if (run.key.note > 0) f.setProperty(para.note > 0 ? NoteMark : NoteAnchor, run.key.note);
+            if (run.key.note > 0) {
+                f.setProperty(para.note > 0 ? NoteMark : NoteAnchor, run.key.note);
+                if (size_t(run.key.note) <= read.noteLabels.size())
+                    f.setProperty(NoteLabel, read.noteLabels[size_t(run.key.note - 1)]);
+            }
             if (run.picture < 0) {
                 // Composed, as all text that comes in: word processors may write accents apart.
                 cursor.insertText(composed(run.text), f);
@@ -135,6 +141,9 @@ void buildDocument(const ReadDocument& read, QTextDocument& doc) {
             if (picture.image.isNull()) continue;
             const QString name = QStringLiteral("rtf-picture-%1").arg(++named);
             doc.addResource(QTextDocument::ImageResource, QUrl(name), picture.image);
+            if (const PendingPicture& p = read.pictures[size_t(run.picture)]; p.kind == PictureKind::Jpeg)
+                doc.addResource(QTextDocument::UserResource, originalPictureUrl(name),
+                                QVariantList{p.data, picture.image.cacheKey()});
             QTextImageFormat image;
             image.merge(f);
             image.setName(name);
@@ -145,6 +154,29 @@ void buildDocument(const ReadDocument& read, QTextDocument& doc) {
     }
     cursor.endEditBlock();
     doc.setUndoRedoEnabled(undo);
+}
+
+void keepNewParagraphsOutOfNotes(QTextDocument& document, int position, int added) {
+    if (added <= 0) return;
+    const QTextBlock split = document.findBlock(position);
+    if (!split.isValid() || split.blockFormat().intProperty(NoteParagraph) == 0) return;
+    const QTextBlock last = document.findBlock(position + added);
+    // Split at its end: nothing of the note's text went into the new paragraphs.
+    if (last == split || last.position() + last.length() - 1 != position + added) return;
+    for (QTextBlock b = last.next(); b.isValid(); b = b.next())
+        if (b.blockFormat().intProperty(NoteParagraph) != 0) return; // not after the last note
+    QTextCursor edit(&document);
+    edit.joinPreviousEditBlock(); // one step with the edit, to undo
+    for (QTextBlock b = split.next(); b.isValid() && b.position() <= last.position(); b = b.next()) {
+        QTextBlockFormat f = b.blockFormat();
+        if (f.intProperty(NoteParagraph) == 0) continue;
+        f.clearProperty(NoteParagraph);
+        f.clearProperty(NoteIsEndnote);
+        f.clearProperty(NoteStyle);
+        edit.setPosition(b.position());
+        edit.setBlockFormat(f);
+    }
+    edit.endEditBlock();
 }
 
 } // namespace rtf

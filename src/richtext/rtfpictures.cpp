@@ -179,6 +179,11 @@ QImage decodePicture(PictureKind kind, const QByteArray& data, QSize size) {
     return {};
 }
 
+QUrl originalPictureUrl(const QString& name) {
+    // A scheme of its own: a relative name would be looked for as a file.
+    return QUrl(QStringLiteral("taudrin-original:") + name);
+}
+
 QByteArray encodePng(const QImage& image) {
     QByteArray bytes;
     QBuffer buffer(&bytes);

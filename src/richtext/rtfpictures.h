@@ -2,6 +2,7 @@
 #include <QByteArray>
 #include <QImage>
 #include <QLoggingCategory>
+#include <QUrl>
 
 Q_DECLARE_LOGGING_CATEGORY(lcRichText)
 
@@ -30,6 +31,10 @@ QSize pictureSize(PictureKind kind, const QByteArray& data);
 // The picture in data decoded at a size (its own, or a smaller one of the same shape), or a null
 // image when it can't be decoded.
 QImage decodePicture(PictureKind kind, const QByteArray& data, QSize size);
+
+// Where a document keeps the file bytes of its picture named `name` (a JPEG photo as it was read),
+// with the cache key of the picture decoded from them: a list of the two.
+QUrl originalPictureUrl(const QString& name);
 
 // The picture as PNG bytes, the same bytes for the same pixels.
 QByteArray encodePng(const QImage& image);

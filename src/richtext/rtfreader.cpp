@@ -6,7 +6,10 @@
 #include "core/userfile.h"
 #include "richtext/richtext.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QTextDocument>
+#include <unistd.h>
 
 namespace rtf {
 
@@ -53,6 +56,7 @@ void Reader::closeGroup() {
     const std::optional<Group> closed = stack_.pop();
     if (!closed) return;
     if (closed->ownsPicture) finishPicture(*closed);
+    if (closed->ownsBox) finishBox(*closed);
     if (closed->ownsNote) finishNote(*closed);
 }
 
@@ -141,7 +145,7 @@ void Reader::control() {
         return;
     }
     if (star && kw != Kw::FldInst && kw != Kw::ShpPict && kw != Kw::ShpInst && kw != Kw::NestTableProps &&
-        kw != Kw::Footnote) {
+        kw != Kw::Footnote && kw != Kw::DrawingObject) {
         skipGroup();
         return;
     }
@@ -262,8 +266,13 @@ void Reader::character(char16_t u) {
         if (u == u';') {
             if (!read_.fonts.contains(fontNumber_)) {
                 read_.fonts.insert(fontNumber_, fontName_.trimmed());
-                if (fontName_.trimmed().compare(QLatin1String("Symbol"), Qt::CaseInsensitive) == 0)
+                const QString name = fontName_.trimmed();
+                if (name.compare(QLatin1String("Symbol"), Qt::CaseInsensitive) == 0)
                     read_.symbolFonts.insert(fontNumber_);
+                if (name.compare(QLatin1String("Wingdings"), Qt::CaseInsensitive) == 0) {
+                    read_.symbolFonts.insert(fontNumber_);
+                    read_.wingdingsFonts.insert(fontNumber_);
+                }
             }
             fontName_.clear();
         } else if (fontName_.size() < 256) {
@@ -297,7 +306,7 @@ void Reader::character(char16_t u) {
 void Reader::textByte(uchar b) {
     if (inSymbolFont()) {
         leadByte_ = -1;
-        const char16_t u = symbolFontChar(b);
+        const char16_t u = read_.wingdingsFonts.contains(font()) ? wingdingsChar(b) : symbolFontChar(b);
         character(u != 0 ? u : byteTable()[b]);
         return;
     }
@@ -324,7 +333,10 @@ void Reader::textByte(uchar b) {
 
 void Reader::paragraphEnd() {
     const Group& g = state();
-    if (g.dest != Dest::Text) return;
+    if (g.dest == Dest::Text) endParagraph(g);
+}
+
+void Reader::endParagraph(const Group& g) {
     Paragraph& p = paragraph(g);
     p.para = g.para;
     p.mark = g.chr;
@@ -357,8 +369,43 @@ bool read(const QByteArray& bytes, QTextDocument& document) {
     return true;
 }
 
+namespace {
+// The memory the system can give without swapping, in bytes; -1 when it doesn't say.
+qint64 availableMemory() {
+    QFile meminfo(QStringLiteral("/proc/meminfo"));
+    if (meminfo.open(QIODevice::ReadOnly))
+        while (!meminfo.atEnd()) {
+            const QByteArray line = meminfo.readLine(256);
+            if (!line.startsWith("MemAvailable:")) continue;
+            bool ok = false;
+            const qint64 kib = line.mid(13).trimmed().split(' ').value(0).toLongLong(&ok);
+            if (ok) return kib * 1024;
+        }
+    const long pages = sysconf(_SC_AVPHYS_PAGES), pageSize = sysconf(_SC_PAGESIZE);
+    return pages > 0 && pageSize > 0 ? qint64(pages) * pageSize : -1;
+}
+} // namespace
+
+bool fitsInMemory(qint64 fileSize, qint64 available) {
+    return available < 0 || fileSize <= available / MemoryPerFileByte;
+}
+
 bool load(const QString& path, QTextDocument& document) {
-    // A pipe, a device or a file larger than any document is not read.
+    // A pipe, a device or a file larger than any document is not read; nor is a file that does
+    // not start as rich text, or one whose document would not fit in memory.
+    const UserFileRead head = readUserFile(path, 5);
+    if (!head.ok()) {
+        qCWarning(lcRichText) << "not a readable document file:" << path;
+        return false;
+    }
+    if (!head.bytes.startsWith("{\\rtf")) {
+        qCWarning(lcRichText) << "not rich text:" << path;
+        return false;
+    }
+    if (!fitsInMemory(QFileInfo(path).size(), availableMemory())) {
+        qCWarning(lcRichText) << "document too large for the memory free:" << path;
+        return false;
+    }
     const UserFileRead file = readUserFile(path);
     if (!file.ok()) {
         qCWarning(lcRichText) << "not a readable document file:" << path;

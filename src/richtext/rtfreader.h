@@ -36,11 +36,12 @@ struct Group {
     int note = 0; // the note whose text this is, 0 for the document's own
     bool ownsPicture = false;
     bool ownsNote = false;
+    bool ownsBox = false; // the group holds a text box's text
     // A group's own copy of its parent's state: the picture or note that the parent opened is
     // the parent's to finish.
     Group fresh() const {
         Group g = *this;
-        g.ownsPicture = g.ownsNote = false;
+        g.ownsPicture = g.ownsNote = g.ownsBox = false;
         return g;
     }
 };
@@ -50,6 +51,7 @@ struct Shape {
     int left = 0, top = 0, right = 0, bottom = 0;
     QString propertyName;
     bool pictureTaken = false;
+    bool textTaken = false; // its text box's text, which its older form holds again
 };
 
 struct Picture {
@@ -126,10 +128,11 @@ private:
 
     // A paragraph ends, of the document or of a note; the file ends.
     void paragraphEnd();
+    void endParagraph(const Group& g);
     void finish();
 
     // A note's number as text in the current paragraph: at its anchor, or where its text starts.
-    void noteNumber(int number);
+    void noteNumber(int number, const QString& label);
 
     // A note's text starts: it is read into paragraphs of its own, and its number is shown raised
     // where it is anchored, unless the file has put it there already.
@@ -138,6 +141,19 @@ private:
     // A note's text has ended: its last paragraph is kept, and its number put at its start when
     // the file left it out.
     void finishNote(const Group& g);
+    // A note's label, and its number shown so wherever the file has put it so far.
+    QString labelOf(int number) const {
+        return number > 0 && size_t(number) <= read_.noteLabels.size() ? read_.noteLabels[size_t(number - 1)]
+                                                                       : QString::number(number);
+    }
+    void relabel(int number, std::vector<Run>& runs);
+    // The note being read is an endnote: numbered among the endnotes.
+    void becomeEndnote(int number);
+
+    // A text box's text starts, or has ended: its paragraphs stand where the box is anchored.
+    void startBox(Shape& shape);
+    void finishBox(const Group& g);
+
     static int clampIndent(int twips) { return std::clamp(twips, -MaxIndent, MaxIndent); }
 
     void word(Kw kw, QByteArrayView name, std::optional<int> param);
@@ -164,6 +180,7 @@ private:
     Picture picture_;
     bool pictureOpen_ = false;
     int notesRead_ = 0;
+    int footnotesRead_ = 0, endnotesRead_ = 0;
     int anchorPending_ = 0; // a note number the file put in the text for the note to come
     int noteOpen_ = 0;      // the note being read
     size_t noteStart_ = 0;  // its first paragraph among the notes'

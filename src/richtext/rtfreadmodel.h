@@ -1,6 +1,7 @@
 #pragma once
 // What the rich-text reader takes from a file, before it becomes a document: paragraphs of runs,
 // the notes' paragraphs, the pictures still encoded, and the tables the runs refer to.
+#include "richtext/richtext.h"
 #include "richtext/rtfpictures.h"
 
 #include <QHash>
@@ -65,11 +66,15 @@ struct PendingPicture {
 struct ReadDocument {
     int deff = 0;
     QHash<int, QString> fonts;
-    QSet<int> symbolFonts;                    // fonts whose bytes were read as the Symbol font's characters
+    QSet<int> symbolFonts;    // fonts whose bytes were read as the characters they draw (Symbol, Wingdings)
+    QSet<int> wingdingsFonts; // those of them that are Wingdings
     std::vector<std::optional<QRgb>> colours; // \cf0 is always "automatic"
     QStringList hrefs;
     std::vector<PendingPicture> pictures;
     std::vector<Paragraph> paragraphs; // the document's own, then the notes' in their order
+    std::vector<QString> noteLabels;   // each note's label, by its number from 1
+    NoteNumbering footnotes = NoteNumbering::Arabic;
+    NoteNumbering endnotes = NoteNumbering::LowerRoman;
 };
 
 // Replaces the document's content with what was read, as one step that can't be undone.

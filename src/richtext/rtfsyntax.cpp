@@ -16,7 +16,7 @@ const QHash<QByteArray, Kw>& keywords() {
               "tc", "txe", "rxe", "comment", "generator", "objdata", "objclass", "pgdsctbl", "filetbl",
               "nonshppict", "template", "atnid", "atnauthor", "bkmkstart", "bkmkend", "themedata",
               "colorschememapping", "datastore", "latentstyles", "falt", "panose", "pntxta", "pntxtb", "ftnsep",
-              "ftnsepc", "ftncn", "aftnsep", "aftnsepc", "aftncn", "background", "userprops", "shptxt",
+              "ftnsepc", "ftncn", "aftnsep", "aftnsepc", "aftncn", "background", "userprops",
               "docvar", "xmlnstbl", "mmathPr", "author", "operator", "title", "subject", "keywords", "doccomm",
               "company", "category", "manager", "creatim", "revtim", "printim", "buptim", "fldtype", "private",
               "nonesttables"})
@@ -42,13 +42,18 @@ const QHash<QByteArray, Kw>& keywords() {
             {"fldinst", Kw::FldInst}, {"fldrslt", Kw::FldRslt}, {"object", Kw::Object}, {"result", Kw::Result},
             {"shppict", Kw::ShpPict}, {"shp", Kw::Shp}, {"shpinst", Kw::ShpInst}, {"shprslt", Kw::ShpRslt},
             {"sn", Kw::Sn}, {"sv", Kw::Sv}, {"shpleft", Kw::ShpLeft}, {"shptop", Kw::ShpTop},
-            {"shpright", Kw::ShpRight}, {"shpbottom", Kw::ShpBottom}};
+            {"shpright", Kw::ShpRight}, {"shpbottom", Kw::ShpBottom}, {"shptxt", Kw::ShpTxt},
+            {"do", Kw::DrawingObject}, {"dptxbxtext", Kw::BoxText}};
         for (const auto& [name, kw] : words)
             t.insert(name, kw);
         for (const char* ul :
              {"ul", "uld", "uldash", "uldashd", "uldashdd", "uldb", "ulhwave", "ulldash", "ulth", "ulthd",
               "ulthdash", "ulthdashd", "ulthdashdd", "ulthldash", "ululdbwave", "ulw", "ulwave"})
             t.insert(ul, Kw::Ul);
+        for (const char* prefix : {"ftnn", "sftnn", "aftnn", "saftnn"})
+            for (const char* style : {"ar", "alc", "auc", "rlc", "ruc", "chi", "chosung", "cnum", "dbar",
+                                      "dbnum", "dbnumd", "dbnumk", "dbnumt", "ganada", "gbnum", "zodiac"})
+                t.insert(QByteArray(prefix) + style, Kw::NoteNumbering);
         for (const char* symbol : {"lquote", "rquote", "ldblquote", "rdblquote", "emdash", "endash", "bullet",
                                    "emspace", "enspace", "qmspace", "zwj", "zwnj", "ltrmark", "rtlmark"})
             t.insert(symbol, Kw::Symbol);
@@ -106,6 +111,24 @@ constexpr char16_t SymbolFont[224] = {
 
 char16_t symbolFontChar(uchar byte) {
     return byte < 0x20 ? 0 : SymbolFont[byte - 0x20];
+}
+
+char16_t wingdingsChar(uchar byte) {
+    static const std::pair<uchar, char16_t> bullets[] = {
+        {0x6C, 0x25CF}, {0x6E, 0x25A0}, {0x6F, 0x25A1}, {0x71, 0x2751}, {0x75, 0x25C6}, {0x76, 0x2756},
+        {0x9F, 0x2022}, {0xA1, 0x25CB}, {0xA7, 0x25AA}, {0xA8, 0x25FB}, {0xD8, 0x27A2}, {0xE0, 0x2192},
+        {0xE8, 0x2794}, {0xF0, 0x21E8}, {0xFB, 0x2718}, {0xFC, 0x2714}, {0xFD, 0x2612}, {0xFE, 0x2611}};
+    for (const auto& [b, u] : bullets)
+        if (b == byte) return u;
+    return 0;
+}
+
+char16_t fontlessSymbolChar(char16_t u) {
+    if (u < 0xF020 || u > 0xF0FF) return 0;
+    const uchar byte = uchar(u - 0xF000);
+    // Bullets are what such characters nearly always are, and Wingdings holds most of them.
+    if (const char16_t w = wingdingsChar(byte)) return w;
+    return symbolFontChar(byte);
 }
 
 // The character of each byte in code page 1252.

@@ -20,6 +20,8 @@ enum class Kw : quint8 {
     Pict, PngBlip, JpegBlip, DibBitmap, OtherPicture, PicW, PicH, PicWGoal, PicHGoal, PicScaleX, PicScaleY,
     Field, FldInst, FldRslt, Object, Result, ShpPict, Shp, ShpInst, ShpRslt, Sn, Sv,
     ShpLeft, ShpTop, ShpRight, ShpBottom,
+    ShpTxt, DrawingObject, BoxText, // a text box's text: a shape's own, or that of its older form
+    NoteNumbering, // how footnotes or endnotes are numbered
     NestTableProps, // a nested table's row properties: only its row end counts
 };
 // clang-format on
@@ -32,6 +34,12 @@ char16_t symbolOf(QByteArrayView name);
 // or 0 for a byte the font leaves empty. Word also writes such a byte as a private-use character,
 // U+F000 plus the byte.
 char16_t symbolFontChar(uchar byte);
+// The character a byte of the Wingdings font draws, for the bytes word processors use as bullets
+// (squares, diamonds, arrows, ticks), or 0.
+char16_t wingdingsChar(uchar byte);
+// A private-use character U+F020 to U+F0FF whose font was dropped (a list's bullet after \plain):
+// the Wingdings bullet of its byte, else the Symbol font's character, else 0.
+char16_t fontlessSymbolChar(char16_t u);
 // The character of each byte in code page 1252.
 const std::array<char16_t, 256>& byteTable();
 // The Windows code page of a font's character set (\fcharset), or 0 when the set names none.

@@ -2,6 +2,34 @@
 #include "richtext/rtfreader.h"
 
 namespace rtf {
+
+QString noteLabel(NoteNumbering numbering, int n) {
+    n = std::max(n, 1);
+    switch (numbering) {
+    case NoteNumbering::Arabic:
+        break;
+    case NoteNumbering::LowerAlpha:
+    case NoteNumbering::UpperAlpha: {
+        // a to z, then aa to zz, and so on
+        const char16_t first = numbering == NoteNumbering::LowerAlpha ? u'a' : u'A';
+        return QString((n - 1) / 26 + 1, QChar(char16_t(first + (n - 1) % 26)));
+    }
+    case NoteNumbering::LowerRoman:
+    case NoteNumbering::UpperRoman: {
+        if (n >= 4000) break;
+        static const std::pair<int, const char*> numerals[] = {
+            {1000, "m"}, {900, "cm"}, {500, "d"}, {400, "cd"}, {100, "c"}, {90, "xc"}, {50, "l"},
+            {40, "xl"},  {10, "x"},   {9, "ix"},  {5, "v"},    {4, "iv"},  {1, "i"}};
+        QString out;
+        for (const auto& [value, letters] : numerals)
+            for (; n >= value; n -= value)
+                out += QLatin1StringView(letters);
+        return numbering == NoteNumbering::UpperRoman ? out.toUpper() : out;
+    }
+    }
+    return QString::number(n);
+}
+
 namespace {
 
 // Words that make the rest of their group a destination of its own.
@@ -17,6 +45,9 @@ bool opensDestination(Kw kw) {
     case Kw::Sn:
     case Kw::Sv:
     case Kw::Footnote:
+    case Kw::ShpTxt:
+    case Kw::DrawingObject:
+    case Kw::BoxText:
         return true;
     default:
         return false;
@@ -26,11 +57,48 @@ bool opensDestination(Kw kw) {
 } // namespace
 
 // A note's number as text in the current paragraph: at its anchor, or where its text starts.
-void Reader::noteNumber(int number) {
+void Reader::noteNumber(int number, const QString& label) {
     Group& g = state();
     CharState c = g.chr;
     c.note = number;
-    paragraph(g).runs.push_back(Run{c, QString::number(number), -1});
+    paragraph(g).runs.push_back(Run{c, label, -1});
+}
+
+// The note's number shown as its label in the runs, the last of them first: it stands near their end.
+void Reader::relabel(int number, std::vector<Run>& runs) {
+    for (auto run = runs.rbegin(); run != runs.rend(); ++run)
+        if (run->key.note == number) {
+            run->text = labelOf(number);
+            return;
+        }
+}
+
+void Reader::becomeEndnote(int number) {
+    noteEndnote_ = true;
+    --footnotesRead_;
+    read_.noteLabels[size_t(number - 1)] = rtf::noteLabel(read_.endnotes, ++endnotesRead_);
+    relabel(number, current_.runs);
+    relabel(number, noteCurrent_.runs);
+    for (size_t i = noteStart_; i < notes_.size(); ++i)
+        relabel(number, notes_[i].runs);
+}
+
+// A text box's text starts: the paragraph where it is anchored ends, and the box's text follows
+// as paragraphs of its own.
+void Reader::startBox(Shape& shape) {
+    Group& g = state();
+    if (g.dest != Dest::Suppressed || g.chr.hidden || shape.textTaken) {
+        skipGroup();
+        return;
+    }
+    shape.textTaken = true;
+    if (!paragraph(g).runs.empty()) endParagraph(g);
+    g.dest = Dest::Text;
+    g.ownsBox = true;
+}
+
+void Reader::finishBox(const Group& g) {
+    if (!paragraph(g).runs.empty()) endParagraph(g);
 }
 
 // A note's text starts: it is read into paragraphs of its own, and its number is shown raised
@@ -42,11 +110,14 @@ void Reader::startNote() {
         return;
     }
     const int number = ++notesRead_;
+    read_.noteLabels.push_back(rtf::noteLabel(read_.footnotes, ++footnotesRead_));
     if (anchorPending_ != number) {
         CharState raised = g.chr;
         raised.vertical = Vertical::Raised;
         raised.note = number;
-        current_.runs.push_back(Run{raised, QString::number(number), -1});
+        current_.runs.push_back(Run{raised, labelOf(number), -1});
+    } else {
+        relabel(number, current_.runs);
     }
     anchorPending_ = 0;
     g.note = number;
@@ -84,8 +155,7 @@ void Reader::finishNote(const Group& g) {
     CharState plain = raised;
     plain.vertical = Vertical::Normal;
     plain.note = 0;
-    runs.insert(runs.begin(),
-                {Run{raised, QString::number(number), -1}, Run{plain, QStringLiteral(" "), -1}});
+    runs.insert(runs.begin(), {Run{raised, labelOf(number), -1}, Run{plain, QStringLiteral(" "), -1}});
 }
 
 void Reader::word(Kw kw, QByteArrayView name, std::optional<int> param) {
@@ -128,9 +198,15 @@ void Reader::word(Kw kw, QByteArrayView name, std::optional<int> param) {
     case Kw::U: {
         int v = param.value_or(0);
         if (v < 0) v += 65536;
-        // Word writes the Symbol font's characters in the private-use area, from U+F020.
-        if (v >= 0xF020 && v <= 0xF0FF && inSymbolFont())
-            if (const char16_t u = symbolFontChar(uchar(v - 0xF000))) v = u;
+        // Word writes the Symbol and Wingdings fonts' characters in the private-use area, from
+        // U+F020; a list's bullet may come so after \plain, without its font.
+        if (v >= 0xF020 && v <= 0xF0FF) {
+            const uchar byte = uchar(v - 0xF000);
+            const char16_t u = !inSymbolFont()                         ? fontlessSymbolChar(char16_t(v))
+                               : read_.wingdingsFonts.contains(font()) ? wingdingsChar(byte)
+                                                                       : symbolFontChar(byte);
+            if (u != 0) v = u;
+        }
         if (v > 0 && v <= 0xFFFF) character(char16_t(v));
         skipChars_ = g.uc;
         break;
@@ -252,16 +328,28 @@ void Reader::word(Kw kw, QByteArrayView name, std::optional<int> param) {
         startNote();
         break;
     case Kw::Endnote:
-        if (g.note > 0 && g.note == noteOpen_) noteEndnote_ = true;
+        if (g.note > 0 && g.note == noteOpen_ && !noteEndnote_) becomeEndnote(g.note);
         break;
+    case Kw::NoteNumbering: {
+        const qsizetype at = name.indexOf("ftnn");
+        const QByteArrayView style = name.sliced(at + 4);
+        const NoteNumbering numbering = style == "alc"   ? NoteNumbering::LowerAlpha
+                                        : style == "auc" ? NoteNumbering::UpperAlpha
+                                        : style == "rlc" ? NoteNumbering::LowerRoman
+                                        : style == "ruc" ? NoteNumbering::UpperRoman
+                                                         : NoteNumbering::Arabic;
+        (at > 0 && name[at - 1] == 'a' ? read_.endnotes : read_.footnotes) = numbering;
+        break;
+    }
     case Kw::NoteNumber:
         // In a note's text, its own number; in the document's, that of the note to come.
         if (g.dest != Dest::Text || g.chr.hidden) break;
         if (g.note > 0) {
-            noteNumber(g.note);
+            noteNumber(g.note, labelOf(g.note));
         } else {
+            // Taken for a footnote until the note says otherwise.
             anchorPending_ = notesRead_ + 1;
-            noteNumber(anchorPending_);
+            noteNumber(anchorPending_, rtf::noteLabel(read_.footnotes, footnotesRead_ + 1));
         }
         break;
     case Kw::Symbol:
@@ -373,14 +461,37 @@ void Reader::word(Kw kw, QByteArrayView name, std::optional<int> param) {
         break;
     case Kw::ShpRslt:
         // The result is what older readers show instead of the shape: taken only when the
-        // shape gave no picture of its own.
+        // shape gave no picture or text of its own.
         if (g.dest != Dest::Suppressed) break;
-        if (g.shape >= 0 && shapes_[size_t(g.shape)].pictureTaken)
+        if (g.shape >= 0 && (shapes_[size_t(g.shape)].pictureTaken || shapes_[size_t(g.shape)].textTaken))
             skipGroup();
         else
             g.dest = Dest::Text;
         break;
     case Kw::ShpPict:
+        break;
+    case Kw::ShpTxt: // a shape's own text
+        if (g.shape < 0)
+            skipGroup();
+        else
+            startBox(shapes_[size_t(g.shape)]);
+        break;
+    case Kw::DrawingObject: // the older form of a shape, alone or as a shape's result
+        if (g.dest != Dest::Text && g.dest != Dest::Suppressed) {
+            skipGroup();
+            break;
+        }
+        g.dest = Dest::Suppressed;
+        if (g.shape < 0) {
+            shapes_.emplace_back();
+            g.shape = int(shapes_.size() - 1);
+        }
+        break;
+    case Kw::BoxText: // the text of a drawing object's text box
+        if (g.shape < 0)
+            skipGroup();
+        else
+            startBox(shapes_[size_t(g.shape)]);
         break;
     }
 }

@@ -97,6 +97,7 @@ public:
             out += "\\red" + QByteArray::number(qRed(c)) + "\\green" + QByteArray::number(qGreen(c)) +
                    "\\blue" + QByteArray::number(qBlue(c)) + ';';
         out += "}\n";
+        out += noteNumbering();
         out += body_;
         out += "}\n";
         return out;
@@ -169,6 +170,29 @@ private:
 
     static int noteOf(const QTextBlock& block) { return block.blockFormat().intProperty(NoteParagraph); }
 
+    // How a note's number shows where its format says so: its label, else the number itself.
+    static QString labelOf(const QTextCharFormat& f, int note) {
+        const QString label = f.stringProperty(NoteLabel);
+        return label.isEmpty() ? QString::number(note) : label;
+    }
+
+    // How the notes written are numbered, footnotes and endnotes apart, as they were read.
+    QByteArray noteNumbering() const {
+        if (asNotes_.isEmpty()) return {};
+        static const char* const words[] = {"ar", "alc", "auc", "rlc", "ruc"};
+        int footnotes = int(NoteNumbering::Arabic), endnotes = int(NoteNumbering::LowerRoman);
+        bool footnoteSeen = false, endnoteSeen = false;
+        for (const int note : asNotes_) {
+            const QTextBlockFormat bf = noteBlocks_[note][0].blockFormat();
+            const bool endnote = bf.boolProperty(NoteIsEndnote);
+            bool& seen = endnote ? endnoteSeen : footnoteSeen;
+            if (seen || !bf.hasProperty(NoteStyle)) continue;
+            seen = true;
+            (endnote ? endnotes : footnotes) = std::clamp(bf.intProperty(NoteStyle), 0, 4);
+        }
+        return QByteArray("\\ftnn") + words[footnotes] + "\\aftnn" + words[endnotes] + '\n';
+    }
+
     // The notes written as notes: those with both an anchor and paragraphs of text. The others'
     // paragraphs are written where they stand, and their anchors as plain text.
     void findNotes() {
@@ -180,7 +204,7 @@ private:
             }
             for (auto it = block.begin(); !it.atEnd(); ++it)
                 if (const int note = it.fragment().charFormat().intProperty(NoteAnchor);
-                    note > 0 && it.fragment().text().startsWith(QString::number(note)))
+                    note > 0 && it.fragment().text().startsWith(labelOf(it.fragment().charFormat(), note)))
                     anchored.insert(note);
         }
         for (auto it = noteBlocks_.cbegin(); it != noteBlocks_.cend(); ++it)
@@ -191,10 +215,11 @@ private:
     // A note's number, at its anchor or at its text's start, when the text shows it: the file
     // numbers its notes itself. Returns the length of the number written.
     qsizetype writeNoteNumber(const QTextFragment& fragment, const Props& p, int note) {
-        if (note <= 0 || !fragment.text().startsWith(QString::number(note))) return 0;
+        const QString label = labelOf(fragment.charFormat(), note);
+        if (note <= 0 || !fragment.text().startsWith(label)) return 0;
         flushRun();
         body_ += '{' + words(p) + "\\chftn}";
-        return QString::number(note).size();
+        return label.size();
     }
 
     // A note's paragraphs at its anchor, within the paragraph being written.
@@ -311,6 +336,14 @@ private:
         pixelShare_ = pictureShare(total);
     }
 
+    // The bytes of the JPEG file the picture was read from, while the document shows it unchanged.
+    QByteArray originalPicture(const QTextImageFormat& f, const QImage& image) const {
+        const QVariantList kept =
+            doc_.resource(QTextDocument::UserResource, originalPictureUrl(f.name())).toList();
+        if (kept.size() != 2 || kept[1].toLongLong() != image.cacheKey()) return {};
+        return kept[0].toByteArray();
+    }
+
     QImage storedPicture(const QImage& image) const {
         const QSize size = storedPictureSize(image.size(), pixelShare_);
         if (size == image.size()) return image;
@@ -330,12 +363,21 @@ private:
         } else if (h <= 0) {
             h = image.height() * w / image.width();
         }
-        const QImage stored = storedPicture(image);
-        body_ += "{\\pict\\pngblip\\picw" + QByteArray::number(stored.width()) + "\\pich" +
-                 QByteArray::number(stored.height()) + "\\picwgoal" +
-                 QByteArray::number(std::max(1, twips(w))) + "\\pichgoal" +
+        // A photo read from a file and left as it was keeps its own bytes: as PNG it would take
+        // several times the room, and a long time to encode.
+        QByteArray data = originalPicture(f, image);
+        QSize stored = pictureSize(PictureKind::Jpeg, data);
+        const bool jpeg = stored.isValid();
+        if (!jpeg) {
+            const QImage smaller = storedPicture(image);
+            stored = smaller.size();
+            data = encodePng(smaller);
+        }
+        body_ += QByteArray(jpeg ? "{\\pict\\jpegblip" : "{\\pict\\pngblip") + "\\picw" +
+                 QByteArray::number(stored.width()) + "\\pich" + QByteArray::number(stored.height()) +
+                 "\\picwgoal" + QByteArray::number(std::max(1, twips(w))) + "\\pichgoal" +
                  QByteArray::number(std::max(1, twips(h))) + '\n';
-        const QByteArray hex = encodePng(stored).toHex();
+        const QByteArray hex = data.toHex();
         for (qsizetype at = 0; at < hex.size(); at += 128) {
             body_ += QByteArrayView(hex).sliced(at, std::min<qsizetype>(128, hex.size() - at));
             body_ += '\n';

@@ -46,6 +46,19 @@ QList<std::pair<int, QString>> picturesBetween(const QTextDocument* doc, int fro
 }
 } // namespace
 
+RichTextBox::RichTextBox(QWidget* parent) : QTextEdit(parent) {
+    keepNewParagraphsOutOfNotes(document());
+}
+
+void RichTextBox::keepNewParagraphsOutOfNotes(QTextDocument* doc) {
+    // A new step on the undo stack is told just before the change it made: an undo or a redo
+    // puts back what was, and is left alone.
+    connect(doc, &QTextDocument::undoCommandAdded, this, [this] { userEdit_ = true; });
+    connect(doc, &QTextDocument::contentsChange, this, [this, doc](int position, int, int added) {
+        if (std::exchange(userEdit_, false)) rtf::keepNewParagraphsOutOfNotes(*doc, position, added);
+    });
+}
+
 bool RichTextBox::openDocument(const QString& path) {
     // Read into a document of its own and shown once whole: the text area lays out a new
     // document a screen at a time as it is shown, where it would lay out every change to the
@@ -58,6 +71,7 @@ bool RichTextBox::openDocument(const QString& path) {
     // since belong to the box.
     QTextDocument* old = document();
     const bool ours = old->parent() == this;
+    keepNewParagraphsOutOfNotes(fresh.get());
     setDocument(fresh.release());
     if (ours) delete old;
     return true;

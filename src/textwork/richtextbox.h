@@ -12,7 +12,7 @@ class QTextCursor;
 class RichTextBox : public QTextEdit {
     Q_OBJECT
 public:
-    explicit RichTextBox(QWidget* parent = nullptr) : QTextEdit(parent) {}
+    explicit RichTextBox(QWidget* parent = nullptr);
 
     // Opens a rich-text document in place of the one shown (false, and the shown one stays, when
     // the file can't be read as one). The caret goes to its start, with nothing to undo.
@@ -33,6 +33,9 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    // Paragraphs the user adds after a document's notes stay in its own text.
+    void keepNewParagraphsOutOfNotes(QTextDocument* doc);
+    bool userEdit_ = false; // an edit of the user's (not an undo or a redo) is ending
     // The steps of a paste, on the text it put in (positions start..end).
     void sizePastedTextInPoints(QTextCursor& edit, int start, int end);
     void namePastedPictures(QTextCursor& edit, const QHash<QString, QImage>& pictures, int start, int end);

@@ -6,9 +6,11 @@
 #include "richtextsamples.h"
 
 #include <QBuffer>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextCursor>
+#include <sys/resource.h>
 
 namespace {
 
@@ -129,9 +131,42 @@ QString roundTripDescription() {
 
 } // namespace
 
+// The most memory the test has taken at once so far, in bytes.
+static qint64 peakMemory() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return qint64(usage.ru_maxrss) * 1024;
+}
+
 class TestRichText : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    // First, while the test has used little memory: a file is looked at before it is read. One
+    // that does not start as rich text is refused without being read, however large; a document
+    // that would take more memory than is free is refused from its file's size.
+    void refusesBeforeReading() {
+        QTemporaryDir dir;
+        const QString big = dir.filePath(QStringLiteral("gran.rtf"));
+        {
+            QFile f(big);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            QVERIFY(f.write("PK\x03\x04") == 4);
+            QVERIFY(f.resize(qint64(500) * 1024 * 1024)); // sparse: no room taken on the disk
+        }
+        QTextDocument doc;
+        doc.setPlainText(QStringLiteral("el text de l'usuari"));
+        const qint64 peakBefore = peakMemory();
+        QVERIFY(!rtf::load(big, doc));
+        QVERIFY2(peakMemory() - peakBefore < 100 * 1024 * 1024,
+                 qPrintable(QString::number(peakMemory() - peakBefore)));
+        QCOMPARE(doc.toPlainText(), QStringLiteral("el text de l'usuari"));
+
+        const qint64 megabyte = 1024 * 1024;
+        QVERIFY(rtf::fitsInMemory(200 * megabyte, 4096 * megabyte));
+        QVERIFY(!rtf::fitsInMemory(200 * megabyte, 3000 * megabyte));
+        QVERIFY(rtf::fitsInMemory(200 * megabyte, -1)); // the system does not say
+    }
+
     void roundTrip() {
         QTextDocument doc;
         buildDocument(doc);
@@ -508,6 +543,23 @@ private Q_SLOTS:
                    "#000080 "
                    ">https://www.xtec.cat/][ avui.|12 Liberation Serif]")
             << QList<QImage>{drawing, QImage()};
+        // Footnotes 1 and 2 and endnote i, a frame's text where it is anchored, bullets in the
+        // Symbol and Wingdings fonts that LibreOffice writes without their font.
+        QTest::newRow("LibreOffice: notes, a frame, bullets")
+            << "libreoffice/notes.rtf"
+            << QStringLiteral(
+                   "L:[Primer|12 Liberation Serif][1|12 super anchor1 Liberation Serif][, segon|12 "
+                   "Liberation "
+                   "Serif][2|12 super anchor2 Liberation Serif][ i final|12 Liberation Serif][i|12 super "
+                   "anchor3 "
+                   "Liberation Serif][.|12 Liberation Serif]"
+                   " / L:[Text del marc|12 Liberation Serif] / L:[Al costat del marc.|12 Liberation Serif]"
+                   " / L720:[ •\tPomes|12 Liberation Serif] / L720:[ •\tPeres|12 Liberation Serif]"
+                   " / L720:[ ✔\tFet|12 Liberation Serif] / L:[Fi.|12 Liberation Serif]"
+                   " / L340 note1:[1|12 super mark1 Liberation Serif][\tNota u.|10 Liberation Serif]"
+                   " / L340 note2:[2|12 super mark2 Liberation Serif][\tNota dos.|10 Liberation Serif]"
+                   " / L340 endnote3:[i|12 super mark3 Liberation Serif][\tNota final.|10 Liberation Serif]")
+            << QList<QImage>{};
         const QImage png = image(50, 30, [](int x, int y) { return qRgb(x * 5, y * 8, 100); });
         QTest::newRow("shape picture, header, styles, smart quotes")
             << "word-shppict.rtf"
@@ -544,10 +596,10 @@ private Q_SLOTS:
                    "Arial][1|12 super anchor1 Arial]"
                    " / L:[10 €|12 s Arial][ |12 Arial][Rebaixat|12 caps Arial][ a 8 € a |12 "
                    "Arial][Barcelona|12 "
-                   "smallcaps Arial][2|12 super anchor2 Arial]"
+                   "smallcaps Arial][i|12 super anchor2 Arial]"
                    " / L720:[•\tπ|12 Times New Roman][ · r|12 Arial][2|12 super Arial]"
                    " / L note1:[1|10 super mark1 Times New Roman][ A 4 ºC.|10 Times New Roman]"
-                   " / L endnote2:[2|10 super mark2 Times New Roman][ Fins diumenge.|10 Times New Roman]")
+                   " / L endnote2:[i|10 super mark2 Times New Roman][ Fins diumenge.|10 Times New Roman]")
             << QList<QImage>{};
         // The text of \nonesttables is for readers that cannot read a nested table.
         // Cells are tabs, rows (nested ones too) end their paragraph.

@@ -39,10 +39,10 @@ private Q_SLOTS:
             << head +
                    "a{\\super\\chftn}{\\footnote{\\super\\chftn} u\\par\\qc dos}b{\\super\\chftn}{\\footnote"
                    "\\ftnalt{\\super\\chftn} tres}c\\par d\\par}"
-            << "L:[a|12 Arial][1|12 super anchor1 Arial][b|12 Arial][2|12 super anchor2 Arial][c|12 Arial]"
+            << "L:[a|12 Arial][1|12 super anchor1 Arial][b|12 Arial][i|12 super anchor2 Arial][c|12 Arial]"
                " / L:[d|12 Arial]"
                " / L note1:[1|12 super mark1 Arial][ u|12 Arial] / C note1:[dos|12 Arial]"
-               " / L endnote2:[2|12 super mark2 Arial][ tres|12 Arial]";
+               " / L endnote2:[i|12 super mark2 Arial][ tres|12 Arial]";
         QTest::newRow("a note the file does not number")
             << head + "a{\\footnote nota}b}"
             << "L:[a|12 Arial][1|12 super anchor1 Arial][b|12 Arial] / L note1:[1|12 super mark1 Arial][ "
@@ -54,6 +54,47 @@ private Q_SLOTS:
         QTest::newRow("the Symbol font's characters")
             << head + "{\\f1 \\'b7\\tab a\\'ae b \\'e5\\'d6 p\\'b3q \\'a5\\'b9\\u-3913?}x}"
             << QStringLiteral("L:[•\tα→ β ∑√ π≥θ ∞≠•x|12 Arial]");
+        QTest::newRow("footnotes and endnotes numbered apart, endnotes as the file says")
+            << head + "\\aftnnar a{\\super\\chftn}{\\*\\footnote\\chftn "
+                      "u}b{\\super\\chftn}{\\*\\footnote\\ftnalt"
+                      "\\chftn e}c{\\super\\chftn}{\\*\\footnote\\chftn d}}"
+            << "L:[a|12 Arial][1|12 super anchor1 Arial][b|12 Arial][1|12 super anchor2 Arial][c|12 Arial]"
+               "[2|12 super anchor3 Arial] / L note1:[1|12 mark1 Arial][u|12 Arial]"
+               " / L endnote2:[1|12 mark2 Arial][e|12 Arial] / L note3:[2|12 mark3 Arial][d|12 Arial]";
+        QTest::newRow("endnotes in small Roman numerals when the file does not say")
+            << head + "a{\\footnote\\ftnalt x}b{\\footnote\\ftnalt y}}"
+            << "L:[a|12 Arial][i|12 super anchor1 Arial][b|12 Arial][ii|12 super anchor2 Arial]"
+               " / L endnote1:[i|12 super mark1 Arial][ x|12 Arial] / L endnote2:[ii|12 super mark2 Arial][ "
+               "y|12 Arial]";
+        // A text box as Word writes it: the shape with its text, and the same text again in the
+        // older form for readers without shapes, read once. Alone, the older form is read.
+        QTest::newRow("a text box, in both forms")
+            << head + "Abans {\\shp{\\*\\shpinst\\shpleft0\\shptop0\\shpright2000\\shpbottom500{\\sp{\\sn "
+                      "shapeType}{\\sv 202}}{\\shptxt \\pard\\plain Dins la caixa\\par\\qc segona\\par}}"
+                      "{\\shprslt{\\*\\do\\dobxcolumn\\dptxbx{\\dptxbxtext\\pard\\plain Dins la caixa\\par"
+                      "\\qc segona\\par}\\dpx0\\dpy0\\dpxsize2000\\dpysize500}}}despr\\'e9s\\par}"
+            << "L:[Abans |12 Arial] / L:[Dins la caixa|12 Arial] / C:[segona|12 Arial] / L:[després|12 "
+               "Arial]";
+        QTest::newRow("a text box in the older form only")
+            << head + "a{\\shp{\\*\\shpinst{\\sp{\\sn shapeType}{\\sv 202}}}{\\shprslt{\\*\\do\\dptxbx"
+                      "{\\dptxbxtext\\pard\\plain\\b caixa}}}}b\\par}"
+            << "L:[a|12 Arial] / L:[caixa|12 b Arial] / L:[b|12 Arial]";
+        // Bullets: Word's in the fonts of its list, LibreOffice's without a font after \plain,
+        // each as the character it draws.
+        QTest::newRow("bullets in the Symbol and Wingdings fonts, and without their font")
+            << QByteArray("{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}{\\f1\\fcharset2 "
+                          "Symbol;}{\\f2\\fcharset2 Wingdings;}}"
+                          "{\\listtext\\pard\\plain\\f1 \\'b7\\tab}u\\par{\\listtext\\pard\\plain\\f2 "
+                          "\\'a7\\tab}dos\\par"
+                          "{\\listtext\\pard\\plain\\f2 \\'d8\\tab}tres\\par{\\listtext\\pard\\plain\\f2 "
+                          "\\u-3844?\\tab}quatre\\par"
+                          "{\\listtext\\pard\\plain \\u61623\\'3f\\tab}cinc\\par{\\listtext\\pard\\plain "
+                          "\\u61692\\'3f\\tab}sis"
+                          "\\par{\\listtext\\pard\\plain \\u61607\\'3f\\tab}set\\par \\u61537?}")
+            << QStringLiteral(
+                   "L:[•\tu|12 Arial] / L:[▪\tdos|12 Arial] / L:[➢\ttres|12 Arial] / L:[✔\tquatre|12 "
+                   "Arial] / L:[•\tcinc|12 Arial] / L:[✔\tsis|12 Arial] / L:[▪\tset|12 Arial] / L:[α|12 "
+                   "Arial]");
         QTest::newRow("text in groups deeper than two hundred")
             << head + "a" + QByteArray("{\\i0 ").repeated(300) + "b" + QByteArray(300, '}') + "c}"
             << "L:[abc|12 Arial]";
@@ -155,6 +196,41 @@ private Q_SLOTS:
         back.setDefaultFont(editorFont());
         QVERIFY(rtf::read(rtf::write(doc), back));
         QCOMPARE(describe(back), description);
+    }
+
+    // A photo from a file is written back as the JPEG it was, not as a picture several times
+    // larger; once the picture in the document is another, it is written as that one.
+    void aPhotoStaysJpegUntilChanged() {
+        QImage photo(64, 48, QImage::Format_RGB32);
+        for (int y = 0; y < 48; ++y)
+            for (int x = 0; x < 64; ++x)
+                photo.setPixel(x, y, qRgb(x * 4, y * 5, (x * y) % 256));
+        const QByteArray jpeg = encoded(photo, "jpeg");
+        QTextDocument doc;
+        doc.setDefaultFont(editorFont());
+        QVERIFY(rtf::read("{\\rtf1 a" + pict("\\jpegblip\\picwgoal1440\\pichgoal1080", jpeg) + "b}", doc));
+        const QByteArray written = rtf::write(doc);
+        QVERIFY2(written.contains("{\\pict\\jpegblip\\picw64\\pich48\\picwgoal1440\\pichgoal1080\n"),
+                 written.left(300));
+        QVERIFY(QByteArray(written).replace('\n', "").contains(jpeg.toHex()));
+        QVERIFY(!written.contains("pngblip"));
+        QTextDocument back;
+        back.setDefaultFont(editorFont());
+        QVERIFY(rtf::read(written, back));
+        QCOMPARE(describe(back),
+                 QStringLiteral("L:[a|12 Courier New][picture 64x48 at 96x72][b|12 Courier New]"));
+        QCOMPARE(rtf::write(back), written);
+
+        // The picture changed in the document: written as it now is.
+        QString pictureName;
+        for (auto it = doc.begin().begin(); !it.atEnd(); ++it)
+            if (it.fragment().charFormat().isImageFormat())
+                pictureName = it.fragment().charFormat().toImageFormat().name();
+        QVERIFY(!pictureName.isEmpty());
+        doc.addResource(QTextDocument::ImageResource, QUrl(pictureName), photo.mirrored());
+        const QByteArray rewritten = rtf::write(doc);
+        QVERIFY(rewritten.contains("{\\pict\\pngblip\\picw64\\pich48"));
+        QVERIFY(!rewritten.contains("jpegblip"));
     }
 
     // A camera photo above the pixels of one picture comes in with fewer, shown at its own size

@@ -431,6 +431,52 @@ private Q_SLOTS:
         QVERIFY(!w.text()->document()->isUndoAvailable());
     }
 
+    // A line added after the notes of a document from elsewhere (to the end, Enter, typed) is
+    // saved as the document's own text, though the caret stood in the last note; a note split
+    // in its middle keeps both halves, and an undo takes the new paragraph away with its format.
+    void aLineAddedAfterTheNotesIsTheDocuments() {
+        Window w;
+        QVERIFY(QDir().mkpath(w.documents()));
+        const QString path = QDir(w.documents()).filePath("notes.rtf");
+        QVERIFY(writeFileBytes(path,
+                               "{\\rtf1 Text{\\super\\chftn}{\\*\\footnote\\chftn\\pard\\plain "
+                               "Nota u.}, final{\\super\\chftn}{\\*\\footnote\\ftnalt\\chftn\\pard\\plain "
+                               "Nota final.}.\\par}"));
+        w.t.dialogs.answerOpen(path);
+        w.click(w.f->Label22);
+        QCOMPARE(w.text()->toPlainText(), QString("Text1, finali.\n1Nota u.\niNota final."));
+        const auto noteOfLastParagraph = [&w] {
+            return w.text()->document()->lastBlock().blockFormat().intProperty(rtf::NoteParagraph);
+        };
+
+        QTest::keyClick(w.text(), Qt::Key_End, Qt::ControlModifier);
+        QTest::keyClick(w.text(), Qt::Key_Return);
+        QCOMPARE(noteOfLastParagraph(), 0);
+        QTest::keyClick(w.text(), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(w.text()->toPlainText(), QString("Text1, finali.\n1Nota u.\niNota final."));
+        QCOMPARE(noteOfLastParagraph(), 2);
+        w.text()->redo();
+        QCOMPARE(noteOfLastParagraph(), 0);
+        QTest::keyClick(w.text(), Qt::Key_End, Qt::ControlModifier);
+        w.type("Una linia nova");
+        // Split in its middle, the last note keeps both halves.
+        const int middle = int(w.text()->toPlainText().indexOf("final.") + 3);
+        w.caretAt(middle);
+        QTest::keyClick(w.text(), Qt::Key_Return);
+
+        const QString saved = QDir(w.documents()).filePath("desat.rtf");
+        w.t.dialogs.answerOpen(saved);
+        w.click(w.f->Label23);
+        QVERIFY(w.t.dialogs.messages.isEmpty());
+        QTextDocument back;
+        QVERIFY(rtf::load(saved, back));
+        QCOMPARE(back.toPlainText(), QString("Text1, finali.\nUna linia nova\n1Nota u.\niNota fin\nal."));
+        QStringList notes;
+        for (QTextBlock b = back.begin(); b.isValid(); b = b.next())
+            notes << QString::number(b.blockFormat().intProperty(rtf::NoteParagraph));
+        QCOMPARE(notes, QStringList({"0", "0", "1", "2", "2"}));
+    }
+
     // A changed document goes only when the user says so, or once it is saved.
     void changedDocumentIsNotLostUnasked() {
         Window w;
