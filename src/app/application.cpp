@@ -3,6 +3,7 @@
 #include "core/errorbox.h"
 #include "core/folders.h"
 #include "core/fonts.h"
+#include "core/leftovers.h"
 #include "core/registerforms.h"
 #include "core/translation.h"
 #include "documents/registerforms.h"
@@ -69,6 +70,8 @@ Application::Application() {
     office_ = std::make_unique<ScratchOfficeSuite>(launcher_, scratch);
     // What the program ships goes into the user's folder where it is missing.
     if (programFolderUsable_) seedFolder(QStringLiteral(":/ship"), program);
+    // Saves killed halfway last time are completed or undone, and leave nothing behind.
+    if (programFolderUsable_) clearSaveLeftovers(program);
     services_ = std::make_unique<Services>(dialogs_, launcher_, *office_, speech_, spelling_, *displayModes_,
                                            printing_, random_, forms_, state_, program, scratch);
     forms_.setServices(services_.get());

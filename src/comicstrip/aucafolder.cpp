@@ -99,6 +99,11 @@ bool AucaFolder::write(const QString& folder, const AucaStrip& strip) {
 }
 
 std::optional<AucaStrip> AucaFolder::read(const QString& captionFile) {
+    // A save killed halfway is completed first, so the strip read is all old or all new.
+    if (!finishInterruptedSaves(QFileInfo(captionFile).absolutePath())) {
+        qCWarning(lcComicStrip) << "a strip saved halfway could not be completed in" << captionFile;
+        return std::nullopt;
+    }
     const UserFileRead file = readUserFile(captionFile, qint64(Records) * RecordLength);
     if (!file.ok()) return std::nullopt;
     AucaStrip strip;

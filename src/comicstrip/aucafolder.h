@@ -46,8 +46,9 @@ public:
     // strip of that name is replaced. The ten files are replaced together: false, and every old
     // file left as it was, unless all ten were written.
     static bool write(const QString& folder, const AucaStrip& strip);
-    // Reads the strip whose caption file is given, with the pictures beside it. Nothing when the
-    // caption file does not exist or cannot be read.
+    // Reads the strip whose caption file is given, with the pictures beside it, once a save of it
+    // cut short is completed. Nothing when the caption file does not exist or cannot be read, or
+    // such a save cannot be completed.
     static std::optional<AucaStrip> read(const QString& captionFile);
 };
 

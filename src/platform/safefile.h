@@ -27,8 +27,25 @@ struct FileContents {
 };
 
 // Several files saved as one: every new file is written whole and synced beside its old one
-// before any takes an old one's place, so a failure while writing leaves all the old files as
-// they were (only a folder changed by someone else between the renames can leave the set part
-// new). A name that is taken by something other than a file (a folder), or by a file without
-// any write permission (kept read-only on purpose), fails the whole set.
+// under a hidden temporary name; then a hidden set record naming them all is made current in one
+// rename, and only then do they take their places. A failure before the record leaves all the old
+// files as they were; a kill after it leaves a set that the next reader (finishInterruptedSaves)
+// or start completes. So the set is all old or all new. A name that is taken by something other
+// than a file (a folder), or by a file without any write permission (kept read-only on purpose),
+// fails the whole set. The set's record lies in the folder of its first file.
 bool saveFilesTogether(const QList<FileContents>& files);
+
+// Completes the sets whose save was cut short in the folder, before the set is read there. False
+// when one could not be completed (and then what the folder holds may be part old).
+bool finishInterruptedSaves(const QString& folder);
+
+// What a save cut short may leave, told by a file's name: a temporary (".NAME.taudrin-save-"
+// and six hex digits) or a set record (".taudrin-set-" and six hex digits).
+enum class SaveLeftover { None, Temporary, SetRecord };
+SaveLeftover saveLeftoverKind(const QString& fileName);
+// Completes the recorded set; when it cannot, kept receives the temporaries it still needs (or
+// its folder, ending in "/", when the record cannot be read), which must then stay.
+bool completeSavedSet(const QString& record, QStringList* kept);
+// Removes a temporary of a save, unless a save still running (in another instance) holds it or
+// it is no plain file. False when it stays.
+bool removeSaveTemporary(const QString& path);

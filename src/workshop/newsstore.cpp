@@ -102,6 +102,11 @@ std::optional<NewsTexts> readNewsIndex(const QByteArray& bytes) {
 }
 
 std::optional<QByteArray> loadNewsIndexBytes(const QString& path) {
+    // A save killed halfway is completed first, so the page and its pictures are all old or all new.
+    if (!finishInterruptedSaves(QFileInfo(path).absolutePath())) {
+        qCWarning(lcNews) << "a page saved halfway could not be completed in" << path;
+        return std::nullopt;
+    }
     UserFileRead file = readUserFile(path, qint64(LongestIndex) * NewsRecordLength);
     if (!file.ok()) return std::nullopt;
     return std::move(file.bytes);

@@ -46,8 +46,9 @@ QByteArray writeNewsIndex(const NewsTexts& texts);
 // short file are empty. Nothing when the first character is none of "0" to "3".
 std::optional<NewsTexts> readNewsIndex(const QByteArray& bytes);
 
-// The page file's bytes that reading needs (at most the longest layout's records); nothing when
-// the path is not a readable file.
+// The page file's bytes that reading needs (at most the longest layout's records), once a save of
+// its folder cut short is completed (the pictures beside it are then read as they are); nothing
+// when the path is not a readable file, or such a save cannot be completed.
 std::optional<QByteArray> loadNewsIndexBytes(const QString& path);
 
 // The page file's name in its piece's folder.

@@ -1,6 +1,8 @@
 // A saved comic strip's folder without widgets: the caption file's records, writing and reading.
 #include "comicstrip/aucafolder.h"
+#include "core/leftovers.h"
 #include "files.h"
+#include "killedsave.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -32,6 +34,35 @@ AucaStrip sampleStrip() {
 
 bool near(QRgb a, QColor b) {
     return qAbs(qRed(a) - b.red()) < 12 && qAbs(qGreen(a) - b.green()) < 12 && qAbs(qBlue(a) - b.blue()) < 12;
+}
+
+// The strip a killed child saves over sampleStrip(): every panel and caption differs.
+AucaStrip otherStrip() {
+    const AucaStrip sample = sampleStrip();
+    AucaStrip strip;
+    for (int i = 0; i < comicstrip::Panels; ++i) {
+        strip.pictures[i] = sample.pictures[(i + 1) % comicstrip::Panels];
+        strip.first[i] = QStringLiteral("nou %1").arg(i);
+        strip.second[i] = QStringLiteral("altra %1").arg(i);
+    }
+    return strip;
+}
+
+bool saveOtherStrip(const QString& folder) {
+    return AucaFolder::write(folder, otherStrip());
+}
+
+bool sameStrip(const AucaStrip& read, const AucaStrip& strip) {
+    for (int i = 0; i < comicstrip::Panels; ++i)
+        if (read.first[i] != strip.first[i] || read.second[i] != strip.second[i] ||
+            read.pictures[i].isNull() ||
+            !near(read.pictures[i].pixel(90, 60), strip.pictures[i].pixelColor(90, 60)))
+            return false;
+    return true;
+}
+
+QStringList entries(const QString& folder) {
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
 }
 } // namespace
 
@@ -215,6 +246,65 @@ private Q_SLOTS:
         QVERIFY(!QFileInfo::exists(dir.filePath("nova")));
     }
 
+    // A save killed at each of its renames and syncs: the next start and the strip read back find
+    // all the old strip (or none, for a new one) or all the new one, never part of each, and
+    // nothing of the save is left beside the strip; the user's own file in its folder stays.
+    void aKilledSaveLeavesTheOldStripOrTheNew_data() {
+        QTest::addColumn<bool>("existing");
+        QTest::addColumn<bool>("linked");
+        QTest::newRow("a strip saved again") << true << false;
+        QTest::newRow("a new strip") << false << false;
+        QTest::newRow("a strip folder that is a link") << true << true;
+    }
+    void aKilledSaveLeavesTheOldStripOrTheNew() {
+        QFETCH(bool, existing);
+        QFETCH(bool, linked);
+        QTemporaryDir dir;
+        const QString program = dir.filePath("Taudrin");
+        const QString folder = QDir(AucaFolder::root(program)).filePath("gats");
+        QVERIFY(QDir().mkpath(AucaFolder::root(program)));
+        if (linked) {
+            QVERIFY(QDir().mkpath(QDir(program).filePath("meus/gats")));
+            QVERIFY(QFile::link(QDir(program).filePath("meus/gats"), folder));
+        }
+        const QString userFile = QDir(folder).filePath("notes.txt");
+        const QStringList saved{"DIBU1.jpg", "DIBU2.jpg", "DIBU3.jpg", "DIBU4.jpg", "DIBU5.jpg", "DIBU6.jpg",
+                                "DIBU7.jpg", "DIBU8.jpg", "DIBU9.jpg", "arxi.txt",  "notes.txt"};
+        const AucaStrip old = sampleStrip();
+        const AucaStrip fresh = otherStrip();
+        int lastState = 0;
+        QList<int> states;
+        const auto prepare = [&] {
+            if (existing) {
+                QVERIFY(AucaFolder::write(folder, old));
+                QVERIFY(writeFileBytes(userFile, "les meves notes"));
+            } else {
+                QVERIFY(QDir(folder).removeRecursively());
+            }
+        };
+        const auto check = [&](int step) {
+            clearSaveLeftovers(program); // the next start
+            const std::optional<AucaStrip> read = AucaFolder::read(QDir(folder).filePath("arxi.txt"));
+            const int state = !read ? 0 : sameStrip(*read, old) ? 1 : sameStrip(*read, fresh) ? 2 : -1;
+            states << state;
+            QVERIFY2(state == 2 || state == (existing ? 1 : 0),
+                     qPrintable(QString("a mix at step %1").arg(step)));
+            QVERIFY2(state >= lastState, qPrintable(QString("old again at step %1").arg(step)));
+            lastState = state;
+            if (state == 0)
+                QVERIFY(entries(folder).isEmpty());
+            else
+                QCOMPARE(entries(folder), existing ? saved : saved.mid(0, 10));
+            if (existing) QCOMPARE(readFileBytes(userFile), QByteArray("les meves notes"));
+        };
+        const int steps = killAtEveryStep(folder, prepare, check);
+        // Every file's sync and rename is a moment tried, and the kills fell both sides of the change.
+        QVERIFY2(steps >= 20, qPrintable(QString::number(steps)));
+        QVERIFY(states.contains(2) && states.first() != 2);
+        QVERIFY(sameStrip(*AucaFolder::read(QDir(folder).filePath("arxi.txt")), fresh));
+        if (linked) QVERIFY(QFileInfo(folder).isSymLink());
+    }
+
     void writeFailsWhereNoFolderCanBe() {
         QTemporaryDir dir;
         const QString blocker = dir.filePath("auca");
@@ -224,5 +314,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestAucaFolder)
+QTEST_MAIN_WRAPPER(TestAucaFolder, QTEST_QAPP_SETUP(QCoreApplication) TAUDRIN_SAVE_CHILD(saveOtherStrip))
 #include "tst_aucafolder.moc"

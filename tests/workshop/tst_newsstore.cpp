@@ -1,13 +1,57 @@
 // The news page file "index": its records per layout, what comes back from it, and files that
 // are not page files.
 #include "core/cp1252.h"
+#include "core/leftovers.h"
+#include "killedsave.h"
 #include "workshop/newsstore.h"
 
+#include <QDir>
+#include <QImage>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
 QByteArray spaces(int n) {
     return QByteArray(n, ' ');
+}
+
+// A page of three pictures, each of one colour.
+struct Page {
+    QList<QColor> colours;
+    NewsTexts texts;
+
+    QList<QImage> pictures() const {
+        QList<QImage> images;
+        for (const QColor& colour : colours) {
+            QImage image(120, 90, QImage::Format_RGB32);
+            image.fill(colour);
+            images << image;
+        }
+        return images;
+    }
+};
+
+const Page OldPage{{Qt::red, Qt::green, Qt::blue},
+                   {1, "Festa major", {"El primer dia", "La cercavila", "Els focs"}}};
+const Page NewPage{{Qt::yellow, Qt::magenta, Qt::cyan},
+                   {3, QString::fromUtf8("Excursió"), {"Al bosc", "Al riu"}}};
+
+bool saveNewPage(const QString& folder) {
+    return writeNewsFolder(folder, NewPage.pictures(), NewPage.texts);
+}
+
+bool near(QRgb a, QColor b) {
+    return qAbs(qRed(a) - b.red()) < 12 && qAbs(qGreen(a) - b.green()) < 12 && qAbs(qBlue(a) - b.blue()) < 12;
+}
+
+// Whether the page read from the folder, as the news page window reads it, is the page.
+bool samePage(const NewsTexts& texts, const QString& folder, const Page& page) {
+    if (texts != page.texts) return false;
+    for (int n = 0; n < page.colours.size(); ++n) {
+        const QImage picture(QDir(folder).filePath(newsPictureName(n)));
+        if (picture.isNull() || !near(picture.pixel(60, 45), page.colours[n])) return false;
+    }
+    return true;
 }
 } // namespace
 
@@ -159,7 +203,39 @@ private Q_SLOTS:
         QCOMPARE(texts->title, title);
         QCOMPARE(texts->bodies, bodies);
     }
+
+    // A page saved again, killed at each rename and sync of its save: opening it finds its old
+    // texts and pictures or its new ones, never part of each, and the next start leaves nothing
+    // of the save beside them.
+    void aKilledSaveLeavesTheOldPageOrTheNew() {
+        QTemporaryDir dir;
+        const QString program = dir.filePath("Taudrin");
+        const QString folder = QDir(program).filePath("noticies/festa");
+        const QString index = QDir(folder).filePath(newsIndexName());
+        const QStringList saved{"DIBU1.jpg", "DIBU2.jpg", "DIBU3.jpg", "index"};
+        QList<int> states;
+        const auto prepare = [&] { QVERIFY(writeNewsFolder(folder, OldPage.pictures(), OldPage.texts)); };
+        const auto check = [&](int step) {
+            const std::optional<QByteArray> bytes = loadNewsIndexBytes(index);
+            const std::optional<NewsTexts> texts = bytes ? readNewsIndex(*bytes) : std::nullopt;
+            QVERIFY(texts);
+            const int state = samePage(*texts, folder, OldPage)   ? 1
+                              : samePage(*texts, folder, NewPage) ? 2
+                                                                  : -1;
+            QVERIFY2(state > 0, qPrintable(QString("a mix at step %1").arg(step)));
+            QVERIFY2(states.isEmpty() || state >= states.last(),
+                     qPrintable(QString("old again at step %1").arg(step)));
+            states << state;
+            clearSaveLeftovers(program); // the next start
+            QCOMPARE(
+                QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name),
+                saved);
+        };
+        const int steps = killAtEveryStep(folder, prepare, check);
+        QVERIFY2(steps >= 8, qPrintable(QString::number(steps)));
+        QVERIFY(states.contains(2) && states.first() == 1);
+    }
 };
 
-QTEST_MAIN(TestNewsStore)
+QTEST_MAIN_WRAPPER(TestNewsStore, QTEST_MAIN_SETUP() TAUDRIN_SAVE_CHILD(saveNewPage))
 #include "tst_newsstore.moc"
