@@ -65,13 +65,18 @@ void registerAllForms(Forms& forms) {
 Application::Application() {
     const QString program = defaultProgramFolder();
     const QString scratch = defaultScratchFolder();
-    programFolderUsable_ = prepareWorkFolder(program);
+    programFolderUsable_ = prepareWorkFolder(program, &programFolderProblem_);
     ensurePrivateFolder(scratch);
     office_ = std::make_unique<ScratchOfficeSuite>(launcher_, scratch);
-    // What the program ships goes into the user's folder where it is missing.
-    if (programFolderUsable_) seedFolder(QStringLiteral(":/ship"), program);
-    // Saves killed halfway last time are completed or undone, and leave nothing behind.
+    // Saves killed halfway last time are completed or undone, and leave nothing behind (first,
+    // so that the room they took is free for what follows).
     if (programFolderUsable_) clearSaveLeftovers(program);
+    // What the program ships goes into the user's folder where it is missing; what a full disk
+    // left out is told, and copied at a start with room.
+    if (programFolderUsable_) {
+        seedFolder(QStringLiteral(":/ship"), program, &programFolderProblem_);
+        programFolderUsable_ = programFolderProblem_.isEmpty();
+    }
     services_ = std::make_unique<Services>(dialogs_, launcher_, *office_, speech_, spelling_, *displayModes_,
                                            printing_, random_, forms_, state_, program, scratch);
     forms_.setServices(services_.get());
@@ -92,7 +97,8 @@ void Application::start() {
     // The program still runs: the activities work, only saving fails, and the user knows why.
     // Said once the main window is up and painted, from the event loop.
     if (!programFolderUsable_)
-        QTimer::singleShot(0, &main, [this, &main] { showUnusableFolder(*services_, &main); });
+        QTimer::singleShot(0, &main,
+                           [this, &main] { showUnusableFolder(*services_, &main, programFolderProblem_); });
     // Once the main window is up, the speech synthesiser readies itself in the background, so
     // that neither the first word spoken nor the speech window's first opening waits for it.
     QTimer::singleShot(PrepareSpeechAfterMs, &main, [this] { speech_.prepare(); });

@@ -26,6 +26,7 @@ public:
 
 private:
     bool programFolderUsable_ = true;
+    QString programFolderProblem_; // why it is not usable, in Catalan; may be empty
     QtDialogs dialogs_;
     DesktopLauncher launcher_;
     std::unique_ptr<ScratchOfficeSuite> office_; // made once the scratch folder is known

@@ -62,7 +62,7 @@ int cp1252Length(const QString& text) {
     return int(toCp1252(toCrLf(text)).size());
 }
 
-QString fitCp1252(const QString& raw, int capacity) {
+QString fitCp1252(const QString& raw, int capacity, StoredBreaks breaks) {
     // Composed first, as it is stored: "e" and a combining acute are the one byte of "é".
     const QString text = toNfc(raw);
     int used = 0;
@@ -74,7 +74,8 @@ QString fitCp1252(const QString& raw, int capacity) {
         const qsizetype step = pair ? 2 : 1;
         // Each piece costs what it is stored as: a break two, ŀ two, a character the code page
         // lacks its one "?".
-        const int cost = cp1252Length(text.mid(i, step));
+        const QString piece = text.mid(i, step);
+        const int cost = breaks == StoredBreaks::CrLf ? cp1252Length(piece) : int(toCp1252(piece).size());
         if (used + cost > capacity) break;
         used += cost;
         i += step;

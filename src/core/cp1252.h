@@ -14,6 +14,9 @@ QString fromCp1252(const QByteArray& bytes);
 QString toCrLf(const QString& text);
 // The bytes the text takes stored: in code page 1252, line breaks as CR LF.
 int cp1252Length(const QString& text);
+// How line breaks are stored: as CR LF (a text box's text in a record file), or as typed (a lone
+// LF one byte, as toCp1252 writes it).
+enum class StoredBreaks { CrLf, AsTyped };
 // The longest start of the text that takes at most capacity bytes stored; a line break, an l· or
 // a character made of two code units is never cut in two.
-QString fitCp1252(const QString& text, int capacity);
+QString fitCp1252(const QString& text, int capacity, StoredBreaks breaks = StoredBreaks::CrLf);

@@ -9,6 +9,7 @@ void showError(Services& services, QWidget* parent) {
     services.dialogs.message(parent, QStringLiteral("Error"), QStringLiteral("Taudrin"));
 }
 
-void showUnusableFolder(Services& services, QWidget* parent) {
-    services.dialogs.message(parent, unusableFolderText(services.programFolder), QStringLiteral("Taudrin"));
+void showUnusableFolder(Services& services, QWidget* parent, const QString& cause) {
+    services.dialogs.message(parent, unusableFolderText(services.programFolder, cause),
+                             QStringLiteral("Taudrin"));
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <QString>
 
 class QWidget;
 struct Services;
@@ -6,6 +7,6 @@ struct Services;
 // The one failure message of the program: a box with the single word "Error".
 void showError(Services& services, QWidget* parent);
 
-// Said at start when the user's Taudrin folder cannot keep work (see prepareWorkFolder): the
-// program goes on, but nothing can be saved there.
-void showUnusableFolder(Services& services, QWidget* parent);
+// Said at start when the user's Taudrin folder cannot keep work (see prepareWorkFolder) or the
+// shipped files cannot be copied into it, with the cause when there is one: the program goes on.
+void showUnusableFolder(Services& services, QWidget* parent, const QString& cause = {});

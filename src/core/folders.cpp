@@ -10,6 +10,8 @@
 #include <QTemporaryFile>
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -24,24 +26,68 @@ QString defaultScratchFolder() {
         .filePath(QStringLiteral("scratch"));
 }
 
-bool prepareWorkFolder(const QString& path) {
+QString diskErrorText(int error) {
+    switch (error) {
+    case ENOSPC:
+        return QStringLiteral("No queda espai al disc");
+    case EDQUOT:
+        return QStringLiteral("S'ha exhaurit l'espai de disc de l'usuari");
+    case EFBIG:
+        return QStringLiteral("El fitxer és més gran del que el disc admet");
+    case EROFS:
+        return QStringLiteral("El disc només es pot llegir");
+    case EACCES:
+    case EPERM:
+        return QStringLiteral("No hi ha permís per escriure-hi");
+    case ENOTDIR:
+    case EEXIST:
+        return QStringLiteral("Hi ha un fitxer on hi hauria d'haver una carpeta");
+    case EIO:
+        return QStringLiteral("El disc no respon bé");
+    default:
+        return QString::fromLocal8Bit(std::strerror(error));
+    }
+}
+
+bool prepareWorkFolder(const QString& path, QString* cause) {
+    errno = 0;
     if (!QDir().mkpath(path) || !QFileInfo(path).isDir()) {
         qCWarning(lcCore) << "cannot create the folder" << path;
+        if (cause) *cause = diskErrorText(errno ? errno : ENOTDIR);
         return false;
     }
-    // Mode bits say little (root ignores them, a read-only disk keeps them): a real file tells.
-    QTemporaryFile probe(QDir(path).filePath(QStringLiteral(".taudrin-XXXXXX")));
-    if (!probe.open()) {
-        qCWarning(lcCore) << "cannot write in" << path << probe.errorString();
+    // Mode bits say little (root ignores them, a read-only disk keeps them): a real file tells,
+    // and one with bytes in it, as a full disk still makes an empty file.
+    QByteArray probe = QFile::encodeName(QDir(path).filePath(QStringLiteral(".taudrin-XXXXXX")));
+    const int fd = ::mkostemp(probe.data(), O_CLOEXEC);
+    int error = fd < 0 ? errno : 0;
+    if (fd >= 0) {
+        const QByteArray bytes(4096, 'x');
+        for (qsizetype done = 0; error == 0 && done < bytes.size();) {
+            const ssize_t n = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0)
+                error = n < 0 ? errno : ENOSPC;
+            else
+                done += n;
+        }
+        if (::close(fd) != 0 && error == 0) error = errno;
+        ::unlink(probe.constData());
+    }
+    if (error != 0) {
+        qCWarning(lcCore) << "cannot write in" << path << qt_error_string(error);
+        if (cause) *cause = diskErrorText(error);
         return false;
     }
     return true;
 }
 
-QString unusableFolderText(const QString& path) {
-    return QStringLiteral("No es pot desar la feina a la carpeta de Taudrin:\n%1\n"
-                          "La carpeta no es pot crear o no s'hi pot escriure.")
-        .arg(QDir::toNativeSeparators(path));
+QString unusableFolderText(const QString& path, const QString& cause) {
+    QString text = QStringLiteral("No es pot desar la feina a la carpeta de Taudrin:\n%1\n"
+                                  "La carpeta no es pot crear o no s'hi pot escriure.")
+                       .arg(QDir::toNativeSeparators(path));
+    if (!cause.isEmpty()) text += QLatin1Char('\n') + cause + QLatin1Char('.');
+    return text;
 }
 
 bool ensurePrivateFolder(const QString& path) {
@@ -62,23 +108,23 @@ struct Seeding {
     QByteArray target;
 };
 
-// Writes the bytes whole into a new file; false (and no file) when any write fails.
-bool writeNewFile(const QByteArray& path, const QByteArray& bytes) {
+// Writes the bytes whole into a new file; 0, or the error (and no file) when any step fails.
+int writeNewFile(const QByteArray& path, const QByteArray& bytes) {
     const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-    if (fd < 0) return false;
+    if (fd < 0) return errno;
     // Resources come read-only; the user's copy is the user's to change.
-    bool ok = ::fchmod(fd, S_IRUSR | S_IWUSR | S_IRGRP | S_IROTH) == 0;
-    for (qsizetype done = 0; ok && done < bytes.size();) {
+    int error = ::fchmod(fd, S_IRUSR | S_IWUSR | S_IRGRP | S_IROTH) == 0 ? 0 : errno;
+    for (qsizetype done = 0; error == 0 && done < bytes.size();) {
         const ssize_t n = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0)
-            ok = false;
+            error = n < 0 ? errno : ENOSPC;
         else
             done += n;
     }
-    if (::close(fd) != 0) ok = false;
-    if (!ok) ::unlink(path.constData());
-    return ok;
+    if (::close(fd) != 0 && error == 0) error = errno;
+    if (error != 0) ::unlink(path.constData());
+    return error;
 }
 
 // Moves the file to a name where nothing stands; whatever stands there (the user's own file) wins.
@@ -94,7 +140,11 @@ bool renameWithoutReplacing(const QByteArray& from, const QByteArray& to) {
 }
 } // namespace
 
-int seedFolder(const QString& sourceRoot, const QString& target) {
+int seedFolder(const QString& sourceRoot, const QString& target, QString* failure) {
+    int firstError = 0;
+    const auto failed = [&firstError](int error) {
+        if (firstError == 0) firstError = error ? error : EIO;
+    };
     const QDir source(sourceRoot);
     const QDir targetDir(target);
     std::vector<Seeding> missing;
@@ -125,14 +175,24 @@ int seedFolder(const QString& sourceRoot, const QString& target) {
     // its name: a crash leaves whole files or hidden leftovers, never a half-written file.
     std::vector<const Seeding*> written;
     for (const Seeding& s : missing) {
-        if (!QDir().mkpath(QFileInfo(QFile::decodeName(s.target)).path())) continue;
+        const QString folder = QFileInfo(QFile::decodeName(s.target)).path();
+        errno = 0;
+        if (!QDir().mkpath(folder)) {
+            failed(errno);
+            qCWarning(lcCore) << "cannot create" << folder;
+            continue;
+        }
         QFile in(s.from);
-        if (!in.open(QIODevice::ReadOnly) || !writeNewFile(s.temporary, in.readAll())) {
-            qCWarning(lcCore) << "cannot copy" << s.from << "to" << QFile::decodeName(s.target);
+        const int error = in.open(QIODevice::ReadOnly) ? writeNewFile(s.temporary, in.readAll()) : EIO;
+        if (error != 0) {
+            failed(error);
+            qCWarning(lcCore) << "cannot copy" << s.from << "to" << QFile::decodeName(s.target)
+                              << qt_error_string(error);
             continue;
         }
         written.push_back(&s);
     }
+    if (failure && firstError != 0) *failure = diskErrorText(firstError);
     if (written.empty()) return 0;
     const QByteArray root = QFile::encodeName(target);
     const int rootFd = ::open(root.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -144,10 +204,13 @@ int seedFolder(const QString& sourceRoot, const QString& target) {
         } else {
             const int error = errno;
             ::unlink(s->temporary.constData());
-            if (error != EEXIST) // else the user's own file stands there, and stays
+            if (error != EEXIST) { // else the user's own file stands there, and stays
+                failed(error);
                 qCWarning(lcCore) << "cannot place" << QFile::decodeName(s->target);
+            }
         }
     }
+    if (failure && firstError != 0) *failure = diskErrorText(firstError);
     // The new names themselves reach the disk.
     if (rootFd >= 0) {
         ::syncfs(rootFd);

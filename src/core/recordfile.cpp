@@ -9,9 +9,9 @@
 RecordFile::RecordFile(QString path, int recordLength)
     : path_(std::move(path)), length_(qMax(1, recordLength)) {}
 
-bool RecordFile::load() {
+bool RecordFile::load(int mostRecords) {
     data_.clear();
-    UserFileRead file = readUserFile(path_);
+    UserFileRead file = readUserFile(path_, mostRecords < 0 ? -1 : qint64(mostRecords) * length_);
     if (file.status == UserFileRead::Status::Missing) return true;
     if (!file.ok()) return false;
     data_ = std::move(file.bytes);

@@ -12,7 +12,9 @@ public:
     RecordFile(QString path, int recordLength);
 
     // Reads the file; a missing file is an empty one. False only when an existing file can't be read.
-    bool load();
+    // With mostRecords, only the first records are read, the rest left on the disk unread (for
+    // reading only: a save would then drop them).
+    bool load(int mostRecords = -1);
     bool save() const;
 
     int count() const;

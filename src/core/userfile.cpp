@@ -91,8 +91,28 @@ QImage readPictureFile(const QString& path, const std::function<QSize(QSize whol
         return true;
     }();
     Q_UNUSED(roomForLargePhotos);
-    const UserFileRead file = readUserFile(path);
+    // The first bytes tell a picture, and most headers its size: a file that is none, or declares
+    // too many pixels, is refused before the rest of it is read.
+    constexpr qint64 HeadBytes = 64 * 1024;
+    UserFileRead file = readUserFile(path, HeadBytes);
     if (!file.ok() || file.bytes.isEmpty()) return {};
+    if (file.bytes.size() == HeadBytes) {
+        QBuffer head;
+        head.setData(file.bytes);
+        head.open(QIODevice::ReadOnly);
+        QImageReader look(&head);
+        look.setDecideFormatFromContent(true);
+        if (!look.canRead()) {
+            qCWarning(lcCore) << "not a picture" << path;
+            return {};
+        }
+        if (!declaredSizeReadable(look.size())) {
+            qCWarning(lcCore) << "picture too large to read" << path << look.size();
+            return {};
+        }
+        file = readUserFile(path);
+        if (!file.ok() || file.bytes.isEmpty()) return {};
+    }
     QBuffer buffer;
     buffer.setData(file.bytes);
     buffer.open(QIODevice::ReadOnly);

@@ -14,8 +14,9 @@ QByteArray padded(QByteArray bytes, int length) {
 }
 
 QByteArray field(const QString& text) {
-    // Cut as stored: an "l·" or a character of two code units is not cut in two.
-    return padded(toCp1252(fitCp1252(text, FieldLength)), FieldLength);
+    // Cut as stored: an "l·" or a character of two code units is not cut in two, and a line
+    // break takes the bytes it is written as.
+    return padded(toCp1252(fitCp1252(text, FieldLength, StoredBreaks::AsTyped)), FieldLength);
 }
 
 // At most limit bytes of the file (all of it for -1); an empty array for a missing one.

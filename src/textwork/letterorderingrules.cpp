@@ -84,7 +84,7 @@ std::optional<QStringList> readDrawingNames(const QString& path, bool (*test)(co
     // A name typed or listed that is not there is a failure, not an empty list: nothing is made.
     if (!QFileInfo(path).isFile()) return std::nullopt;
     RecordFile file(path, NameRecordLength);
-    if (!file.load()) return std::nullopt;
+    if (!file.load(NameRecordsRead)) return std::nullopt;
     QStringList names;
     for (int r = 1; r <= qMin(file.count(), NameRecordsRead); ++r) {
         QByteArray record = file.bytes(r);

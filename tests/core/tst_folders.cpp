@@ -32,6 +32,7 @@ private Q_SLOTS:
         QTest::newRow("below a file") << "below a file";
         QTest::newRow("read-only disk") << "read-only disk";
         QTest::newRow("read-only folder") << "read-only folder";
+        QTest::newRow("full disk") << "full disk"; // an empty file still fits
     }
     void unusableFolders() {
         QFETCH(QString, kind);
@@ -47,6 +48,11 @@ private Q_SLOTS:
             disk = std::make_unique<SmallDisk>(64, true);
             if (!disk->mounted()) QSKIP(qPrintable(disk->reason()));
             folder = disk->path();
+        } else if (kind == "full disk") {
+            disk = std::make_unique<SmallDisk>(64);
+            if (!disk->mounted()) QSKIP(qPrintable(disk->reason()));
+            folder = disk->path();
+            disk->fill();
         } else {
             if (::geteuid() == 0) QSKIP("root writes in a folder whatever its mode bits say");
             QVERIFY(QDir().mkpath(folder));
@@ -54,19 +60,76 @@ private Q_SLOTS:
         }
         const QMap<QString, QByteArray> before = folderContents(dir.path());
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("cannot (create|write)"));
-        QVERIFY(!prepareWorkFolder(folder));
+        QString cause;
+        QVERIFY(!prepareWorkFolder(folder, &cause));
         QCOMPARE(folderContents(dir.path()), before);
+        if (kind == "full disk") QCOMPARE(cause, QString("No queda espai al disc"));
         if (kind == "read-only folder")
             QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 
         // Said to the user in Catalan, naming the folder; nothing else is asked.
         TestServices t;
         t.services().programFolder = folder;
-        showUnusableFolder(t.services(), nullptr);
+        showUnusableFolder(t.services(), nullptr, cause);
         QCOMPARE(t.dialogs.messages.size(), 1);
         QCOMPARE(t.dialogs.messageTitles, QStringList{"Taudrin"});
         QVERIFY(t.dialogs.messages[0].contains(QDir::toNativeSeparators(folder)));
         QVERIFY(t.dialogs.messages[0].startsWith("No es pot desar la feina"));
+        QVERIFY(!cause.isEmpty());
+        QVERIFY(t.dialogs.messages[0].endsWith("\n" + cause + "."));
+    }
+
+    // The disk fills during the first start: the files that fit take their names whole, the rest
+    // none, nothing hidden stays, the cause is told, and a start with room copies the rest.
+    void seedingOnAFullDisk_data() { addRefusingPlaceRows(); }
+    void seedingOnAFullDisk() {
+        QFETCH(int, kind);
+        RefusingPlace place(RefusingPlace::Kind(kind), 256);
+        if (!place.ready()) QSKIP(qPrintable(place.reason()));
+        QTemporaryDir src;
+        QVERIFY(QDir().mkpath(src.filePath("llistes")));
+        QVERIFY(QDir().mkpath(src.filePath("dibuixos")));
+        QMap<QString, QByteArray> shipped{
+            {"llistes", "/"}, {"dibuixos", "/"}, {"llistes/animals.bak", "gat"}};
+        for (int i = 0; i < 4; ++i)
+            shipped.insert(QString("dibuixos/foto%1.jpg").arg(i), QByteArray(40 * 1024, char('a' + i)));
+        for (auto s = shipped.begin(); s != shipped.end(); ++s)
+            if (s.value() != "/") QVERIFY(writeFileBytes(src.filePath(s.key()), s.value()));
+        const qsizetype files = shipped.size() - 2;
+        const QString target = place.file("Taudrin");
+        QVERIFY(QDir().mkpath(target));
+        const QString room = place.file("room");
+        if (kind == RefusingPlace::FullDisk)
+            QVERIFY(writeFileBytes(room, QByteArray(180 * 1024, 'r'))); // room for one photo
+        else
+            place.refuse(); // the small list fits, no photo
+
+        QString failure;
+        const int copied = seedFolder(src.path(), target, &failure);
+        QVERIFY(copied > 0);
+        QVERIFY(copied < files);
+        QCOMPARE(failure, kind == RefusingPlace::FullDisk
+                              ? QString("No queda espai al disc")
+                              : QString("El fitxer és més gran del que el disc admet"));
+        const QMap<QString, QByteArray> first = folderContents(target);
+        QCOMPARE(first.size() - 2, copied);
+        for (auto f = first.begin(); f != first.end(); ++f)
+            QCOMPARE(f.value(), shipped.value(f.key()));
+        TestServices t;
+        t.services().programFolder = target;
+        showUnusableFolder(t.services(), nullptr, failure);
+        QCOMPARE(t.dialogs.messages.size(), 1);
+        QVERIFY(t.dialogs.messages[0].startsWith("No es pot desar la feina"));
+        QVERIFY(t.dialogs.messages[0].contains(failure));
+
+        if (kind == RefusingPlace::FullDisk)
+            QVERIFY(QFile::remove(room));
+        else
+            place.allow();
+        failure.clear();
+        QCOMPARE(seedFolder(src.path(), target, &failure), files - copied);
+        QCOMPARE(failure, QString());
+        QCOMPARE(folderContents(target), shipped);
     }
 
     // What ships is copied into the user's folder whole, the user's to change, with nothing

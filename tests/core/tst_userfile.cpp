@@ -1,4 +1,5 @@
 // The one way a user's file is read: only a plain file, never waiting, whatever the name names.
+#include "bigfiles.h"
 #include "core/recordfile.h"
 #include "core/userfile.h"
 #include "files.h"
@@ -185,6 +186,47 @@ private Q_SLOTS:
         const QImage read = readPictureFile(path);
         QCOMPARE(read.size(), QSize(3000, 2000));
         QCOMPARE(read.pixelColor(2999, 1999), QColor(Qt::black));
+    }
+
+    // A huge file is judged by its first bytes: one that is no picture is refused at once, and a
+    // record file read for its first records reads only those; neither takes the file's memory.
+    void aHugeFileIsNotReadWhole_data() {
+        QTest::addColumn<QString>("reader");
+        QTest::addColumn<QByteArray>("head");
+        QTest::addColumn<qint64>("size");
+        const qint64 mb500 = qint64(500) * 1024 * 1024;
+        QTest::newRow("picture: zeros") << "picture" << QByteArray() << mb500;
+        QTest::newRow("picture: a document") << "picture" << QByteArray("{\\rtf1\\ansi Hola}") << mb500;
+        QTest::newRow("picture: an archive") << "picture" << QByteArray("PK\x03\x04\x14\x00", 6) << mb500;
+        QTest::newRow("picture: a picture bomb's header")
+            << "picture" << pictureBombPng(QSize(60000, 60000)).left(64 * 1024) << mb500;
+        QTest::newRow("10 records") << "records" << QByteArray(100, 'a') << mb500;
+        QTest::newRow("10 records past the largest file read whole")
+            << "records" << QByteArray(100, 'a') << LargestUserFile + 1;
+    }
+    void aHugeFileIsNotReadWhole() {
+        QFETCH(QString, reader);
+        QFETCH(QByteArray, head);
+        QFETCH(qint64, size);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("gran");
+        QVERIFY(writeSparseFile(path, head, size));
+        // The picture readers are loaded before the clock starts.
+        QImage tiny(1, 1, QImage::Format_RGB32);
+        QVERIFY(tiny.save(dir.filePath("petit.png")));
+        QVERIFY(!readPictureFile(dir.filePath("petit.png")).isNull());
+
+        const ReadCost cost;
+        if (reader == "picture") {
+            QVERIFY(readPictureFile(path).isNull());
+        } else {
+            RecordFile records(path, 10);
+            QVERIFY(records.load(10));
+            QCOMPARE(records.count(), 10);
+            QCOMPARE(records.bytes(10), QByteArray(10, 'a'));
+        }
+        QVERIFY2(cost.elapsedMs() < 500, qPrintable(QString("%1 ms").arg(cost.elapsedMs())));
+        QVERIFY2(cost.grownMb() < 64, qPrintable(QString("%1 MB").arg(cost.grownMb())));
     }
 
     void aLimitReadsTheHeadOnly() {

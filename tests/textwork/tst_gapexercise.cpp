@@ -50,6 +50,15 @@ private Q_SLOTS:
         QTest::newRow("ŀ before the cut")
             << QString::fromUtf8("ŀ") + QString(29, 'x') << "" << QString::fromUtf8("l·") + QString(28, 'x')
             << spaces(30);
+        // Line breaks are stored as typed: a lone LF one byte, CR LF two, and neither is cut in two.
+        QTest::newRow("lone LF takes one byte") << QString(28, 'x') + "\ny"
+                                                << "a\nb " << QString(28, 'x') + "\ny"
+                                                << "a\nb " + spaces(26);
+        QTest::newRow("CR LF at the cut") << QString(29, 'x') + "\r\n"
+                                          << "" << QString(29, 'x') + " " << spaces(30);
+        QTest::newRow("CR LF before the cut") << QString(28, 'x') + "\r\ny"
+                                              << "" << QString(28, 'x') + "\r\n"
+                                              << spaces(30);
     }
     void recordFields() {
         QFETCH(QString, title);

@@ -1,6 +1,8 @@
 // The rules of the letter-ordering game: the scramble table and layout, the draw, which slot takes
 // which letter, the completion test, the track, and reading name lists of drawings.
+#include "bigfiles.h"
 #include "core/random.h"
+#include "core/userfile.h"
 #include "files.h"
 #include "textwork/letterorderingrules.h"
 
@@ -226,6 +228,30 @@ private Q_SLOTS:
             bytes += nameRecord("Nom");
         QVERIFY(writeFileBytes(path, bytes));
         QCOMPARE(readDrawingNames(path, passesNameTest)->size(), 489);
+    }
+
+    // Only the records used are read: a huge list, up to past the largest file read whole, gives
+    // its 489 names at once and takes no memory for the rest.
+    void aHugeListIsReadUpToItsRecords_data() {
+        QTest::addColumn<qint64>("size");
+        QTest::newRow("500 MB") << qint64(500) * 1024 * 1024;
+        QTest::newRow("past the largest file read whole") << LargestUserFile + 1024;
+    }
+    void aHugeListIsReadUpToItsRecords() {
+        QFETCH(qint64, size);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("enorme");
+        QByteArray names;
+        for (int i = 0; i < NameRecordsRead + 1; ++i)
+            names += nameRecord("Nom" + QByteArray::number(i));
+        QVERIFY(writeSparseFile(path, names, size));
+        const ReadCost cost;
+        const std::optional<QStringList> read = readDrawingNames(path, passesNameTest);
+        QVERIFY2(cost.elapsedMs() < 500, qPrintable(QString("%1 ms").arg(cost.elapsedMs())));
+        QVERIFY2(cost.grownMb() < 64, qPrintable(QString("%1 MB").arg(cost.grownMb())));
+        QVERIFY(read);
+        QCOMPARE(read->size(), NameRecordsRead);
+        QCOMPARE(read->last(), QString("Nom488"));
     }
 
     void unreadableNameFiles() {

@@ -1,0 +1,31 @@
+#pragma once
+// Huge files that take no room, and what reading one costs: a file read whole shows as its size
+// in the process's peak memory.
+#include <QByteArray>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QString>
+#include <sys/resource.h>
+
+// A file of `size` bytes: `head`, then a hole of zero bytes that takes no room on the disk.
+inline bool writeSparseFile(const QString& path, const QByteArray& head, qint64 size) {
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(head) == head.size() && f.resize(size);
+}
+
+// From its making: how far the process's peak memory grew, and the time gone.
+class ReadCost {
+public:
+    ReadCost() : startKb_(peakKb()) { clock_.start(); }
+    qint64 grownMb() const { return (peakKb() - startKb_) / 1024; }
+    qint64 elapsedMs() const { return clock_.elapsed(); }
+
+private:
+    static qint64 peakKb() {
+        rusage usage{};
+        ::getrusage(RUSAGE_SELF, &usage);
+        return usage.ru_maxrss;
+    }
+    qint64 startKb_;
+    QElapsedTimer clock_;
+};
