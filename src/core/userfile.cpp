@@ -162,9 +162,11 @@ QImage scaledDecoded(QImage image, QSize size) {
         image.convertTo(fast);
     return image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
-// Pictures decoded at once, on the window's own thread, in a tenth of a second or so; a larger
-// one is decoded aside, the window showing it is busy and painting meanwhile.
-constexpr qint64 QuickJpegPixels = qint64(32) * 1024 * 1024;
+// What is decoded at once, on the window's own thread, in a few hundredths of a second: a JPEG
+// decoded with few pixels (however many it has, a JPEG decodes small quickly), a picture of
+// another format with few pixels. A larger one is decoded aside, the window painting meanwhile.
+constexpr qint64 QuickJpegPixels = qint64(4) * 1024 * 1024;
+constexpr qint64 QuickJpegSourcePixels = qint64(64) * 1024 * 1024;
 constexpr qint64 QuickWholePixels = qint64(8) * 1024 * 1024;
 
 // `decode` run, when `slow`, on a thread of its own while the window's events but the user's go on
@@ -237,7 +239,9 @@ QImage readPictureFile(const QString& path, const std::function<QSize(QSize whol
     if (format == "jpeg") {
         size = sizeWithinPixels(size);
         if (size != whole) reader->setScaledSize(turned ? size.transposed() : size);
-        return decodedAside(pixels > QuickJpegPixels, [reader, buffer] { return reader->read(); });
+        const bool slow =
+            qint64(size.width()) * size.height() > QuickJpegPixels || pixels > QuickJpegSourcePixels;
+        return decodedAside(slow, [reader, buffer] { return reader->read(); });
     }
     return decodedAside(pixels > QuickWholePixels,
                         [reader, buffer, size] { return scaledDecoded(reader->read(), size); });
