@@ -130,9 +130,9 @@ Declared declaredBy(const QByteArray& bytes) {
 QImage greyShrunk(const QImage& grey, int k) {
     QImage out(grey.width() / k, grey.height() / k, QImage::Format_Grayscale8);
     if (out.isNull()) return {};
-    std::vector<quint32> sums(size_t(out.width()));
+    std::vector<quint64> sums(size_t(out.width()));
     for (int y = 0; y < out.height(); ++y) {
-        std::fill(sums.begin(), sums.end(), 0u);
+        std::fill(sums.begin(), sums.end(), 0);
         for (int r = 0; r < k; ++r) {
             const uchar* row = grey.constScanLine(y * k + r);
             for (int x = 0; x < out.width(); ++x)
@@ -140,7 +140,7 @@ QImage greyShrunk(const QImage& grey, int k) {
                     sums[size_t(x)] += row[x * k + c];
         }
         uchar* line = out.scanLine(y);
-        const quint32 n = quint32(k) * quint32(k);
+        const quint64 n = quint64(k) * quint64(k);
         for (int x = 0; x < out.width(); ++x)
             line[x] = uchar((sums[size_t(x)] + n / 2) / n);
     }

@@ -277,6 +277,22 @@ private Q_SLOTS:
         QCOMPARE(own.width() * 8160 / 12240, own.height());
     }
 
+    // A grey picture read smaller is the mean of what each of its pixels stands for, to its edges.
+    void aGreyPictureShrinksToItsMean() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("gris.png");
+        QImage grey(403, 301, QImage::Format_Grayscale8); // not a whole number of times the size asked
+        for (int y = 0; y < grey.height(); ++y)
+            for (int x = 0; x < grey.width(); ++x)
+                grey.scanLine(y)[x] = (x + y) % 2 ? 255 : 0;
+        QVERIFY(grey.save(path, "PNG"));
+        const QImage small = readPictureFile(path, [](QSize) { return QSize(100, 75); });
+        QCOMPARE(small.size(), QSize(100, 75));
+        for (const QPoint at : {QPoint(0, 0), QPoint(50, 37), QPoint(99, 74)})
+            QVERIFY2(qAbs(qGray(small.pixel(at)) - 128) < 12,
+                     qPrintable(QString::number(qGray(small.pixel(at)))));
+    }
+
     // A JPEG whose size comes after long camera notes, past the first bytes looked at, still reads.
     void aSizePastTheHeadIsFound() {
         QTemporaryDir dir;
