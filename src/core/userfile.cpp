@@ -1,8 +1,8 @@
 #include "core/userfile.h"
+#include "core/busycursor.h"
 #include "core/log.h"
 
 #include <QBuffer>
-#include <QCursor>
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
@@ -178,11 +178,10 @@ QImage decodedAside(bool slow, const std::function<QImage()>& decode) {
     QEventLoop waiting;
     std::unique_ptr<QThread> worker(QThread::create([&result, &decode] { result = decode(); }));
     QObject::connect(worker.get(), &QThread::finished, &waiting, &QEventLoop::quit, Qt::QueuedConnection);
-    QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+    const BusyCursor busy;
     worker->start();
     waiting.exec(QEventLoop::ExcludeUserInputEvents);
     worker->wait();
-    QGuiApplication::restoreOverrideCursor();
     return result;
 }
 } // namespace
