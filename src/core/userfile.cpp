@@ -162,6 +162,7 @@ QImage scaledDecoded(QImage image, QSize size) {
         image.convertTo(fast);
     return image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
+
 // What is decoded at once, on the window's own thread, in a few hundredths of a second: a JPEG
 // decoded with few pixels (however many it has, a JPEG decodes small quickly), a picture of
 // another format with few pixels. A larger one is decoded aside, the window painting meanwhile.
