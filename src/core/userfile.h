@@ -26,18 +26,45 @@ UserFileRead readUserFile(const QString& path, qint64 limit = -1);
 // A picture file read through readUserFile and decoded by its content, whatever its extension,
 // turned upright as its orientation tag says. `decodeSize`, when given, is told the upright
 // picture's whole size and may return a smaller size to decode at (decoding a large photo small is
-// much faster); an invalid size decodes it whole.
-// A null picture when the file can't be read, holds no picture or declares too many pixels.
+// much faster); an invalid size decodes it whole. A JPEG is decoded with at most
+// MostPicturePixels whatever is asked. A picture that takes long to decode (a large photo, a
+// large picture of another format) is decoded on a thread of its own, the window painting
+// under a busy cursor meanwhile and taking the user's input once it is done.
+// A null picture when the file can't be read, holds no picture (told from its first bytes, the
+// rest never read), is larger than MostPictureBytes, or declares no size or one that costs too
+// much to decode (pictureAffordable).
 QImage readPictureFile(const QString& path, const std::function<QSize(QSize whole)>& decodeSize = {});
 
 // The most pixels a picture file may declare. Even to be shown small, a picture's every row is
 // decoded, and a few megabytes of compressed rows can declare billions of pixels that take a
 // minute to decode: such a file is refused from its header, as one that holds no picture is.
+// 16384 x 16384 (268 million) is the largest read.
 constexpr qint64 MostDeclaredPixels = qint64(256) * 1024 * 1024;
 
-// Whether a picture file declaring that size is read. One whose header tells no size is read too:
-// it is then decoded whole, within Qt's decoding limit.
+// Whether a picture file declaring that size is within MostDeclaredPixels. One whose header tells
+// no size passes here; readPictureFile refuses it, as it can't be told what decoding it costs.
 bool declaredSizeReadable(QSize declared);
+
+// The largest picture file read: a 100-megapixel photo takes about 30 MB; more takes longer to
+// read and decode than a window may wait.
+constexpr qint64 MostPictureBytes = qint64(64) * 1024 * 1024;
+
+// The most bytes a picture that is not a JPEG may take decoded as colour (pixels x four bytes, or
+// eight for 16 bits a channel; grey counts as colour, as it takes as long to decode). Only a JPEG
+// decodes small at once; every other format decodes all its pixels before it is shrunk. An 8000 x
+// 5000 picture still reads (aside, the window painting meanwhile); an 11000 x 11000 one does not.
+constexpr qint64 MostDecodedBytes = qint64(160) * 1024 * 1024;
+
+// The most pixels a file may declare for each of its bytes, beyond a first million: compressed
+// rows never hold more (deflate packs at most about 1032 bytes in one, 8 pixels a byte at one bit
+// a pixel). A picture declaring more is mostly made of nothing, and would take its time to fill.
+constexpr qint64 MostPixelsPerByte = 8400;
+
+// Whether a picture of that format (as QImageReader names it), declaring that size in a file of
+// that many bytes and decoding to `decoded` (Format_Invalid when not told), is decoded: a size
+// told, within the limits above.
+bool pictureAffordable(const QByteArray& format, QSize declared, qint64 fileBytes,
+                       QImage::Format decoded = QImage::Format_Invalid);
 
 // The most pixels a picture is kept with at its own size: a larger photo is taken with fewer,
 // its shape kept (48 megapixels would hold 192 MB, and a canvas or a page shows far fewer).

@@ -88,6 +88,17 @@ void PreviewPictureFile(const PictureFileList* list, ImageBox* preview) {
     }));
 }
 
+void previewPicture(ImageBox* preview, const QImage& picture) {
+    const QSize box = preview->size();
+    if (preview->Stretch() && !picture.isNull() &&
+        (picture.width() > box.width() || picture.height() > box.height()))
+        preview->setPicture(
+            picture.scaled(picture.size().scaled(box, Qt::KeepAspectRatio).expandedTo(QSize(1, 1)),
+                           Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    else
+        preview->setPicture(picture);
+}
+
 QImage stretchIntoFrame(const QImage& base, QSize frameSize, const QColor& ground, const QImage& source) {
     QImage canvas(frameSize.expandedTo(QSize(1, 1)), QImage::Format_RGB32);
     canvas.fill(ground);

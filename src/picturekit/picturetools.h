@@ -43,6 +43,10 @@ QImage loadListedPicture(const PictureFileList* list, QSize stretchTo = {});
 // Shows the selected entry's picture in the preview; empty when it does not load.
 void PreviewPictureFile(const PictureFileList* list, ImageBox* preview);
 
+// Shows a picture already read in the preview as PreviewPictureFile shows a file's, so a window
+// that needs the picture itself too reads the file once; empty for a null picture.
+void previewPicture(ImageBox* preview, const QImage& picture);
+
 // The frame's picture with source drawn over it, stretched to the whole frame: the frame's
 // ground shows where the source is transparent or when base is empty.
 QImage stretchIntoFrame(const QImage& base, QSize frameSize, const QColor& ground, const QImage& source);

@@ -261,9 +261,11 @@ void Form9::Form_Unload(bool&) {
 }
 
 void Form9::File1_Click() {
-    PreviewPictureFile(File1, Image2);
+    // Read once: the preview is made from the picture at its own size.
     const QImage whole = loadListedPicture(File1);
+    previewPicture(Image2, whole);
     Picture6->setPicture(whole);
+    heldFile = whole.isNull() ? QString() : File1->selectedFile().value_or(QString());
     if (!whole.isNull()) Picture6->resize(whole.size() + QSize(HolderBorder, HolderBorder));
 }
 
@@ -463,8 +465,11 @@ void Form9::Label23_MouseUp(int Index, Qt::MouseButton Button) {
 }
 
 void Form9::Label4_Click() {
-    // Read from the list's own folder; a file that does not load leaves the canvas as it was.
-    const QImage whole = loadListedPicture(File1);
+    // Read from the list's own folder, unless it is the file just chosen and read; a file that does
+    // not load leaves the canvas as it was.
+    const std::optional<QString> chosen = File1->selectedFile();
+    const bool held = chosen && !heldFile.isEmpty() && *chosen == heldFile && !Picture6->Picture().isNull();
+    const QImage whole = held ? Picture6->Picture() : loadListedPicture(File1);
     if (whole.isNull()) return;
     Picture6->setPicture(whole);
     Picture6->resize(whole.size() + QSize(HolderBorder, HolderBorder));

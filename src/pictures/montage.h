@@ -135,6 +135,7 @@ public:
     ClickZone* Label2 = nullptr;
     QLineEdit* Text1 = nullptr;
     PictureBox* Picture6 = nullptr;  // the chosen file at its real size
+    QString heldFile;                // the file Picture6 was read from
     PictureBox* Picture35 = nullptr; // holder of a picture layer being resized
     PictureBox* Picture8 = nullptr;  // scratch of the hand-offs
     PictureBox* Picture7 = nullptr;  // swatch of the picked colour

@@ -10,6 +10,7 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QImage>
+#include <QImageWriter>
 #include <QTemporaryDir>
 #include <QTest>
 #include <sys/stat.h>
@@ -227,6 +228,125 @@ private Q_SLOTS:
         }
         QVERIFY2(cost.elapsedMs() < 500, qPrintable(QString("%1 ms").arg(cost.elapsedMs())));
         QVERIFY2(cost.grownMb() < 64, qPrintable(QString("%1 MB").arg(cost.grownMb())));
+    }
+
+    // Whatever a file declares, it is refused or read at once: a picture that takes seconds to
+    // decode, a GIF of a few bytes declaring a hundred million pixels or none, and a large file
+    // that is no picture, told from its first bytes without reading the rest.
+    void aCostlyPictureIsRefusedAtOnce_data() {
+        QTest::addColumn<QString>("name");
+        for (const QString& name : costlyPictureFiles())
+            QTest::newRow(qPrintable(name)) << name;
+    }
+    void aCostlyPictureIsRefusedAtOnce() {
+        QFETCH(QString, name);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("foto.jpg");
+        QVERIFY(makeCostlyPictureFile(name, path));
+        bool asked = false;
+        QElapsedTimer clock;
+        clock.start();
+        const QImage read = readPictureFile(path, [&](QSize) {
+            asked = true;
+            return QSize(900, 700);
+        });
+        // Generous beside the few milliseconds it takes: sanitizers and a busy machine.
+        QVERIFY2(clock.elapsed() < 2000, qPrintable(QString("%1 ms").arg(clock.elapsed())));
+        QVERIFY(read.isNull());
+        QVERIFY(!asked);
+    }
+
+    void pictureAffordable_data() {
+        QTest::addColumn<QByteArray>("format");
+        QTest::addColumn<QSize>("declared");
+        QTest::addColumn<qint64>("bytes");
+        QTest::addColumn<int>("decoded");
+        QTest::addColumn<bool>("affordable");
+        const int rgb = QImage::Format_RGB32, grey = QImage::Format_Grayscale8;
+        const int deep = QImage::Format_RGBA64, none = QImage::Format_Invalid;
+        const qint64 mb = 1024 * 1024;
+        QTest::newRow("a photo") << QByteArray("jpeg") << QSize(4000, 3000) << 4 * mb << rgb << true;
+        QTest::newRow("a 100-megapixel photo")
+            << QByteArray("jpeg") << QSize(12240, 8160) << 30 * mb << rgb << true;
+        QTest::newRow("a JPEG at the limit")
+            << QByteArray("jpeg") << QSize(16384, 16384) << 3 * mb << grey << true;
+        QTest::newRow("a JPEG past it")
+            << QByteArray("jpeg") << QSize(16384, 16385) << 3 * mb << grey << false;
+        QTest::newRow("8000 x 5000 colour")
+            << QByteArray("png") << QSize(8000, 5000) << qint64(120 * 1024) << rgb << true;
+        QTest::newRow("11000 x 11000 grey")
+            << QByteArray("png") << QSize(11000, 11000) << qint64(117 * 1024) << grey << false;
+        QTest::newRow("12000 x 12000 colour")
+            << QByteArray("png") << QSize(12000, 12000) << qint64(560 * 1024) << rgb << false;
+        QTest::newRow("16 bits a channel")
+            << QByteArray("png") << QSize(6000, 4000) << 8 * mb << deep << false;
+        QTest::newRow("format not told")
+            << QByteArray("bmp") << QSize(6000, 4000) << 72 * mb << none << false;
+        QTest::newRow("a small GIF") << QByteArray("gif") << QSize(640, 480) << qint64(44) << none << true;
+        QTest::newRow("a GIF of 44 bytes")
+            << QByteArray("gif") << QSize(11500, 11500) << qint64(44) << none << false;
+        QTest::newRow("one byte past the pixels a byte may hold")
+            << QByteArray("gif") << QSize(1024 * 1024 + 8400 + 1, 1) << qint64(1) << none << false;
+        QTest::newRow("a file too large")
+            << QByteArray("jpeg") << QSize(4000, 3000) << 64 * mb + 1 << rgb << false;
+        QTest::newRow("no size told") << QByteArray("gif") << QSize() << qint64(29) << none << false;
+        QTest::newRow("no pixels") << QByteArray("png") << QSize(0, 0) << qint64(60) << rgb << false;
+    }
+    void pictureAffordable() {
+        QFETCH(QByteArray, format);
+        QFETCH(QSize, declared);
+        QFETCH(qint64, bytes);
+        QFETCH(int, decoded);
+        QFETCH(bool, affordable);
+        QCOMPARE(::pictureAffordable(format, declared, bytes, QImage::Format(decoded)), affordable);
+    }
+
+    // A 100-megapixel photo reads, at the size shown and at its own (with fewer pixels).
+    void aHundredMegapixelPhotoIsRead() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("foto.jpg");
+        {
+            QImage photo(12240, 8160, QImage::Format_Grayscale8);
+            photo.fill(180);
+            QVERIFY(photo.save(path, "JPEG", 60));
+        }
+        const QImage shown = readPictureFile(path, [](QSize) { return QSize(1224, 816); });
+        QCOMPARE(shown.size(), QSize(1224, 816));
+        QVERIFY(qAbs(qGray(shown.pixel(600, 400)) - 180) < 8);
+        const QImage own = readPictureFile(path, [](QSize whole) { return ::sizeWithinPixels(whole); });
+        QVERIFY(!own.isNull());
+        QVERIFY(qint64(own.width()) * own.height() <= MostPicturePixels);
+        QCOMPARE(own.width() * 8160 / 12240, own.height());
+    }
+
+    // A grey picture read smaller is the mean of what each of its pixels stands for, to its edges.
+    void aGreyPictureShrinksToItsMean() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("gris.png");
+        QImage grey(403, 301, QImage::Format_Grayscale8); // not a whole number of times the size asked
+        for (int y = 0; y < grey.height(); ++y)
+            for (int x = 0; x < grey.width(); ++x)
+                grey.scanLine(y)[x] = (x + y) % 2 ? 255 : 0;
+        QVERIFY(grey.save(path, "PNG"));
+        const QImage small = readPictureFile(path, [](QSize) { return QSize(100, 75); });
+        QCOMPARE(small.size(), QSize(100, 75));
+        for (const QPoint at : {QPoint(0, 0), QPoint(50, 37), QPoint(99, 74)})
+            QVERIFY2(qAbs(qGray(small.pixel(at)) - 128) < 12,
+                     qPrintable(QString::number(qGray(small.pixel(at)))));
+    }
+
+    // A JPEG whose size comes after long camera notes, past the first bytes looked at, still reads.
+    void aSizePastTheHeadIsFound() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("foto.jpg");
+        QImage photo(64, 48, QImage::Format_RGB32);
+        photo.fill(Qt::green);
+        QImageWriter writer(path, "jpeg");
+        writer.setText("a", QString(60000, QLatin1Char('a')));
+        writer.setText("b", QString(60000, QLatin1Char('b')));
+        QVERIFY(writer.write(photo));
+        QVERIFY(QFileInfo(path).size() > 100000);
+        QCOMPARE(readPictureFile(path).size(), QSize(64, 48));
     }
 
     void aLimitReadsTheHeadOnly() {

@@ -1,5 +1,6 @@
 // Every picture window refuses a picture bomb, a small file declaring billions of pixels, at once
-// and as it refuses a file that holds no picture; a picture of its own size still shows.
+// and as it refuses a file that holds no picture; so too every file that would take seconds to
+// read (the costly picture files); a picture of its own size still shows.
 #include "core/controls.h"
 #include "files.h"
 #include "picturebomb.h"
@@ -36,6 +37,7 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("displays");
         QTest::addColumn<int>("errors"); // "Error" boxes for the bomb: the window's own refusal
         QTest::addColumn<bool>("isBomb");
+        QTest::addColumn<QString>("costly"); // a costly picture file in place of the bomb
         const struct {
             const char* name;
             const char* window;
@@ -48,10 +50,16 @@ private Q_SLOTS:
             {"puzzle", "Form4", true, {"Picture1"}, 0},
             {"photo packing", "Form8", false, {"Image1"}, 0},
             {"montage", "Form9", false, {"Image2", "Picture6"}, 0},
+            {"postcard", "Form7", false, {"Image1"}, 0},
         };
         for (const auto& w : windows) {
-            QTest::addRow("%s, bomb", w.name) << w.window << w.fromMenu << w.displays << w.errors << true;
-            QTest::addRow("%s, picture", w.name) << w.window << w.fromMenu << w.displays << 0 << false;
+            QTest::addRow("%s, bomb", w.name)
+                << w.window << w.fromMenu << w.displays << w.errors << true << QString();
+            QTest::addRow("%s, picture", w.name)
+                << w.window << w.fromMenu << w.displays << 0 << false << QString();
+            for (const QString& costly : costlyPictureFiles())
+                QTest::addRow("%s, %s", w.name, qPrintable(costly))
+                    << w.window << w.fromMenu << w.displays << w.errors << true << costly;
         }
     }
     void refusedAtOnce() {
@@ -60,10 +68,13 @@ private Q_SLOTS:
         QFETCH(QStringList, displays);
         QFETCH(int, errors);
         QFETCH(bool, isBomb);
+        QFETCH(QString, costly);
         QTemporaryDir folder;
         // Under a name the lists show: a picture is read by its content.
         const QString path = folder.filePath(isBomb ? "bomba.jpg" : "foto.jpg");
-        if (isBomb) {
+        if (!costly.isEmpty()) {
+            QVERIFY(makeCostlyPictureFile(costly, path));
+        } else if (isBomb) {
             QVERIFY(writeFileBytes(path, bomb()));
         } else {
             QImage photo(300, 200, QImage::Format_RGB32);

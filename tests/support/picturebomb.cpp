@@ -1,6 +1,9 @@
 #include "picturebomb.h"
 
+#include <QFile>
 #include <QtEndian>
+#include <fcntl.h>
+#include <unistd.h>
 #include <zlib.h>
 
 namespace {
@@ -34,9 +37,9 @@ QByteArray deflatedZeros(qint64 count, bool last) {
 }
 } // namespace
 
-QByteArray pictureBombPng(QSize size) {
-    // Each row: its filter byte (0, none) and three zero bytes a pixel.
-    const qint64 total = qint64(size.height()) * (1 + 3 * qint64(size.width()));
+QByteArray pictureBombPng(QSize size, int channels) {
+    // Each row: its filter byte (0, none) and `channels` zero bytes a pixel.
+    const qint64 total = qint64(size.height()) * (1 + channels * qint64(size.width()));
     constexpr qint64 Piece = 8 * 1024 * 1024;
     const QByteArray piece = deflatedZeros(Piece, false);
     QByteArray rows("\x78\xda", 2); // a zlib stream, best compression
@@ -48,7 +51,67 @@ QByteArray pictureBombPng(QSize size) {
     rows += bigEndian32(quint32(total % 65521) << 16 | 1u);
 
     QByteArray header = bigEndian32(quint32(size.width())) + bigEndian32(quint32(size.height()));
-    header += QByteArray("\x08\x02\x00\x00\x00", 5); // 8 bits, RGB, deflate, no filter choice, no interlace
+    const char colourType = channels == 1 ? 0 : channels == 4 ? 6 : 2; // grey, RGBA or RGB
+    header += QByteArray("\x08", 1) + colourType;                      // 8 bits a channel
+    header += QByteArray("\x00\x00\x00", 3); // deflate, no filter choice, no interlace
     return QByteArray("\x89PNG\r\n\x1a\n", 8) + chunk("IHDR", header) + chunk("IDAT", rows) +
            chunk("IEND", {});
+}
+
+namespace {
+QByteArray littleEndian16(int value) {
+    return QByteArray(1, char(value & 0xff)) + char(value >> 8 & 0xff);
+}
+} // namespace
+
+QByteArray pictureBombGif(QSize size, bool screenTold) {
+    const QSize screen = screenTold ? size : QSize(0, 0);
+    QByteArray gif("GIF89a", 6);
+    gif += littleEndian16(screen.width()) + littleEndian16(screen.height());
+    if (screenTold) {
+        gif += QByteArray("\x80\x00\x00", 3);                     // a colour table of two colours
+        gif += QByteArray("\x00\x00\x00\xff\xff\xff", 6);         // black, white
+        gif += QByteArray("\x21\xf9\x04\x00\x00\x00\x00\x00", 8); // frame control: no delay
+    } else {
+        gif += QByteArray("\x00\x00\x00", 3); // no colour table
+    }
+    gif += QByteArray(",\x00\x00\x00\x00", 5) + littleEndian16(size.width()) + littleEndian16(size.height());
+    gif += QByteArray("\x00\x02", 2); // no local colour table; 2-bit codes
+    // One data block: a clear code, then the end code (3 bits each), padded; then the blocks' end.
+    gif += screenTold ? QByteArray("\x03\x2c\x00\x00\x00", 5) : QByteArray("\x02\x2c\x00\x00", 4);
+    gif += ';';
+    return gif;
+}
+
+bool makeHollowFile(const QString& path, qint64 bytes) {
+    const int fd = ::open(path.toLocal8Bit().constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) return false;
+    const bool sized = ::ftruncate(fd, off_t(bytes)) == 0;
+    return ::close(fd) == 0 && sized;
+}
+
+QStringList costlyPictureFiles() {
+    return {QStringLiteral("grey PNG 11000 x 11000"), QStringLiteral("RGBA PNG 12000 x 12000"),
+            QStringLiteral("RGB PNG 16384 x 16384"),  QStringLiteral("GIF of 44 bytes"),
+            QStringLiteral("GIF of 29 bytes"),        QStringLiteral("500 MB of no picture")};
+}
+
+bool makeCostlyPictureFile(const QString& name, const QString& path) {
+    QByteArray bytes;
+    if (name == QLatin1String("grey PNG 11000 x 11000"))
+        bytes = pictureBombPng(QSize(11000, 11000), 1);
+    else if (name == QLatin1String("RGBA PNG 12000 x 12000"))
+        bytes = pictureBombPng(QSize(12000, 12000), 4);
+    else if (name == QLatin1String("RGB PNG 16384 x 16384"))
+        bytes = pictureBombPng(QSize(16384, 16384), 3);
+    else if (name == QLatin1String("GIF of 44 bytes"))
+        bytes = pictureBombGif(QSize(11500, 11500), true);
+    else if (name == QLatin1String("GIF of 29 bytes"))
+        bytes = pictureBombGif(QSize(10800, 10000), false);
+    else if (name == QLatin1String("500 MB of no picture"))
+        return makeHollowFile(path, qint64(500) * 1024 * 1024);
+    else
+        return false;
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
