@@ -4,6 +4,7 @@
 #include "core/folders.h"
 #include "core/fonts.h"
 #include "core/leftovers.h"
+#include "core/recovery.h"
 #include "core/registerforms.h"
 #include "core/translation.h"
 #include "documents/registerforms.h"
@@ -88,6 +89,15 @@ Application::Application() {
         manager.release();
         if (!mayEnd) manager.cancel();
     });
+    QObject::connect(&endSignals_, &EndSignals::received, &forms_, [this] { endKeepingWork(); });
+}
+
+void Application::endKeepingWork() {
+    if (ending_) return;
+    ending_ = true;
+    keepUnsavedWork(forms_, services_->programFolder);
+    // exit, not quit: quit would close the windows, and each would ask its question.
+    QCoreApplication::exit(0);
 }
 
 Application::~Application() = default;
@@ -99,6 +109,8 @@ void Application::start() {
     if (!programFolderUsable_)
         QTimer::singleShot(0, &main,
                            [this, &main] { showUnusableFolder(*services_, &main, programFolderProblem_); });
+    // Work kept when the program was last ended by a signal is told once, after that.
+    QTimer::singleShot(0, &main, [this, &main] { tellKeptWork(*services_, &main); });
     // Once the main window is up, the speech synthesiser readies itself in the background, so
     // that neither the first word spoken nor the speech window's first opening waits for it.
     QTimer::singleShot(PrepareSpeechAfterMs, &main, [this] { speech_.prepare(); });

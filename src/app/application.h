@@ -1,4 +1,5 @@
 #pragma once
+#include "app/endsignals.h"
 #include "core/forms.h"
 #include "core/random.h"
 #include "core/services.h"
@@ -25,8 +26,14 @@ public:
     static constexpr int PrepareSpeechAfterMs = 300;
 
 private:
+    // On an ending signal: the windows' unsaved work is kept for the next start, then the program
+    // ends as from its menu, asking nothing.
+    void endKeepingWork();
+
     bool programFolderUsable_ = true;
     QString programFolderProblem_; // why it is not usable, in Catalan; may be empty
+    bool ending_ = false;
+    EndSignals endSignals_;
     QtDialogs dialogs_;
     DesktopLauncher launcher_;
     std::unique_ptr<ScratchOfficeSuite> office_; // made once the scratch folder is known

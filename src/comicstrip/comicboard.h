@@ -20,6 +20,9 @@ class QLineEdit;
 class QMenu;
 class QPlainTextEdit;
 class QPushButton;
+namespace comicstrip {
+struct AucaStrip;
+}
 
 // The comic strip maker: a board of nine panels, each a picture with a caption under it.
 class Form6 : public MainForm {
@@ -29,6 +32,7 @@ public:
 
     void Form_Load() override;
     bool mayEndSession() override;
+    bool keepUnsavedWork(const QString& folder) override;
     void Form_Unload(bool& cancel) override;
 
     static constexpr int ClientWidthTwips = 14670;
@@ -163,6 +167,10 @@ private:
     QStringList captions() const;
     // Which picture each panel holds (a key a picture keeps until it changes).
     QList<qint64> panelPictures() const;
+    // The board as a strip to write.
+    comicstrip::AucaStrip board() const;
+    // Whether captions or pictures changed since the strip was opened, loaded or saved.
+    bool boardChanged() const;
     // False when changed captions or pictures must stay: the user wants the strip saved and it
     // was not.
     bool mayLetCaptionsGo(const QString& question);

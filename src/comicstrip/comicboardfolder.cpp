@@ -56,10 +56,19 @@ void Form6::keepAsIs() {
     keptPictures_ = panelPictures();
 }
 
-bool Form6::mayLetCaptionsGo(const QString& question) {
+bool Form6::boardChanged() const {
     const QStringList now = captions();
-    const bool changed = (now != kept_ && !allBlank(now)) || panelPictures() != keptPictures_;
-    return mayLetWorkGo(services, this, changed, question, [this] { return saveForQuestion(); });
+    return (now != kept_ && !allBlank(now)) || panelPictures() != keptPictures_;
+}
+
+bool Form6::mayLetCaptionsGo(const QString& question) {
+    return mayLetWorkGo(services, this, boardChanged(), question, [this] { return saveForQuestion(); });
+}
+
+bool Form6::keepUnsavedWork(const QString& folder) {
+    if (!boardChanged()) return true;
+    // The strip's own folder, opened as any strip by its caption file.
+    return AucaFolder::write(QDir(folder).filePath(QStringLiteral("auca")), board());
 }
 
 bool Form6::saveForQuestion() {
@@ -91,14 +100,18 @@ bool Form6::saveStrip() {
     return writeStrip(folder);
 }
 
-bool Form6::writeStrip(const QString& folder) {
+AucaStrip Form6::board() const {
     AucaStrip strip;
     for (int i = 0; i < Panels; ++i) {
         strip.pictures[i] = panelImage(i);
         strip.first[i] = Text3[i]->text();
         strip.second[i] = PINTA[i]->toPlainText();
     }
-    if (!AucaFolder::write(folder, strip)) {
+    return strip;
+}
+
+bool Form6::writeStrip(const QString& folder) {
+    if (!AucaFolder::write(folder, board())) {
         showError(services, this);
         return false;
     }

@@ -102,6 +102,14 @@ bool Forms::mayEndSession() {
     return true;
 }
 
+void Forms::keepUnsavedWork(const QString& folder) {
+    for (const QString& name : live_.keys()) {
+        auto* hooks = dynamic_cast<FormHooks*>(loaded(name));
+        if (hooks && !hooks->keepUnsavedWork(folder))
+            qCWarning(lcCore) << "unsaved work of" << name << "not kept in" << folder;
+    }
+}
+
 bool Forms::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
     case QEvent::KeyPress:

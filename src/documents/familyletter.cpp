@@ -210,10 +210,18 @@ QString Form12::sampleQuestion() const {
     return questionBefore(QStringLiteral("de posar-hi la carta de mostra"));
 }
 
-bool Form12::mayLetLetterGo(const QString& question) {
+bool Form12::letterChanged() const {
     const letterfile::Parts now = parts();
-    const bool changed = now != kept_ && !allBlank(QStringList(now.begin(), now.end()));
-    return mayLetWorkGo(services, this, changed, question, [this] { return saveForQuestion(); });
+    return now != kept_ && !allBlank(QStringList(now.begin(), now.end()));
+}
+
+bool Form12::mayLetLetterGo(const QString& question) {
+    return mayLetWorkGo(services, this, letterChanged(), question, [this] { return saveForQuestion(); });
+}
+
+bool Form12::keepUnsavedWork(const QString& folder) {
+    if (!letterChanged()) return true;
+    return letterfile::save(folderPath(folder, QStringLiteral("carta.txt")), parts());
 }
 
 bool Form12::saveForQuestion() {

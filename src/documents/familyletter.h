@@ -22,6 +22,7 @@ public:
 
     void Form_Load() override;
     bool mayEndSession() override;
+    bool keepUnsavedWork(const QString& folder) override;
     void Form_Unload(bool& cancel) override;
 
     static constexpr int ClientWidthTwips = 14700;
@@ -98,6 +99,8 @@ private:
     bool saveForQuestion();
     // How the question words itself: the name of the letter in hand, if any.
     QString questionBefore(const QString& when) const;
+    // Whether the parts hold typing not saved, opened, emptied or sampled.
+    bool letterChanged() const;
     // False when a changed letter must stay: the user wants it saved and it was not.
     bool mayLetLetterGo(const QString& question);
 

@@ -170,10 +170,22 @@ std::array<QString, 3> grabaci::shown() const {
     return {Text2->text(), Text3->text(), boxText(Text1)};
 }
 
-bool grabaci::mayLetExerciseGo(const QString& question) {
+bool grabaci::exerciseChanged() const {
     const std::array<QString, 3> now = shown();
-    const bool changed = now != kept_ && !allBlank(QStringList(now.begin(), now.end()));
-    return mayLetWorkGo(services, this, changed, question, [this] { return saveExercise(); });
+    return now != kept_ && !allBlank(QStringList(now.begin(), now.end()));
+}
+
+bool grabaci::mayLetExerciseGo(const QString& question) {
+    return mayLetWorkGo(services, this, exerciseChanged(), question, [this] { return saveExercise(); });
+}
+
+bool grabaci::keepUnsavedWork(const QString& folder) {
+    if (!exerciseChanged()) return true;
+    return writeExercise(folderPath(folder, QStringLiteral("exercici.dat")));
+}
+
+bool grabaci::writeExercise(const QString& path) const {
+    return writeGapExercise(path, Text2->text(), Text3->text(), toCrLf(boxText(Text1)));
 }
 
 void grabaci::loadNumbered() {
@@ -280,7 +292,7 @@ std::optional<QString> grabaci::saveTarget(const QString& folder) {
 }
 
 bool grabaci::saveTo(const QString& path) {
-    if (!writeGapExercise(path, Text2->text(), Text3->text(), toCrLf(boxText(Text1)))) {
+    if (!writeExercise(path)) {
         qCWarning(lcExerciseEditor) << "cannot save" << path;
         showError(services, this);
         return false;

@@ -30,6 +30,7 @@ public:
 
     void Form_Load() override;
     bool mayEndSession() override;
+    bool keepUnsavedWork(const QString& folder) override;
     void Form_Unload(bool& cancel) override;
     void HScroll1_Change();
     void Command5_Click(int Index);
@@ -89,6 +90,10 @@ private:
     bool saveExercise();
     // The three boxes as they stand.
     std::array<QString, 3> shown() const;
+    // Whether the boxes changed since last shown from a file or saved.
+    bool exerciseChanged() const;
+    // Writes the three boxes as an exercise record: true once written.
+    bool writeExercise(const QString& path) const;
     // False when a changed exercise must stay: the user wants it saved and it was not.
     bool mayLetExerciseGo(const QString& question);
 

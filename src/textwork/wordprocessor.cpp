@@ -3,6 +3,7 @@
 #include "core/choosefile.h"
 #include "core/controls.h"
 #include "core/errorbox.h"
+#include "core/folders.h"
 #include "core/mouseevents.h"
 #include "core/officelayouts.h"
 #include "core/palette.h"
@@ -141,10 +142,18 @@ QString Form18::openQuestion() const {
                            QStringLiteral("d'obrir-ne un altre"), QFileInfo(documentPath_).fileName());
 }
 
-bool Form18::mayLetDocumentGo(const QString& question) {
+bool Form18::documentChanged() const {
     const QTextDocument* doc = RichTextBox1->document();
-    return mayLetWorkGo(services, this, doc->isModified() && !doc->isEmpty(), question,
-                        [this] { return saveForQuestion(); });
+    return doc->isModified() && !doc->isEmpty();
+}
+
+bool Form18::mayLetDocumentGo(const QString& question) {
+    return mayLetWorkGo(services, this, documentChanged(), question, [this] { return saveForQuestion(); });
+}
+
+bool Form18::keepUnsavedWork(const QString& folder) {
+    if (!documentChanged()) return true;
+    return rtf::save(folderPath(folder, QStringLiteral("document.rtf")), *RichTextBox1->document());
 }
 
 bool Form18::saveForQuestion() {

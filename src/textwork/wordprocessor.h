@@ -19,6 +19,7 @@ public:
 
     void Form_Load() override;
     bool mayEndSession() override;
+    bool keepUnsavedWork(const QString& folder) override;
     void Form_Unload(bool& cancel) override;
 
     static constexpr int ClientWidthTwips = 15240;
@@ -149,6 +150,8 @@ private:
     bool saveForQuestion();
     // The document file opened or saved last.
     QString documentPath_;
+    // Whether the document holds changes not saved.
+    bool documentChanged() const;
     // False when a changed document must stay: the user wants it saved and it was not.
     bool mayLetDocumentGo(const QString& question);
 };

@@ -27,6 +27,7 @@ public:
 
     void Form_Load() override;
     bool mayEndSession() override;
+    bool keepUnsavedWork(const QString& folder) override;
     void Form_Unload(bool& cancel) override;
 
     static constexpr int ClientWidthTwips = 15360;
@@ -121,8 +122,8 @@ private:
     // Whether the window may close: after a save, work left in another layout keeps it open,
     // showing that layout.
     bool mayClose();
-    // The first layout whose boxes or slots hold work not saved; -1 for none.
-    int layoutWithUnsavedWork() const;
+    // The layouts whose boxes or slots hold work not saved, in order.
+    QList<int> layoutsWithUnsavedWork() const;
     // Which picture each slot holds (a key a picture keeps until it changes).
     QList<qint64> slotPictures() const;
     // Takes the texts and pictures as they stand as what is not lost (opened, loaded, saved).
@@ -136,5 +137,7 @@ private:
     void setBorders(int style);
     Snapshot handOffSnapshot() const;
     QString newsFolder() const;
-    NewsTexts pageTexts() const;
+    // The texts and pictures of a layout, as its page is saved.
+    NewsTexts pageTexts(int layoutIndex) const;
+    QList<QImage> pagePictures(int layoutIndex) const;
 };

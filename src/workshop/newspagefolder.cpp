@@ -29,10 +29,10 @@ QString Form61::newsFolder() const {
     return folderPath(services.programFolder, QStringLiteral("noticies"));
 }
 
-NewsTexts Form61::pageTexts() const {
-    const NewsLayout& layout = newsLayout(Label1);
+NewsTexts Form61::pageTexts(int layoutIndex) const {
+    const NewsLayout& layout = newsLayout(layoutIndex);
     NewsTexts texts;
-    texts.layout = Label1;
+    texts.layout = layoutIndex;
     texts.title = TEXT1[size_t(layout.title)]->toPlainText();
     for (int body : layout.bodies)
         texts.bodies << TEXT1[size_t(body)]->toPlainText();
@@ -104,8 +104,17 @@ bool Form61::saveForQuestion() {
     return savePage();
 }
 
-int Form61::layoutWithUnsavedWork() const {
-    if (kept_.size() != qsizetype(TEXT1.size()) || keptPictures_.size() != qsizetype(DIBU1.size())) return -1;
+QList<QImage> Form61::pagePictures(int layoutIndex) const {
+    QList<QImage> pictures;
+    for (int slot : newsLayout(layoutIndex).pictures)
+        pictures << DIBU1[size_t(slot)]->Image();
+    return pictures;
+}
+
+QList<int> Form61::layoutsWithUnsavedWork() const {
+    QList<int> layouts;
+    if (kept_.size() != qsizetype(TEXT1.size()) || keptPictures_.size() != qsizetype(DIBU1.size()))
+        return layouts;
     for (int l = 0; l < NewsLayoutCount; ++l) {
         const NewsLayout& layout = newsLayout(l);
         QList<int> boxes = layout.bodies;
@@ -119,9 +128,19 @@ int Form61::layoutWithUnsavedWork() const {
         changed = changed && !allBlank(texts);
         for (int slot : layout.pictures)
             changed = changed || DIBU1[size_t(slot)]->Picture().cacheKey() != keptPictures_[slot];
-        if (changed) return l;
+        if (changed) layouts << l;
     }
-    return -1;
+    return layouts;
+}
+
+bool Form61::keepUnsavedWork(const QString& folder) {
+    // A piece's folder for each layout holding work, opened as any piece by its page file.
+    bool kept = true;
+    for (int l : layoutsWithUnsavedWork())
+        kept = writeNewsFolder(folderPath(folder, QStringLiteral("noticia%1").arg(l + 1)), pagePictures(l),
+                               pageTexts(l)) &&
+               kept;
+    return kept;
 }
 
 bool Form61::mayClose() {
@@ -130,9 +149,9 @@ bool Form61::mayClose() {
     if (!saved) return true;
     // A save keeps the layout on view; work typed in another is shown to be saved in turn, not
     // dropped with the window.
-    const int other = layoutWithUnsavedWork();
-    if (other < 0) return true;
-    Label4_Click(other);
+    const QList<int> others = layoutsWithUnsavedWork();
+    if (others.isEmpty()) return true;
+    Label4_Click(others.first());
     return false;
 }
 
@@ -161,10 +180,7 @@ bool Form61::savePage() {
 }
 
 bool Form61::writePage(const QString& folder) {
-    QList<QImage> pictures;
-    for (int slot : newsLayout(Label1).pictures)
-        pictures << DIBU1[size_t(slot)]->Image();
-    if (!writeNewsFolder(folder, pictures, pageTexts())) {
+    if (!writeNewsFolder(folder, pagePictures(Label1), pageTexts(Label1))) {
         showError(services, this);
         return false;
     }
