@@ -25,6 +25,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScrollBar>
 #include <QTest>
 #include <QWindow>
 
@@ -336,6 +337,39 @@ private Q_SLOTS:
         QVERIFY(!f.Picture4->isVisible());
         QVERIFY(!l.closed());
         QCOMPARE(l.texts()[5], QString("En Joan i la Carla"));
+    }
+
+    // A place and date longer than its part goes out from its start, wherever the caret has scrolled
+    // it; the part keeps its text, caret, scroll and undo steps.
+    void longLineHandedOnFromItsStart() {
+        Letter l;
+        Form12& f = *l.f;
+        LetterTextBox* part = f.Text1[0];
+        l.clickPart(0);
+        Letter::type(part,
+                     QString::fromUtf8("Sant Cugat del Vallès, dimecres 12 de maig del 2004, a la tarda"));
+        part->grab();
+        QScrollBar* across = part->horizontalScrollBar();
+        QVERIFY(across->value() > 0);
+        const int scroll = across->value();
+        const int caret = part->textCursor().position();
+        const int undoSteps = part->document()->availableUndoSteps();
+        const QString text = part->Text();
+        const QImage shown = part->grab().toImage();
+
+        l.click(f.Label9);
+        const QImage handed(l.handOff());
+        QVERIFY(!handed.isNull());
+        QCOMPARE(part->Text(), text);
+        QCOMPARE(part->textCursor().position(), caret);
+        QCOMPARE(part->document()->availableUndoSteps(), undoSteps);
+        QCOMPARE(across->value(), scroll);
+        QCOMPARE(part->grab().toImage(), shown);
+
+        // The same page with the part at its start.
+        across->setValue(0);
+        l.click(f.Label9);
+        QCOMPARE(QImage(l.handOff()), handed);
     }
 
     void saveAndOpen() {
