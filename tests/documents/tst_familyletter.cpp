@@ -405,6 +405,34 @@ private Q_SLOTS:
         QVERIFY(l.t.dialogs.messages.isEmpty());
     }
 
+    // With a part holding the keyboard, Ctrl+S saves the letter and Ctrl+O opens one, once each; the
+    // menu items name their keys.
+    void saveAndOpenKeys() {
+        Letter l;
+        Form12& f = *l.f;
+        QCOMPARE(f.sssssssfff->toolTip(), QString("Desar una carta (Ctrl+S)"));
+        QCOMPARE(f.hhhh->toolTip(), QString("Obrir una carta (Ctrl+O)"));
+        f.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&f));
+        l.click(f.Label10);
+        l.clickPart(3);
+        QVERIFY(f.Text1[3]->hasFocus());
+        l.t.dialogs.answerOpen(l.inFolder("familia"));
+        QTest::keyClick(f.Text1[3], Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(l.t.dialogs.openRequests.size(), 1);
+        QVERIFY(l.t.dialogs.openRequests.last().save);
+        QVERIFY(QFileInfo(l.inFolder("familia.txt")).isFile());
+
+        l.click(f.Label5);
+        l.clickPart(0);
+        l.t.dialogs.answerOpen(l.inFolder("familia.txt"));
+        QTest::keyClick(f.Text1[0], Qt::Key_O, Qt::ControlModifier);
+        QCOMPARE(l.t.dialogs.openRequests.size(), 2);
+        QVERIFY(!l.t.dialogs.openRequests.last().save);
+        QCOMPARE(l.texts(), QStringList(Form12::sampleLetter().begin(), Form12::sampleLetter().end()));
+        QVERIFY(l.t.dialogs.messages.isEmpty());
+    }
+
     // A name typed without ".txt" that becomes another letter's name asks first; No keeps it.
     void savingOverAnotherLetterAsks_data() {
         QTest::addColumn<bool>("replace");
