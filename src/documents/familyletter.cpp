@@ -84,6 +84,14 @@ Form12::Form12(Services& services) : MainForm(services) {
     hhhh->setObjectName(QStringLiteral("hhhh"));
     sssssssfff = AAAASX->addAction(QStringLiteral("Desar una carta"));
     sssssssfff->setObjectName(QStringLiteral("sssssssfff"));
+    // Their keys work wherever the window has the keyboard, and the menu shows them.
+    for (QAction* item : {hhhh, sssssssfff}) {
+        item->setShortcut(item == hhhh ? QKeySequence(Qt::CTRL | Qt::Key_O)
+                                       : QKeySequence(Qt::CTRL | Qt::Key_S));
+        item->setShortcutContext(Qt::WindowShortcut);
+        item->setToolTip(QStringLiteral("%1 (%2)").arg(
+            item->text(), item->shortcut().toString(QKeySequence::PortableText)));
+    }
 
     Shape1 = control<QFrame>(client, "Shape1", 1245, 60, 12705, 10320);
     Picture5 = control<PictureBox>(client, "Picture5", 2640, 195, 885, 360);

@@ -12,8 +12,12 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPlainTextEdit>
 #include <QPointer>
+#include <QScrollBar>
 #include <QSignalBlocker>
+#include <QTextDocument>
+#include <QTextEdit>
 #include <QWidget>
 #include <cmath>
 #include <initializer_list>
@@ -85,13 +89,39 @@ bool walkCaret(QLineEdit* box, std::initializer_list<int> places, int caretX) {
     return caretRect(box).x() == caretX;
 }
 
+// A text box that shows one line: it does not wrap its lines, or it is no taller than one line.
+// Which of its scrolls to take back to the start: across, and down for a box of one line's height.
+struct OneLine {
+    bool across = false;
+    bool down = false;
+};
+OneLine oneLineScrolls(QAbstractScrollArea* area) {
+    bool noWrap = false;
+    const QTextDocument* document = nullptr;
+    if (auto* plain = qobject_cast<QPlainTextEdit*>(area)) {
+        noWrap = plain->lineWrapMode() == QPlainTextEdit::NoWrap;
+        document = plain->document();
+    } else if (auto* rich = qobject_cast<QTextEdit*>(area)) {
+        noWrap = rich->lineWrapMode() == QTextEdit::NoWrap;
+        document = rich->document();
+    } else {
+        return {};
+    }
+    // Two whole lines do not fit between its margins.
+    const bool oneLineHigh =
+        area->viewport()->height() < 2 * area->fontMetrics().lineSpacing() + 2 * document->documentMargin();
+    return {noWrap || oneLineHigh, oneLineHigh};
+}
+
 // While a page is taken, its one-line boxes show their text from the first character, as a box
 // shows once the user has left it, whatever part the caret had scrolled to: a long name or phone
 // number is handed on whole from its start. Each box gets back its caret, its selection and its
-// scroll afterwards, without a signal of the change.
+// scroll afterwards, without a signal of the change. A text box of one line is only scrolled: its
+// text, caret and undo steps are left alone.
 class LineBoxesFromTheirStart {
 public:
     explicit LineBoxesFromTheirStart(QWidget* source) {
+        keepTextBoxes(source);
         QList<QLineEdit*> boxes = source->findChildren<QLineEdit*>();
         if (auto* box = qobject_cast<QLineEdit*>(source)) boxes.prepend(box);
         for (QLineEdit* box : boxes) {
@@ -105,6 +135,12 @@ public:
         }
     }
     ~LineBoxesFromTheirStart() {
+        for (const KeptScroll& k : keptScrolls_) {
+            if (!k.box) continue;
+            const QSignalBlocker quiet(k.box.data());
+            k.box->horizontalScrollBar()->setValue(k.across);
+            k.box->verticalScrollBar()->setValue(k.down);
+        }
         for (const Kept& k : kept_) {
             if (!k.box) continue;
             const QSignalBlocker quiet(k.box.data());
@@ -128,6 +164,30 @@ private:
         int selectionLength;
         int caretX; // where the caret showed, which tells how far the text was scrolled
     };
+    struct KeptScroll {
+        QPointer<QAbstractScrollArea> box;
+        int across;
+        int down;
+    };
+
+    void keepTextBoxes(QWidget* source) {
+        QList<QAbstractScrollArea*> boxes = source->findChildren<QAbstractScrollArea*>();
+        if (auto* box = qobject_cast<QAbstractScrollArea*>(source)) boxes.prepend(box);
+        for (QAbstractScrollArea* box : boxes) {
+            if (box != source && !box->isVisibleTo(source)) continue;
+            const OneLine oneLine = oneLineScrolls(box);
+            QScrollBar* across = box->horizontalScrollBar();
+            QScrollBar* down = box->verticalScrollBar();
+            const bool toLeft = oneLine.across && across->value() != across->minimum();
+            const bool toTop = oneLine.down && down->value() != down->minimum();
+            if (!toLeft && !toTop) continue;
+            keptScrolls_.push_back({box, across->value(), down->value()});
+            // The bars scroll the box through their own signals: only the box's are held back.
+            const QSignalBlocker quiet(box);
+            if (toLeft) across->setValue(across->minimum());
+            if (toTop) down->setValue(down->minimum());
+        }
+    }
 
     // The scroll is brought back by painting the box with its caret where it was, after the caret
     // put at the place that last scrolled the text there: usually the caret itself (typing, End);
@@ -155,6 +215,7 @@ private:
     }
 
     std::vector<Kept> kept_;
+    std::vector<KeptScroll> keptScrolls_;
 };
 } // namespace
 

@@ -88,6 +88,7 @@ grabaci::grabaci(Services& services) : MainForm(services) {
     Text4 = control<QLineEdit>(client, "Text4", 6120, 6600, 8160, 450);
     Label4 = control<QLabel>(client, "Label4", 6120, 7080, 8160, 300);
     Label2 = control<QLabel>(client, "Label2", 120, 7500, 14160, 600);
+    PlayedLength = control<QLabel>(client, "PlayedLength", 3240, 7080, 2820, 300);
 
     Shape1->setFrameStyle(QFrame::Box | QFrame::Plain);
     Shape1->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -112,6 +113,10 @@ grabaci::grabaci(Services& services) : MainForm(services) {
     for (QLabel* label : {Label4, Label2})
         label->setTextFormat(Qt::PlainText);
     setColours(Label4, QPalette::Window, Ground, QPalette::WindowText, QColor(192, 192, 192));
+    PlayedLength->setFont(designFont("MS Sans Serif", 9.75, true));
+    PlayedLength->setToolTip(QStringLiteral("El joc només fa servir els primers %1 caràcters del text")
+                                 .arg(gapexercise::PlayedTextLength));
+    showPlayedLength();
     Label2->setText(QStringLiteral("Label2"));
     Label2->setFont(designFont("MS Sans Serif", 18, false));
     setColours(Label2, QPalette::Window, Ground, QPalette::WindowText, QColor(255, 0, 0));
@@ -125,6 +130,16 @@ grabaci::grabaci(Services& services) : MainForm(services) {
     connect(Command2, &QPushButton::clicked, this, &grabaci::Command2_Click);
     connect(Command4, &QPushButton::clicked, this, &grabaci::Command4_Click);
     connect(HScroll1, &QScrollBar::valueChanged, this, &grabaci::HScroll1_Change);
+    connect(Text1, &QPlainTextEdit::textChanged, this, &grabaci::showPlayedLength);
+}
+
+void grabaci::showPlayedLength() {
+    const int length = storedTextLength(boxText(Text1));
+    PlayedLength->setText(QStringLiteral("%1 de %2").arg(length).arg(gapexercise::PlayedTextLength));
+    // Past what the player uses, the count turns yellow.
+    const QColor ink = length > gapexercise::PlayedTextLength ? QColor(255, 255, 0) : QColor(192, 192, 192);
+    if (PlayedLength->palette().color(QPalette::WindowText) != ink)
+        setColours(PlayedLength, QPalette::Window, Ground, QPalette::WindowText, ink);
 }
 
 void grabaci::Form_Load() {
@@ -298,6 +313,9 @@ bool grabaci::saveTo(const QString& path) {
         return false;
     }
     kept_ = shown();
+    // Saved as it is; the teacher learns what the player leaves out.
+    const QString notice = playedTextNotice(Text3->text(), boxText(Text1));
+    if (!notice.isEmpty()) services.dialogs.warning(this, notice, QStringLiteral("Taudrin"));
     return true;
 }
 

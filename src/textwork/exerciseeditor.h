@@ -61,8 +61,9 @@ public:
     QPlainTextEdit* Text1 = nullptr;
     QPushButton* Command4 = nullptr; // "DESAR CANVIS com:"
     QLineEdit* Text4 = nullptr;
-    QLabel* Label4 = nullptr; // the file last opened with "ARXIUS"
-    QLabel* Label2 = nullptr; // the file last loaded or opened
+    QLabel* Label4 = nullptr;       // the file last opened with "ARXIUS"
+    QLabel* Label2 = nullptr;       // the file last loaded or opened
+    QLabel* PlayedLength = nullptr; // the text's length against what the player uses: "512 de 840"
     std::array<QPushButton*, LetterButtons> Command5{};
     QPushButton* Command1 = nullptr; // "NETEJAR"
     QScrollBar* HScroll1 = nullptr;
@@ -76,6 +77,7 @@ public:
     QString editorPath;        // the path the editor last put into Text4
 
 private:
+    void showPlayedLength();
     void loadNumbered();
     void showExercise(const GapExercise& exercise);
     // Where a save goes: the path the editor put into Text4 while it stands unchanged, else the

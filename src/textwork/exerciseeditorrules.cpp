@@ -1,5 +1,8 @@
 #include "textwork/exerciseeditorrules.h"
+#include "core/cp1252.h"
 #include "core/folders.h"
+#include "textwork/gapexercise.h"
+#include "textwork/playerrules.h"
 
 namespace exerciseeditor {
 namespace {
@@ -73,5 +76,48 @@ QString appendedKeys(const QString& keys, const QString& key) {
         if (whole) return keys;
     }
     return separated(keys) + key + QLatin1Char(' ');
+}
+
+int storedTextLength(const QString& text) {
+    // Blanks at the end are the record's padding as much as the text's: the player loses nothing there.
+    qsizetype end = text.size();
+    while (end > 0 && text.at(end - 1).isSpace())
+        --end;
+    return cp1252Length(toCrLf(text.left(end)));
+}
+
+QStringList keysOnlyPastPlayedText(const QString& keys, const QString& text) {
+    if (storedTextLength(text) <= gapexercise::PlayedTextLength) return {};
+    const QByteArray stored = toCp1252(toCrLf(text));
+    // Both as the player reads them: the keys field padded, the text cut at its length.
+    const QString played = fromCp1252(stored.left(gapexercise::PlayedTextLength));
+    const QString whole = fromCp1252(stored);
+    const QString field =
+        fromCp1252(assembleGapRecord({}, keys, {}).mid(gapexercise::FieldLength, gapexercise::FieldLength));
+    QStringList past;
+    for (const QString& key : splitGapKeys(field).mid(0, playerrules::BlankedKeys))
+        if (!key.isEmpty() && !played.contains(key) && whole.contains(key) && !past.contains(key))
+            past << key;
+    return past;
+}
+
+QString playedTextNotice(const QString& keys, const QString& text) {
+    const int length = storedTextLength(text);
+    if (length <= gapexercise::PlayedTextLength) return {};
+    QString notice = QStringLiteral("El joc només fa servir els primers %1 caràcters del text: aquest en té "
+                                    "%2, i la resta no sortirà al joc.")
+                         .arg(gapexercise::PlayedTextLength)
+                         .arg(length);
+    const QStringList past = keysOnlyPastPlayedText(keys, text);
+    if (!past.isEmpty()) {
+        QStringList quoted;
+        for (const QString& key : past)
+            quoted << QStringLiteral("«%1»").arg(key);
+        notice += (past.size() == 1
+                       ? QStringLiteral("\nLa clau %1 només hi és més enllà: el joc no en farà cap buit.")
+                       : QStringLiteral("\nLes claus %1 només hi són més enllà: el joc no en farà cap buit."))
+                      .arg(quoted.join(QStringLiteral(", ")));
+    }
+    return notice;
 }
 } // namespace exerciseeditor

@@ -35,4 +35,12 @@ QString appendedText(const QString& text, const QString& word);
 // The keys with the key and one space added (after a space of their own when they do not end in
 // one), unless the key stands whole, between spaces, starting at one of the first 25 positions.
 QString appendedKeys(const QString& keys, const QString& key);
+// The length of the text as the file stores it (line breaks as CR LF, one byte a character) up to
+// its last character that is not a blank, which the player uses up to gapexercise::PlayedTextLength.
+int storedTextLength(const QString& text);
+// The keys the player blanks (the first six of the keys field) that stand in the text only past
+// the part the player uses: they make no blank.
+QStringList keysOnlyPastPlayedText(const QString& keys, const QString& text);
+// What the editor tells on saving a text longer than the player uses; empty for one that fits.
+QString playedTextNotice(const QString& keys, const QString& text);
 } // namespace exerciseeditor

@@ -16,10 +16,11 @@ struct GapExercise {
 namespace gapexercise {
 constexpr int RecordLength = 9000;   // what the editor writes and reads
 constexpr int TitleListLength = 630; // the title list's record length; only the title is used
-constexpr int OpenLength = 900;      // what the player reads to open an exercise
 constexpr int FieldLength = 30;      // title and keys
 constexpr int TextStart = 2 * FieldLength;
-constexpr int LastNumber = 260; // the numbered exercises the player lists
+constexpr int PlayedTextLength = 840; // the characters of the text the player shows and blanks
+constexpr int OpenLength = TextStart + PlayedTextLength; // what the player reads to open an exercise
+constexpr int LastNumber = 260;                          // the numbered exercises the player lists
 } // namespace gapexercise
 
 // Record 1 as written: title and keys cut or padded to 30 characters, then the text, the whole

@@ -25,6 +25,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QLoggingCategory>
+#include <QShortcut>
 #include <QTextBlockFormat>
 #include <QTextCursor>
 #include <QTextEdit>
@@ -33,6 +34,27 @@ Q_LOGGING_CATEGORY(lcWordProcessor, "taudrin.wordprocessor")
 
 namespace {
 constexpr double StartPointSize = 20.25;
+
+// The text area takes some keys for itself (undo, redo, and on some desktops others) before the
+// window's shortcuts see them; for the tools' keys it stands aside, so each key acts once, through
+// the window's shortcut.
+class ToolKeysFirst : public QObject {
+public:
+    ToolKeysFirst(QWidget* box, QList<QKeySequence> keys) : QObject(box), keys_(std::move(keys)) {
+        box->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::ShortcutOverride) return QObject::eventFilter(watched, event);
+        const QKeySequence pressed(static_cast<QKeyEvent*>(event)->keyCombination());
+        // Left unaccepted: the key goes on to the shortcuts.
+        return keys_.contains(pressed);
+    }
+
+private:
+    QList<QKeySequence> keys_;
+};
 } // namespace
 
 Form18::Form18(Services& services) : MainForm(services) {
@@ -71,6 +93,45 @@ Form18::Form18(Services& services) : MainForm(services) {
 
     makeToolGrid();
     makePictureTools();
+    makeShortcuts();
+}
+
+void Form18::makeShortcuts() {
+    struct Key {
+        QKeyCombination key;
+        ClickZone* zone; // none: no zone does it
+        const char* hover;
+        void (Form18::*handler)();
+    };
+    const Key keys[] = {
+        {Qt::CTRL | Qt::Key_O, Label22, "Obrir", &Form18::Label22_Click},
+        {Qt::CTRL | Qt::Key_S, Label23, "Desar", &Form18::Label23_Click},
+        {Qt::CTRL | Qt::Key_P, Label24, "Imprimir", &Form18::Label24_Click},
+        {Qt::CTRL | Qt::Key_B, Label1, "Negreta", &Form18::Label1_Click},
+        {Qt::CTRL | Qt::Key_I, Label4, "Cursiva", &Form18::Label4_Click},
+        {Qt::CTRL | Qt::Key_U, Label3, "Subratllat", &Form18::Label3_Click},
+        {Qt::CTRL | Qt::Key_Z, Label5, "Desfer", &Form18::Label5_Click},
+        {Qt::CTRL | Qt::Key_Y, nullptr, nullptr, nullptr},
+    };
+    QList<QKeySequence> sequences;
+    for (const Key& k : keys) {
+        const QKeySequence sequence(k.key);
+        sequences << sequence;
+        auto* shortcut = new QShortcut(sequence, this);
+        shortcut->setContext(Qt::WindowShortcut);
+        if (k.handler) {
+            connect(shortcut, &QShortcut::activated, this, k.handler);
+            k.zone->setToolTip(QStringLiteral("%1 (%2)").arg(QString::fromUtf8(k.hover),
+                                                             sequence.toString(QKeySequence::PortableText)));
+        } else {
+            // Redo has no zone: it undoes an undo, as the undo zone does it.
+            connect(shortcut, &QShortcut::activated, this, [this] {
+                RichTextBox1->setFocus();
+                RichTextBox1->redo();
+            });
+        }
+    }
+    new ToolKeysFirst(RichTextBox1, sequences);
 }
 
 void Form18::makeToolGrid() {

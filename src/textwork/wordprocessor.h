@@ -134,6 +134,8 @@ protected:
 private:
     void makeToolGrid();
     void makePictureTools();
+    // The keys of the tools, with the zones' hover texts that name them.
+    void makeShortcuts();
     void insertScaled(int k);
     void mergeFormat(const QTextCharFormat& format);
     void toggle(wordprocessing::Flag flag);

@@ -25,6 +25,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScrollBar>
 #include <QTest>
 #include <QWindow>
 
@@ -338,6 +339,39 @@ private Q_SLOTS:
         QCOMPARE(l.texts()[5], QString("En Joan i la Carla"));
     }
 
+    // A place and date longer than its part goes out from its start, wherever the caret has scrolled
+    // it; the part keeps its text, caret, scroll and undo steps.
+    void longLineHandedOnFromItsStart() {
+        Letter l;
+        Form12& f = *l.f;
+        LetterTextBox* part = f.Text1[0];
+        l.clickPart(0);
+        Letter::type(part,
+                     QString::fromUtf8("Sant Cugat del Vallès, dimecres 12 de maig del 2004, a la tarda"));
+        part->grab();
+        QScrollBar* across = part->horizontalScrollBar();
+        QVERIFY(across->value() > 0);
+        const int scroll = across->value();
+        const int caret = part->textCursor().position();
+        const int undoSteps = part->document()->availableUndoSteps();
+        const QString text = part->Text();
+        const QImage shown = part->grab().toImage();
+
+        l.click(f.Label9);
+        const QImage handed(l.handOff());
+        QVERIFY(!handed.isNull());
+        QCOMPARE(part->Text(), text);
+        QCOMPARE(part->textCursor().position(), caret);
+        QCOMPARE(part->document()->availableUndoSteps(), undoSteps);
+        QCOMPARE(across->value(), scroll);
+        QCOMPARE(part->grab().toImage(), shown);
+
+        // The same page with the part at its start.
+        across->setValue(0);
+        l.click(f.Label9);
+        QCOMPARE(QImage(l.handOff()), handed);
+    }
+
     void saveAndOpen() {
         Letter l;
         Form12& f = *l.f;
@@ -368,6 +402,34 @@ private Q_SLOTS:
         f.sssssssfff->trigger();
         QVERIFY(!QFileInfo::exists(l.inFolder("familia.TXT.txt")));
         QCOMPARE(readFileBytes(l.inFolder("familia.TXT")), bytes);
+        QVERIFY(l.t.dialogs.messages.isEmpty());
+    }
+
+    // With a part holding the keyboard, Ctrl+S saves the letter and Ctrl+O opens one, once each; the
+    // menu items name their keys.
+    void saveAndOpenKeys() {
+        Letter l;
+        Form12& f = *l.f;
+        QCOMPARE(f.sssssssfff->toolTip(), QString("Desar una carta (Ctrl+S)"));
+        QCOMPARE(f.hhhh->toolTip(), QString("Obrir una carta (Ctrl+O)"));
+        f.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&f));
+        l.click(f.Label10);
+        l.clickPart(3);
+        QVERIFY(f.Text1[3]->hasFocus());
+        l.t.dialogs.answerOpen(l.inFolder("familia"));
+        QTest::keyClick(f.Text1[3], Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(l.t.dialogs.openRequests.size(), 1);
+        QVERIFY(l.t.dialogs.openRequests.last().save);
+        QVERIFY(QFileInfo(l.inFolder("familia.txt")).isFile());
+
+        l.click(f.Label5);
+        l.clickPart(0);
+        l.t.dialogs.answerOpen(l.inFolder("familia.txt"));
+        QTest::keyClick(f.Text1[0], Qt::Key_O, Qt::ControlModifier);
+        QCOMPARE(l.t.dialogs.openRequests.size(), 2);
+        QVERIFY(!l.t.dialogs.openRequests.last().save);
+        QCOMPARE(l.texts(), QStringList(Form12::sampleLetter().begin(), Form12::sampleLetter().end()));
         QVERIFY(l.t.dialogs.messages.isEmpty());
     }
 

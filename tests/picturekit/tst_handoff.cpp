@@ -9,14 +9,19 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QSignalSpy>
+#include <QSpinBox>
 #include <QTest>
+#include <QTextEdit>
+#include <memory>
 
 namespace {
 
@@ -343,6 +348,135 @@ private Q_SLOTS:
         // The page as it is with the box's caret at the text's start.
         takeKeyboard(&page.window);
         box->setCursorPosition(0);
+        QCOMPARE(taken, snapshotImage(page.snapshot()));
+    }
+
+    // Every kind of box that shows one line is on the page from its text's start, the line boxes of
+    // spin and combo boxes and the text boxes that do not wrap or are one line high included; a
+    // text box of several lines that wraps is on it as it shows. Each box keeps its text, caret,
+    // selection, scroll, keyboard and undo steps, and tells of no change.
+    void oneLineBoxesOfEveryKindFromTheirStart_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("fromTheStart");
+        QTest::newRow("line box") << "line" << true;
+        QTest::newRow("spin box") << "spin" << true;
+        QTest::newRow("editable combo box") << "combo" << true;
+        QTest::newRow("plain text box, no wrapping") << "plain nowrap" << true;
+        QTest::newRow("rich text box, no wrapping") << "rich nowrap" << true;
+        QTest::newRow("plain text box, one line high") << "plain wrap" << true;
+        QTest::newRow("rich text box, one line high") << "rich wrap" << true;
+        QTest::newRow("plain text box of several lines") << "plain tall" << false;
+    }
+    void oneLineBoxesOfEveryKindFromTheirStart() {
+        QFETCH(QString, kind);
+        QFETCH(bool, fromTheStart);
+        Page page;
+        const QString text = QString::fromUtf8("Sant Cugat del Vallès, dimecres 12 de maig del 2004");
+        const int height = kind.endsWith("tall") ? 1500 : 450;
+        QWidget* box = nullptr;
+        QLineEdit* line = nullptr;
+        QAbstractScrollArea* area = nullptr;
+        QTextDocument* document = nullptr;
+        if (kind == "line") {
+            box = line = control<QLineEdit>(page.Source, "Text1", 150, 900, 2400, height);
+            line->setText(text);
+        } else if (kind == "spin") {
+            auto* spin = control<QSpinBox>(page.Source, "Text1", 150, 900, 2400, height);
+            spin->setPrefix(QString::fromUtf8("Alumnes a la classe de català del matí: "));
+            spin->setValue(12);
+            box = spin;
+            line = spin->findChild<QLineEdit*>();
+        } else if (kind == "combo") {
+            auto* combo = control<QComboBox>(page.Source, "Text1", 150, 900, 2400, height);
+            combo->setEditable(true);
+            combo->setEditText(text);
+            box = combo;
+            line = combo->lineEdit();
+        } else if (kind.startsWith("plain")) {
+            auto* plain = control<QPlainTextEdit>(page.Source, "Text1", 150, 900, 2400, height);
+            plain->setLineWrapMode(kind.endsWith("nowrap") ? QPlainTextEdit::NoWrap
+                                                           : QPlainTextEdit::WidgetWidth);
+            plain->setPlainText(text +
+                                (kind.endsWith("tall") ? QString(" ") + text + " " + text : QString()));
+            box = area = plain;
+            document = plain->document();
+        } else {
+            auto* rich = control<QTextEdit>(page.Source, "Text1", 150, 900, 2400, height);
+            rich->setLineWrapMode(kind.endsWith("nowrap") ? QTextEdit::NoWrap : QTextEdit::WidgetWidth);
+            rich->setPlainText(text);
+            box = area = rich;
+            document = rich->document();
+        }
+        if (area) {
+            area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+            area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        }
+        box->show();
+        QWidget* typed = line ? static_cast<QWidget*>(line) : area->viewport();
+        QVERIFY(giveKeyboard(line ? static_cast<QWidget*>(line) : box));
+        // The caret at the end, then back over the last word, selecting it: the box scrolled on.
+        QTest::keyClick(typed, Qt::Key_End,
+                        kind.startsWith("plain") || kind.startsWith("rich") ? Qt::ControlModifier
+                                                                            : Qt::NoModifier);
+        box->grab();
+        for (int i = 0; i < 4; ++i) {
+            QTest::keyClick(typed, Qt::Key_Left, Qt::ShiftModifier);
+            box->grab();
+        }
+        const auto state = [&] {
+            QStringList s;
+            if (line) s << line->text() << QString::number(line->cursorPosition()) << line->selectedText();
+            if (area) {
+                s << QString::number(area->horizontalScrollBar()->value())
+                  << QString::number(area->verticalScrollBar()->value()) << document->toPlainText()
+                  << QString::number(document->availableUndoSteps())
+                  << QString::number(document->isModified());
+            }
+            if (auto* plain = qobject_cast<QPlainTextEdit*>(box))
+                s << QString::number(plain->textCursor().position())
+                  << QString::number(plain->textCursor().anchor());
+            if (auto* rich = qobject_cast<QTextEdit*>(box))
+                s << QString::number(rich->textCursor().position())
+                  << QString::number(rich->textCursor().anchor());
+            return s;
+        };
+        const QStringList before = state();
+        const QImage shown = box->grab().toImage();
+        std::vector<std::unique_ptr<QSignalSpy>> spies;
+        if (line) {
+            spies.push_back(std::make_unique<QSignalSpy>(line, &QLineEdit::cursorPositionChanged));
+            spies.push_back(std::make_unique<QSignalSpy>(line, &QLineEdit::selectionChanged));
+        }
+        if (auto* plain = qobject_cast<QPlainTextEdit*>(box)) {
+            spies.push_back(std::make_unique<QSignalSpy>(plain, &QPlainTextEdit::cursorPositionChanged));
+            spies.push_back(std::make_unique<QSignalSpy>(plain, &QPlainTextEdit::textChanged));
+        }
+        if (auto* rich = qobject_cast<QTextEdit*>(box)) {
+            spies.push_back(std::make_unique<QSignalSpy>(rich, &QTextEdit::cursorPositionChanged));
+            spies.push_back(std::make_unique<QSignalSpy>(rich, &QTextEdit::textChanged));
+        }
+        if (area) QVERIFY(area->horizontalScrollBar()->value() > 0 || area->verticalScrollBar()->value() > 0);
+
+        const QImage taken = snapshotImage(page.snapshot());
+        QCOMPARE(state(), before);
+        QVERIFY(box->hasFocus() || (line && line->hasFocus()));
+        QCOMPARE(box->grab().toImage(), shown); // scrolled as it was
+        for (const auto& spy : spies)
+            QCOMPARE(spy->count(), 0);
+
+        // The page as it is with the box at its text's start, or as it shows.
+        takeKeyboard(&page.window);
+        if (fromTheStart) {
+            if (line) {
+                // As the hand-off puts it there: a spin box would move it past its prefix.
+                const QSignalBlocker quiet(line);
+                line->setCursorPosition(0);
+            }
+            if (area) {
+                area->horizontalScrollBar()->setValue(0);
+                area->verticalScrollBar()->setValue(0);
+            }
+        }
         QCOMPARE(taken, snapshotImage(page.snapshot()));
     }
 

@@ -465,6 +465,59 @@ private Q_SLOTS:
         QVERIFY(e.t.dialogs.unsavedTexts.isEmpty());
     }
 
+    // The editor counts the text as the player uses it (line breaks as two, blanks at the end not
+    // at all); saving a longer text says what the player leaves out, and which keys then make no
+    // blank. The text is saved whole all the same.
+    void textLongerThanThePlayerUses_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<bool>("told");
+        QTest::addColumn<bool>("keysPast");
+        const QString plain = QString::fromUtf8("La casa de la platja és blanca. ");
+        const QString keyed = QString::fromUtf8("El cavall i la muntanya, i la plaça. ");
+        QTest::newRow("keys within what the player uses")
+            << plain.repeated(10) + keyed << 356 << false << false;
+        QTest::newRow("all the player uses, blanks after")
+            << QString(840, 'a') + "  \n " << 840 << false << false;
+        QTest::newRow("one over, by a line break") << QString(838, 'a') + "\nb" << 841 << true << false;
+        QTest::newRow("longer, keys in what the player uses")
+            << keyed + plain.repeated(150) << 4836 << true << false;
+        QTest::newRow("longer, keys only past it") << plain.repeated(150) + keyed << 4836 << true << true;
+    }
+    void textLongerThanThePlayerUses() {
+        QFETCH(QString, text);
+        QFETCH(int, count);
+        QFETCH(bool, told);
+        QFETCH(bool, keysPast);
+        Editor e;
+        e.click(e.f->Command1);
+        e.f->Text3->setText(QString::fromUtf8("ll ny ç "));
+        e.f->Text1->setPlainText(text);
+        QCOMPARE(e.f->PlayedLength->text(), QStringLiteral("%1 de 840").arg(count));
+        e.f->Text4->setText(QStringLiteral("llarg"));
+        e.save();
+        const QString path = e.inData(QStringLiteral("llarg.dat"));
+        QCOMPARE(QFileInfo(path).size(), 9000);
+        QCOMPARE(linebreaks::toBox(stored(path).text).left(text.size()), text);
+        if (!told) {
+            QVERIFY(e.t.dialogs.messages.isEmpty());
+            return;
+        }
+        QCOMPARE(e.t.dialogs.warnings.size(), 1);
+        QCOMPARE(e.t.dialogs.messages, e.t.dialogs.warnings);
+        const QString message = e.t.dialogs.warnings.first();
+        QVERIFY2(message.startsWith(
+                     QString::fromUtf8(
+                         "El joc només fa servir els primers 840 caràcters del text: aquest en té %1")
+                         .arg(count)),
+                 qPrintable(message));
+        QCOMPARE(message.contains(QString::fromUtf8("Les claus «ll», «ny», «ç» només hi són més enllà")),
+                 keysPast);
+        // Saved: closing asks nothing.
+        QVERIFY(e.f->close());
+        QVERIFY(e.t.dialogs.unsavedTexts.isEmpty());
+    }
+
     // A character that code page 1252, in which an exercise is saved, cannot hold (an emoji, "ā")
     // is refused by the text as by the title and keys, however it comes: never saved as "?".
     void charactersTheRecordCannotHoldAreRefused_data() {

@@ -614,6 +614,65 @@ private Q_SLOTS:
         QCOMPARE(readFileBytes(path), QByteArray("{\\rtf1 vell}"));
     }
 
+    // The tools' keys, pressed while the text has the keyboard, each do their tool's work once, and
+    // the tool's hover text names its key. Undo and redo are told apart from a second press: the
+    // text holds two steps, typing and then bold.
+    void keysOfTheTools_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("zone"); // empty: no zone
+        QTest::addColumn<QString>("hover");
+        QTest::newRow("open") << int(Qt::Key_O) << "Label22"
+                              << "Obrir (Ctrl+O)";
+        QTest::newRow("save") << int(Qt::Key_S) << "Label23"
+                              << "Desar (Ctrl+S)";
+        QTest::newRow("print") << int(Qt::Key_P) << "Label24"
+                               << "Imprimir (Ctrl+P)";
+        QTest::newRow("bold") << int(Qt::Key_B) << "Label1"
+                              << "Negreta (Ctrl+B)";
+        QTest::newRow("italic") << int(Qt::Key_I) << "Label4"
+                                << "Cursiva (Ctrl+I)";
+        QTest::newRow("underline") << int(Qt::Key_U) << "Label3"
+                                   << "Subratllat (Ctrl+U)";
+        QTest::newRow("undo") << int(Qt::Key_Z) << "Label5"
+                              << "Desfer (Ctrl+Z)";
+        QTest::newRow("redo") << int(Qt::Key_Y) << ""
+                              << "";
+    }
+    void keysOfTheTools() {
+        QFETCH(int, key);
+        QFETCH(QString, zone);
+        QFETCH(QString, hover);
+        Window w;
+        Form18& f = *w.f;
+        if (!zone.isEmpty()) QCOMPARE(f.findChild<ClickZone*>(zone)->toolTip(), hover);
+        f.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&f));
+        w.text()->setFocus();
+        QVERIFY(w.text()->hasFocus());
+        w.type("hola");
+        w.select(0, 4);
+        if (key == Qt::Key_Z || key == Qt::Key_Y) w.click(f.Label1);
+        if (key == Qt::Key_Y) {
+            w.click(f.Label5);
+            w.click(f.Label5);
+            QVERIFY(w.text()->toPlainText().isEmpty());
+            w.text()->setFocus();
+        }
+        w.t.dialogs.answerUnsaved(Dialogs::Unsaved::Discard);
+        QTest::keyClick(w.text(), Qt::Key(key), Qt::ControlModifier);
+
+        const auto& requests = w.t.dialogs.openRequests;
+        QCOMPARE(requests.size(), key == Qt::Key_O || key == Qt::Key_S ? 1 : 0);
+        if (!requests.isEmpty()) QCOMPARE(requests.first().save, key == Qt::Key_S);
+        QCOMPARE(w.t.printing.documents, key == Qt::Key_P ? QStringList{"hola"} : QStringList());
+        QCOMPARE(w.text()->toPlainText(), QString("hola"));
+        const QTextCharFormat format = w.formatAt(0);
+        QCOMPARE(format.fontWeight() >= QFont::Bold, key == Qt::Key_B);
+        QCOMPARE(format.fontItalic(), key == Qt::Key_I);
+        QCOMPARE(format.fontUnderline(), key == Qt::Key_U);
+        QVERIFY(w.t.dialogs.messages.isEmpty());
+    }
+
     void printsTheSelectionOrAll() {
         Window w;
         w.text()->setPlainText("primera\nsegona");
