@@ -64,6 +64,7 @@ void registerAllForms(Forms& forms) {
 }
 
 Application::Application() {
+    random_.reseedFromClock(); // exercises differ from one start to the next
     const QString program = defaultProgramFolder();
     const QString scratch = defaultScratchFolder();
     programFolderUsable_ = prepareWorkFolder(program, &programFolderProblem_);

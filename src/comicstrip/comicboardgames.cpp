@@ -51,26 +51,24 @@ void Form6::SendAucaToGame(AucaGame target) {
     }
     case AucaGame::WriteAWord: {
         escritors& game = services.forms.show<escritors>();
-        // The strip's words join the list being practised; each goes with its own panel, and the
-        // words of a strip handed over before lose theirs, whose pictures are replaced.
-        forgetStripPanels(game.List3);
-        forgetStripPanels(game.List4);
+        // The strip's words join the list being practised, each carrying its own panel's picture,
+        // which stays with it when a later strip replaces the panels.
         for (int i = 0; i < Panels; ++i) {
             handPicture(i, game.Picture7[size_t(i)]);
             const QString word = firstCaption(i).left(EscritorsCaptionLength);
-            appendStripWord(game.List3, word, i);
-            appendStripWord(game.List4, word, i);
+            const QImage& picture = game.Picture7[size_t(i)]->Picture();
+            appendStripWord(game.List3, word, i, picture);
+            appendStripWord(game.List4, word, i, picture);
         }
         game.PALABRAS();
         break;
     }
     case AucaGame::Typewriter: {
         palabrejas& game = services.forms.show<palabrejas>();
-        // As for write a word: the list grows, and only the latest strip's words show a panel.
-        forgetStripPanels(game.List2);
+        // As for write a word: the list grows, and every strip word keeps its own panel.
         for (int i = 0; i < Panels; ++i) {
             handPicture(i, game.Picture7[size_t(i)]);
-            appendStripWord(game.List2, firstCaption(i), i);
+            appendStripWord(game.List2, firstCaption(i), i, game.Picture7[size_t(i)]->Picture());
         }
         game.llena();
         break;

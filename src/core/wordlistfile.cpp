@@ -47,12 +47,15 @@ std::optional<QList<QByteArray>> ReadWordRecords(const QString& path) {
     return records;
 }
 
-QStringList ReadWordList(const QString& path, int kept) {
+QStringList recordWords(const QList<QByteArray>& records, int kept) {
     QStringList words;
-    const std::optional<QList<QByteArray>> records = ReadWordRecords(path);
-    if (!records) return words;
-    words.reserve(records->size());
-    for (const QByteArray& record : *records)
+    words.reserve(records.size());
+    for (const QByteArray& record : records)
         words << recordWord(record).left(qMax(0, kept));
     return words;
+}
+
+QStringList ReadWordList(const QString& path, int kept) {
+    const std::optional<QList<QByteArray>> records = ReadWordRecords(path);
+    return records ? recordWords(*records, kept) : QStringList();
 }

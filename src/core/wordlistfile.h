@@ -27,6 +27,8 @@ bool WriteWordList(const QString& path, const QStringList& words);
 // bytes are read, so a huge file picked by mistake costs no more than a full list. A missing file
 // has none; nothing when an existing file can't be read.
 std::optional<QList<QByteArray>> ReadWordRecords(const QString& path);
+// The records' words in order: each from byte 4 to the first zero byte, at most `kept` characters.
+QStringList recordWords(const QList<QByteArray>& records, int kept = WordMaxLength);
 // The words of those records in order: each from byte 4 to the first zero byte, at most `kept`
 // characters. A missing, short or unreadable file is an empty list.
 QStringList ReadWordList(const QString& path, int kept = WordMaxLength);

@@ -1,5 +1,6 @@
 #include "textwork/exerciseeditor.h"
 #include "core/choosefile.h"
+#include "core/chosenwordlist.h"
 #include "core/controls.h"
 #include "core/cp1252.h"
 #include "core/errorbox.h"
@@ -369,13 +370,10 @@ void grabaci::SSSDDD_Click() {
                     QStringLiteral("(*.bak)|*.bak|"),
                     {}});
     if (!chosen) return;
-    // ReadWordList gives nothing for a file it can't read; that is told apart here as a failure.
-    if (!ReadWordRecords(*chosen)) {
-        showError(services, this);
-        return;
-    }
+    const std::optional<QStringList> words = readChosenWordList(services, this, *chosen, WordMaxLength);
+    if (!words) return;
     List1->clear();
-    List1->addItems(ReadWordList(*chosen, WordMaxLength));
+    List1->addItems(*words);
     Label3 = static_cast<double>(QFileInfo(*chosen).size()) / WordRecordLength;
 }
 

@@ -1,6 +1,7 @@
 #include "textwork/letterordering.h"
 #include "core/basepanel.h"
 #include "core/choosefile.h"
+#include "core/chosenwordlist.h"
 #include "core/controls.h"
 #include "core/errorbox.h"
 #include "core/folders.h"
@@ -226,14 +227,10 @@ void Form26::SSSSS_Click() {
                     {}});
     if (!chosen) return;
     setCursor(Qt::WaitCursor);
-    // ReadWordList gives nothing for a file it can't read; that is told apart here as a failure.
-    if (!ReadWordRecords(*chosen)) {
-        showArrow();
-        showError(services, this);
-        return;
-    }
-    List1->addItems(ReadWordList(*chosen, PoolEntryLength));
+    const std::optional<QStringList> words = readChosenWordList(services, this, *chosen, PoolEntryLength);
     showArrow();
+    if (!words) return;
+    List1->addItems(*words);
     CASA();
 }
 

@@ -1,6 +1,7 @@
 #include "wordgames/dictation.h"
 #include "core/basepanel.h"
 #include "core/choosefile.h"
+#include "core/chosenwordlist.h"
 #include "core/controls.h"
 #include "core/folders.h"
 #include "core/mouseevents.h"
@@ -131,8 +132,10 @@ void Form15::Command2_Click() {
                     QStringLiteral("(*.bak)|*.bak|"),
                     {}});
     if (!chosen) return;
+    const std::optional<QStringList> words = readChosenWordList(services, this, *chosen);
+    if (!words) return;
     List1->clear();
-    List1->addItems(ReadWordList(*chosen));
+    List1->addItems(*words);
     drawNine();
 }
 

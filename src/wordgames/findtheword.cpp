@@ -1,6 +1,7 @@
 #include "wordgames/findtheword.h"
 #include "core/basepanel.h"
 #include "core/choosefile.h"
+#include "core/chosenwordlist.h"
 #include "core/controls.h"
 #include "core/folders.h"
 #include "core/mouseevents.h"
@@ -149,9 +150,11 @@ void trobass::AAAA_Click() {
                     {}});
     if (!chosen) return;
     setCursor(Qt::WaitCursor);
-    List1->clear();
-    List1->addItems(ReadWordList(*chosen, ftw::ListWordLength));
+    const std::optional<QStringList> words = readChosenWordList(services, this, *chosen, ftw::ListWordLength);
     setCursor(Qt::ArrowCursor);
+    if (!words) return;
+    List1->clear();
+    List1->addItems(*words);
     services.random.reseedFromClock();
     ftw::Captions buttons = captions();
     ftw::dealFromList(pool(), buttons, services.random);

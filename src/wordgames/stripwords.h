@@ -1,19 +1,25 @@
 #pragma once
+#include <span>
 
+class PictureBox;
+class QImage;
 class QListWidget;
 class QListWidgetItem;
 class QString;
 
 // The comic strip hands its first captions to the word lists of write a word and the typewriter,
 // after the words already there, and its panel pictures to their Picture7. Each caption carries
-// the number of its panel, so that it shows its own panel's picture wherever it stands in the list;
-// a word read from a list, or left from a strip whose pictures have since been replaced, carries
-// none.
+// its own panel's picture, so that it shows it wherever it stands in the list and whatever strip
+// comes later; a word read from a list carries none.
 
-// Appends a word to the list, going with that panel (-1: with none).
+// Appends a word to the list, going with that panel of Picture7 (-1: with none).
 void appendStripWord(QListWidget* list, const QString& word, int panel);
+// Appends a word going with its own picture, kept with the entry, and with that panel's number.
+void appendStripWord(QListWidget* list, const QString& word, int panel, const QImage& picture);
+// Appends a word going with the panel and picture `from` goes with (none when from is null).
+void appendStripWordAs(QListWidget* list, const QString& word, const QListWidgetItem* from);
 // The panel the entry's word goes with; -1 for none (also for no entry).
 int stripPanel(const QListWidgetItem* item);
-// A new strip is coming with new pictures: the words of the one before keep their places and go
-// with no panel.
-void forgetStripPanels(QListWidget* list);
+// The picture the entry's word goes with: its own when it carries one, else its panel's picture
+// in `panels` (slot k for panel k), else none.
+QImage stripPicture(const QListWidgetItem* item, std::span<PictureBox* const> panels);

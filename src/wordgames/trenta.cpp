@@ -1,5 +1,6 @@
 #include "wordgames/trenta.h"
 #include "core/choosefile.h"
+#include "core/chosenwordlist.h"
 #include "core/controls.h"
 #include "core/errorbox.h"
 #include "core/folders.h"
@@ -161,9 +162,10 @@ void trenta::OBRESS_Click() {
     const std::optional<QString> chosen =
         chooseFile(services, this, {folder, QStringLiteral("(*.bak)|*.bak;)"), QString()});
     if (!chosen) return;
-
+    const std::optional<QStringList> words = readChosenWordList(services, this, *chosen, WordMaxLength);
+    if (!words) return;
     List7->clear();
-    List7->addItems(ReadWordList(*chosen, WordMaxLength));
+    List7->addItems(*words);
 }
 
 void trenta::List7_KeyUp(int keyCode) {

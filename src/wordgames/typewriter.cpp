@@ -1,6 +1,7 @@
 #include "wordgames/typewriter.h"
 #include "core/basepanel.h"
 #include "core/choosefile.h"
+#include "core/chosenwordlist.h"
 #include "core/controls.h"
 #include "core/folders.h"
 #include "core/mouseevents.h"
@@ -225,13 +226,9 @@ void palabrejas::llena() {
     const int limit = lengthLimit();
     const int r = dealTypewriterWord(pool, limit, services.random);
     Label1 = r >= 0 ? pool[r] : QString();
-    // A word of the latest strip shows its own panel; none dealt, or a word of a list or of a strip
-    // before it, shows none rather than a picture that belongs to another word.
-    const int panel = r >= 0 ? stripPanel(List2->item(r)) : -1;
-    if (panel >= 0 && panel < PanelCount)
-        showPanel(panel);
-    else
-        Image1->clear();
+    // A word of a strip shows its own panel, whichever strip brought it; none dealt, or a word of
+    // a list, shows none rather than a picture that belongs to another word.
+    showPicture(r >= 0 ? stripPicture(List2->item(r), Picture7) : QImage());
     setWindowTitle(QString::number(limit));
 
     // Laid out without its surrounding blanks, so a caption typed after a blank loses no letter.
@@ -251,8 +248,7 @@ void palabrejas::llena() {
     if (!c[0]->isHidden()) c[0]->setFocus();
 }
 
-void palabrejas::showPanel(int position) {
-    const QImage& picture = Picture7[position]->Picture();
+void palabrejas::showPicture(const QImage& picture) {
     if (picture.isNull()) {
         Image1->clear();
         return;
@@ -348,9 +344,11 @@ void palabrejas::idiomas_Click() {
     if (!chosen) return;
 
     setCursor(Qt::WaitCursor);
-    List2->clear();
-    List2->addItems(ReadWordList(*chosen, WordMaxLength));
+    const std::optional<QStringList> words = readChosenWordList(services, this, *chosen, WordMaxLength);
     setCursor(Qt::ArrowCursor);
+    if (!words) return;
+    List2->clear();
+    List2->addItems(*words);
     drawStripes();
     llena();
 }

@@ -8,6 +8,7 @@
 class PictureBox;
 class QAction;
 class QFrame;
+class QImage;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -89,7 +90,7 @@ private:
     void reveal(int box, const QString& shown);
     void markFilter(QAction* item);
     void drawStripes();
-    void showPanel(int position);
+    void showPicture(const QImage& picture);
 
     QString letters_;                                 // the dealt word's letters, no blanks around
     bool dealt_ = false;                              // nothing can be typed before the first deal

@@ -2,6 +2,7 @@
 #include "core/basepanel.h"
 #include "core/catalansort.h"
 #include "core/choosefile.h"
+#include "core/chosenwordlist.h"
 #include "core/controls.h"
 #include "core/folders.h"
 #include "core/mouseevents.h"
@@ -211,7 +212,9 @@ void escritors::Form_Load() {
     QDir folder(services.currentFolder);
     QStringList lists = folder.entryList({QStringLiteral("*.bak")}, QDir::Files | QDir::Readable);
     sortCatalan(lists);
-    readList(lists.isEmpty() ? QString() : folder.filePath(lists.first()));
+    // Not chosen by the user: one that can't be read starts the window with no words, unannounced.
+    readList(ReadWordRecords(lists.isEmpty() ? QString() : folder.filePath(lists.first()))
+                 .value_or(QList<QByteArray>()));
 }
 
 void escritors::Form_Unload(bool&) {
@@ -221,12 +224,12 @@ void escritors::Form_Unload(bool&) {
 
 void escritors::Form_Activate() {
     Text1->setFocus();
-    DealModelWord(Picture::Show, Typing::Empty);
+    DealModelWord(Typing::Empty);
 }
 
 void escritors::PALABRAS() {
     setCursor(Qt::ArrowCursor);
-    DealModelWord(Picture::Keep, Typing::Keep);
+    DealModelWord(Typing::Keep);
 }
 
 QStringList escritors::pool() const {
@@ -239,12 +242,12 @@ QStringList escritors::pool() const {
 
 void escritors::setWorkingPool(const QList<FilteredWord>& words) {
     List4->clear();
-    // A word of the strip keeps its panel in the working pool.
+    // A word of the strip keeps its picture in the working pool.
     for (const FilteredWord& w : words)
-        appendStripWord(List4, w.word, stripPanel(List3->item(w.position)));
+        appendStripWordAs(List4, w.word, List3->item(w.position));
 }
 
-void escritors::DealModelWord(Picture picture, Typing typing, Model model) {
+void escritors::DealModelWord(Typing typing, Model model) {
     services.random.reseedFromClock();
     const int r = services.random.below(List4->count());
     const QListWidgetItem* entry = List4->item(r);
@@ -255,29 +258,23 @@ void escritors::DealModelWord(Picture picture, Typing typing, Model model) {
         Text2->setText(MAYOR->isChecked() ? word.toUpper() : word.toLower());
     // A word longer than the box shows its beginning, where the copying starts.
     Text2->setCursorPosition(0);
-    // A word of the latest strip shows its own panel; a word of a list, or of a strip before it,
-    // shows none rather than a picture that belongs to another word.
-    if (picture == Picture::Show) {
-        const int panel = stripPanel(entry);
-        Image2->setPicture(panel >= 0 && panel < int(Picture7.size()) ? Picture7[size_t(panel)]->Picture()
-                                                                      : QImage());
-    }
+    // Every deal shows the word's own picture: a word of a strip shows its panel, a word of a list
+    // none, never the picture of the word dealt before.
+    Image2->setPicture(stripPicture(entry, Picture7));
     if (typing == Typing::Empty) Text1->clear();
 }
 
-void escritors::readList(const QString& path) {
+void escritors::readList(const QList<QByteArray>& records) {
     List3->clear();
     List4->clear();
     // A record that begins with a blank holds no word.
-    if (const std::optional<QList<QByteArray>> records = ReadWordRecords(path)) {
-        QStringList kept;
-        for (const QByteArray& record : *records)
-            if (record.at(0) != ' ') kept << recordWord(record).left(WordMaxLength);
-        List3->addItems(kept);
-        List4->addItems(kept);
-    }
+    QStringList kept;
+    for (const QByteArray& record : records)
+        if (record.at(0) != ' ') kept << recordWord(record).left(WordMaxLength);
+    List3->addItems(kept);
+    List4->addItems(kept);
     setCursor(Qt::ArrowCursor);
-    DealModelWord(Picture::Keep, Typing::Keep);
+    DealModelWord(Typing::Keep);
 }
 
 void escritors::DRR_Click() {
@@ -285,7 +282,8 @@ void escritors::DRR_Click() {
     const std::optional<QString> chosen =
         chooseFile(services, this, {folder, QStringLiteral("(*.bak)|*.bak|"), QString()});
     if (!chosen) return;
-    readList(*chosen);
+    if (const std::optional<QList<QByteArray>> records = readChosenWordRecords(services, this, *chosen))
+        readList(*records);
 }
 
 bool escritors::typedBeginsModel() const {
@@ -323,7 +321,7 @@ void escritors::Text1_KeyPress(int KeyAscii) {
     // the Backspace came) is no complete word.
     if (!typedBeginsModel()) return;
     List5->addItem(Text1->text());
-    DealModelWord(Picture::Show, Typing::Keep);
+    DealModelWord(Typing::Keep);
 }
 
 bool escritors::eventFilter(QObject* watched, QEvent* event) {
@@ -343,7 +341,7 @@ bool escritors::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void escritors::Label12_Click() {
-    DealModelWord(Picture::Show, Typing::Empty);
+    DealModelWord(Typing::Empty);
 }
 
 void escritors::Label13_Click() {
@@ -433,7 +431,7 @@ void escritors::FILTRE_Click(const WordFilter& filter) {
     CAPS->setChecked(true); // the mark stays where it was put at load
     setWorkingPool(filterPool(filter, pool()));
     if (filter.test == WordTest::None) return;
-    DealModelWord(Picture::Keep, Typing::Keep, filter.modelAsStored ? Model::AsStored : Model::ByMostres);
+    DealModelWord(Typing::Keep, filter.modelAsStored ? Model::AsStored : Model::ByMostres);
 }
 
 bool escritors::isOtherProgramWindow(const QWindow* window) const {

@@ -1,8 +1,10 @@
 #pragma once
 #include "core/formwindow.h"
 
+#include <QByteArray>
 #include <QElapsedTimer>
 #include <QImage>
+#include <QList>
 #include <QPointer>
 #include <QWindow>
 #include <array>
@@ -115,11 +117,12 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    enum class Picture { Keep, Show };
     enum class Typing { Keep, Empty };
     enum class Model { ByMostres, AsStored };
-    void DealModelWord(Picture picture, Typing typing, Model model = Model::ByMostres);
-    void readList(const QString& path);
+    // Deals a model from the working pool, with its own picture or none.
+    void DealModelWord(Typing typing, Model model = Model::ByMostres);
+    // Replaces the pool with the list's words, and deals.
+    void readList(const QList<QByteArray>& records);
     QStringList pool() const;
     void setWorkingPool(const QList<FilteredWord>& words);
     // Whether the typing box holds a correct beginning of the model (the typing check's test).

@@ -16,6 +16,7 @@
 #include <QAction>
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -81,9 +82,18 @@ struct Strip {
     QRgb handOffCentre() { return centreOf(QImage(handOffPicturePath(t.services()))); }
 };
 
+// The colour each caption's panel was painted in, caption k with panel k, as Strip paints them.
+QHash<QString, QRgb> panelColours(const QStringList& captions, const QColor* colours = Colours) {
+    QHash<QString, QRgb> out;
+    for (int k = 0; k < captions.size(); ++k)
+        out.insert(captions[k], colours[k].rgb());
+    return out;
+}
+
 // Deals write a word's models until every word of its working pool has come up: each shows the
-// panel of its caption in the latest strip, or no picture.
-void checkWriterDeals(escritors& game, const QStringList& latest) {
+// picture of its panel (a word of a strip: the colour its panel had when handed over), or no
+// picture.
+void checkWriterDeals(escritors& game, const QHash<QString, QRgb>& strips) {
     QSet<QString> left;
     for (const QString& w : listItems(game.List4))
         left.insert(w.toLower());
@@ -91,30 +101,34 @@ void checkWriterDeals(escritors& game, const QStringList& latest) {
         game.Label12_Click();
         const QString word = game.Text2->text().toLower();
         left.remove(word);
-        const int panel = int(latest.indexOf(word));
-        if (panel >= 0)
-            QCOMPARE(centreOf(game.Image2->Picture()), Colours[panel].rgb());
+        if (strips.contains(word))
+            QCOMPARE(centreOf(game.Image2->Picture()), strips.value(word));
         else
             QVERIFY2(game.Image2->Picture().isNull(), qPrintable(word));
     }
     QVERIFY2(left.isEmpty(), qPrintable(QStringList(left.values()).join(' ')));
 }
+void checkWriterDeals(escritors& game, const QStringList& latest) {
+    checkWriterDeals(game, panelColours(latest));
+}
 
 // The same for the typewriter, over the words its length limit and letter filter let it deal.
-void checkTypistDeals(palabrejas& game, const QStringList& latest) {
+void checkTypistDeals(palabrejas& game, const QHash<QString, QRgb>& strips) {
     QSet<QString> left;
     for (const QString& w : listItems(game.List2))
         if (passesTypewriterFilters(w, game.lengthLimit())) left.insert(w);
     for (int deal = 0; deal < 3000 && !left.isEmpty(); ++deal) {
         game.llena();
         left.remove(game.Label1);
-        const int panel = int(latest.indexOf(game.Label1));
-        if (panel >= 0)
-            QCOMPARE(centreOf(game.Image1->pixmap().toImage()), Colours[panel].rgb());
+        if (strips.contains(game.Label1))
+            QCOMPARE(centreOf(game.Image1->pixmap().toImage()), strips.value(game.Label1));
         else
             QVERIFY2(game.Image1->pixmap().isNull(), qPrintable(game.Label1));
     }
     QVERIFY2(left.isEmpty(), qPrintable(QStringList(left.values()).join(' ')));
+}
+void checkTypistDeals(palabrejas& game, const QStringList& latest) {
+    checkTypistDeals(game, panelColours(latest));
 }
 
 template <size_t N> void checkPictures(const std::array<PictureBox*, N>& boxes, int count) {
@@ -184,9 +198,9 @@ private Q_SLOTS:
     }
 
     // A hand-over adds the strip to the list being practised: a list read first keeps its words and
-    // each hand-over appends nine more. Each word of the latest strip shows its own panel wherever
-    // it stands, also after a filter; a word of the list, or of a strip handed over before, shows
-    // none. A list read afterwards replaces them all and shows no picture.
+    // each hand-over appends nine more. Each word of a strip shows its own panel wherever it
+    // stands, also after a filter and after a later strip; a word of the list shows none. A list
+    // read afterwards replaces them all and shows no picture.
     void eachWordShowsItsOwnPanel() {
         const QStringList listWords{"casa", "brisa", "porta"};
         const QStringList earlier{"bruixa", "llop", "peix", "nas", "ull", "dit", "peu", "coll", "os"};
@@ -216,19 +230,22 @@ private Q_SLOTS:
         QCOMPARE(listItems(writer.List3), all);
         QCOMPARE(listItems(writer.List4), all);
         QCOMPARE(listItems(typist.List2), all);
-        checkWriterDeals(writer, s.captions);
+        // Both strips' words keep their panels (the pictures were kept, the captions retyped).
+        QHash<QString, QRgb> both = panelColours(earlier);
+        both.insert(panelColours(s.captions));
+        checkWriterDeals(writer, both);
         if (QTest::currentTestFailed()) return;
-        checkTypistDeals(typist, s.captions);
+        checkTypistDeals(typist, both);
         if (QTest::currentTestFailed()) return;
 
         // A filter leaves fewer words, from the list and from both strips.
         writer.FILTRE_Click(*wordFilter(QStringLiteral("BR")));
         QCOMPARE(listItems(writer.List4), (QStringList{"brisa", "bruixa", "cabra"}));
-        checkWriterDeals(writer, s.captions);
+        checkWriterDeals(writer, both);
         if (QTest::currentTestFailed()) return;
         writer.FILTRE_Click(*wordFilter(QStringLiteral("SENSESSS")));
         QVERIFY(listItems(writer.List4).contains("lluna"));
-        checkWriterDeals(writer, s.captions);
+        checkWriterDeals(writer, both);
         if (QTest::currentTestFailed()) return;
 
         s.t.dialogs.answerOpen(list);
@@ -240,6 +257,45 @@ private Q_SLOTS:
         checkWriterDeals(writer, s.captions);
         if (QTest::currentTestFailed()) return;
         checkTypistDeals(typist, s.captions);
+    }
+
+    // A second strip with other pictures: the first strip's words keep their own panels' pictures,
+    // so each of the eighteen words shows its own, in write a word and in the typewriter.
+    void aStripHandedOverTwiceKeepsEveryPanel() {
+        const QStringList first{"gat", "gos", "peu", "mar", "sol", "cel", "sal", "pa", "nas"};
+        const QStringList second{"ull", "dit", "os", "coll", "llop", "peix", "ou", "ala", "cap"};
+        Strip s(first);
+        s.f->WE->trigger();
+        s.f->MAOS->trigger();
+        const QColor turned[] = {Colours[8], Colours[7], Colours[6], Colours[5], Colours[4],
+                                 Colours[3], Colours[2], Colours[1], Colours[0]};
+        for (int i = 0; i < Form6::Panels; ++i) {
+            QImage picture(s.f->ESCRIU[i]->size(), QImage::Format_RGB32);
+            picture.fill(turned[i]);
+            s.f->ESCRIU[i]->setPicture(picture);
+        }
+        s.retype(second);
+        s.f->WE->trigger();
+        s.f->MAOS->trigger();
+        escritors& writer = *s.t.forms().loaded<escritors>();
+        palabrejas& typist = *s.t.forms().loaded<palabrejas>();
+        QCOMPARE(listItems(writer.List4), first + second);
+        QCOMPARE(listItems(typist.List2), first + second);
+        // The slots hold the latest strip's panels, as before.
+        for (int i = 0; i < Form6::Panels; ++i) {
+            QCOMPARE(centreOf(writer.Picture7[size_t(i)]->Picture()), turned[i].rgb());
+            QCOMPARE(centreOf(typist.Picture7[size_t(i)]->Picture()), turned[i].rgb());
+        }
+        QHash<QString, QRgb> both = panelColours(first);
+        both.insert(panelColours(second, turned));
+        checkWriterDeals(writer, both);
+        if (QTest::currentTestFailed()) return;
+        checkTypistDeals(typist, both);
+        if (QTest::currentTestFailed()) return;
+        // Every word of a filtered pool keeps its picture too.
+        writer.FILTRE_Click(*wordFilter(QStringLiteral("SENSESSS")));
+        QCOMPARE(listItems(writer.List4).size(), 18);
+        checkWriterDeals(writer, both);
     }
 
     // The hidden word and find the word play the strip alone: the list they held is replaced, and

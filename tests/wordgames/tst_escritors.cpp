@@ -10,6 +10,7 @@
 #include "wordgames/stripwords.h"
 #include "wordgames/writeaword.h"
 #include "wordgames/writeawordart.h"
+#include "wordgames/writeawordfilters.h"
 
 #include <QAction>
 #include <QApplication>
@@ -379,6 +380,31 @@ private Q_SLOTS:
         QVERIFY(sawListWord);
     }
 
+    // However a model is dealt, after a hand-over, "LLISTES" or a filter, it shows its own picture:
+    // a word of the strip its panel, a word of a list none, never the word before it's.
+    void eachDealShowsItsOwnPicture() {
+        Game g(QStringList{"gat", "brisa"});
+        const QStringList captions{"cabra", "llop", "brusa"};
+        for (int k = 0; k < captions.size(); ++k)
+            g.f->Picture7[size_t(k)]->setPicture(filled(paletteColour(k + 1)));
+        const auto ownPicture = [&g, &captions]() -> QImage {
+            const int panel = int(captions.indexOf(g.f->Text2->text().toLower()));
+            return panel >= 0 ? g.f->Picture7[size_t(panel)]->Picture() : QImage();
+        };
+        for (int round = 0; round < 10; ++round) {
+            g.handOver(captions);
+            g.f->PALABRAS();
+            QCOMPARE(g.f->Image2->Picture(), ownPicture());
+            g.f->FILTRE_Click(*wordFilter(QStringLiteral("BR")));
+            QVERIFY(QStringList({"brisa", "cabra", "brusa"}).contains(g.f->Text2->text().toLower()));
+            QCOMPARE(g.f->Image2->Picture(), ownPicture());
+            g.t.dialogs.answerOpen(g.list("llista.bak"));
+            g.f->DRR->trigger();
+            QCOMPARE(listItems(g.f->List4), (QStringList{"gat", "brisa"}));
+            QVERIFY(g.f->Image2->Picture().isNull());
+        }
+    }
+
     void arrowEmptiesTheTypingBox() {
         Game g;
         g.type("ca");
@@ -397,7 +423,7 @@ private Q_SLOTS:
         g.f->PALABRAS();
         QCOMPARE(g.f->Text2->text(), QString("CASA        "));
         QCOMPARE(g.f->Text1->text(), QString("ca"));
-        QVERIFY(g.f->Image2->Picture().isNull());
+        QCOMPARE(g.f->Image2->Picture(), g.f->Picture7[0]->Picture()); // the dealt word's own panel
         QCOMPARE(g.f->cursor().shape(), Qt::ArrowCursor);
         g.type("sa");
         QCOMPARE(g.f->Text1->text(), QString("casa"));
@@ -448,7 +474,9 @@ private Q_SLOTS:
         QTest::qWait(50);
         QCOMPARE(f.Text2->text(), model);
         QCOMPARE(f.Text1->text(), QString("pa"));
-        QVERIFY(f.Image2->Picture().isNull()); // the activation dealt before the slots were filled
+        // The model shows its own panel, though the activation dealt before the slots were filled.
+        const int panel = model.section(' ', 1).toInt(); // "PANEL k" goes with panel k
+        QCOMPARE(f.Image2->Picture(), f.Picture7[size_t(panel)]->Picture());
         QVERIFY(f.Text1->hasFocus());
     }
 
