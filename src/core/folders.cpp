@@ -49,6 +49,19 @@ QString diskErrorText(int error) {
     }
 }
 
+namespace {
+// Every byte down, or the error: a short write is followed by the call that gives its reason.
+int writeWhole(int fd, const QByteArray& bytes) {
+    for (qsizetype done = 0; done < bytes.size();) {
+        const ssize_t n = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return n < 0 ? errno : ENOSPC;
+        done += n;
+    }
+    return 0;
+}
+} // namespace
+
 bool prepareWorkFolder(const QString& path, QString* cause) {
     errno = 0;
     if (!QDir().mkpath(path) || !QFileInfo(path).isDir()) {
@@ -62,15 +75,7 @@ bool prepareWorkFolder(const QString& path, QString* cause) {
     const int fd = ::mkostemp(probe.data(), O_CLOEXEC);
     int error = fd < 0 ? errno : 0;
     if (fd >= 0) {
-        const QByteArray bytes(4096, 'x');
-        for (qsizetype done = 0; error == 0 && done < bytes.size();) {
-            const ssize_t n = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
-            if (n < 0 && errno == EINTR) continue;
-            if (n <= 0)
-                error = n < 0 ? errno : ENOSPC;
-            else
-                done += n;
-        }
+        error = writeWhole(fd, QByteArray(4096, 'x'));
         if (::close(fd) != 0 && error == 0) error = errno;
         ::unlink(probe.constData());
     }
@@ -114,14 +119,7 @@ int writeNewFile(const QByteArray& path, const QByteArray& bytes) {
     if (fd < 0) return errno;
     // Resources come read-only; the user's copy is the user's to change.
     int error = ::fchmod(fd, S_IRUSR | S_IWUSR | S_IRGRP | S_IROTH) == 0 ? 0 : errno;
-    for (qsizetype done = 0; error == 0 && done < bytes.size();) {
-        const ssize_t n = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0)
-            error = n < 0 ? errno : ENOSPC;
-        else
-            done += n;
-    }
+    if (error == 0) error = writeWhole(fd, bytes);
     if (::close(fd) != 0 && error == 0) error = errno;
     if (error != 0) ::unlink(path.constData());
     return error;
