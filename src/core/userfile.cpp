@@ -122,7 +122,11 @@ Declared declaredBy(const QByteArray& bytes) {
     reader.setDecideFormatFromContent(true);
     const QByteArray format = reader.format();
     if (format.isEmpty()) return {};
-    return {format, reader.size(), reader.imageFormat()};
+    // A damaged JPEG's header can leave the reader's answer unset: only a real format counts.
+    const int decoded = static_cast<int>(reader.imageFormat());
+    return {format, reader.size(),
+            decoded > QImage::Format_Invalid && decoded < QImage::NImageFormats ? QImage::Format(decoded)
+                                                                                : QImage::Format_Invalid};
 }
 
 // A grey picture made `k` times smaller each way, each pixel the mean of the k x k it stands for:

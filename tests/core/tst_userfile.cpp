@@ -6,6 +6,7 @@
 #include "picturebomb.h"
 #include "watchdog.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -96,6 +97,27 @@ private Q_SLOTS:
         QCOMPARE(told, QSize(40, 20));
         QCOMPARE(small.size(), QSize(20, 10));
         QCOMPARE(small.pixelColor(5, 5), QColor(Qt::red));
+    }
+
+    // A JPEG damaged in its Huffman tables (as a half-copied photo may be): the reader's header
+    // gives no colour format; the file reads as no picture, or as what it still holds.
+    void aDamagedJpegIsReadSafely() {
+        QTemporaryDir dir;
+        QImage image(64, 48, QImage::Format_RGB32);
+        image.fill(QColor(20, 120, 200));
+        QBuffer out;
+        out.open(QIODevice::WriteOnly);
+        QVERIFY(image.save(&out, "JPEG"));
+        QByteArray bytes = out.data();
+        const qsizetype table = bytes.indexOf(QByteArray("\xff\xc4", 2));
+        QVERIFY(table > 0);
+        // The 16 counts of the first table's code lengths, made to claim more codes than there are.
+        for (int i = 0; i < 16; ++i)
+            bytes[table + 5 + i] = char(0xff);
+        const QString path = dir.filePath("foto.jpg");
+        QVERIFY(writeFileBytes(path, bytes));
+        const QImage read = readPictureFile(path, [](QSize whole) { return whole / 2; });
+        QVERIFY(read.isNull() || read.width() <= 64);
     }
 
     void sizeWithinPixels_data() {
