@@ -133,24 +133,25 @@ void buildDocument(const ReadDocument& read, QTextDocument& doc) {
         for (size_t r = para.firstRun; r < para.firstRun + para.runCount; ++r) {
             const Run& run = read.runs[r];
             const CharState& key = read.keys[size_t(run.key)];
-            QTextCharFormat noted;
+            // A note's number carries the note's properties; other runs share their format.
+            std::optional<QTextCharFormat> noted;
             if (key.note > 0) {
                 noted = format(run.key);
-                noted.setProperty(para.note > 0 ? NoteMark : NoteAnchor, key.note);
+                noted->setProperty(para.note > 0 ? NoteMark : NoteAnchor, key.note);
                 if (size_t(key.note) <= read.noteLabels.size())
-                    noted.setProperty(NoteLabel, read.noteLabels[size_t(key.note - 1)]);
+                    noted->setProperty(NoteLabel, read.noteLabels[size_t(key.note - 1)]);
             }
-            const QTextCharFormat& f = key.note > 0 ? noted : format(run.key);
-            if (run.picture < 0) {
+            const QTextCharFormat& f = noted ? *noted : format(run.key);
+            if (!run.isPicture()) {
                 // Composed, as all text that comes in: word processors may write accents apart.
                 cursor.insertText(composed(QStringView(read.text).sliced(run.start, run.length)), f);
                 continue;
             }
-            const DecodedPicture& picture = pictures[size_t(run.picture)];
+            const DecodedPicture& picture = pictures[size_t(run.start)];
             if (picture.image.isNull()) continue;
             const QString name = QStringLiteral("rtf-picture-%1").arg(++named);
             doc.addResource(QTextDocument::ImageResource, QUrl(name), picture.image);
-            if (const PendingPicture& p = read.pictures[size_t(run.picture)]; p.kind == PictureKind::Jpeg)
+            if (const PendingPicture& p = read.pictures[size_t(run.start)]; p.kind == PictureKind::Jpeg)
                 doc.addResource(QTextDocument::UserResource, originalPictureUrl(name),
                                 QVariantList{p.data, picture.image.cacheKey()});
             QTextImageFormat image;

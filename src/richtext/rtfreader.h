@@ -12,6 +12,7 @@ namespace rtf {
 
 constexpr int MaxParameter = 1'000'000'000; // numbers saturate here
 constexpr int MaxIndent = 31680;            // 22 inches, in twips
+constexpr int MaxRunLength = 1 << 30;       // a longer stretch of text goes on in a run of its own
 
 // Where the text of a group goes. ShapeName collects a shape property's name; ShapePicture is the
 // value of a shape's picture property, where only a picture is taken.
@@ -150,15 +151,15 @@ private:
     template <class Text> void addText(std::vector<Run>& runs, const CharState& c, Text text) {
         const int key = keyOf(c);
         const qsizetype at = read_.text.size();
-        if (runs.empty() || runs.back().picture >= 0 || runs.back().key != key ||
-            runs.back().start + runs.back().length != at)
-            runs.push_back(Run{key, -1, at, 0});
+        if (runs.empty() || runs.back().isPicture() || runs.back().key != key ||
+            runs.back().start + runs.back().length != at || runs.back().length > MaxRunLength)
+            runs.push_back(Run{at, 0, key});
         read_.text.append(text);
-        runs.back().length += read_.text.size() - at;
+        runs.back().length += int(read_.text.size() - at);
     }
     // A run of its own with this text.
     Run textRun(const CharState& c, const QString& text) {
-        Run run{keyOf(c), -1, read_.text.size(), text.size()};
+        Run run{read_.text.size(), int(text.size()), keyOf(c)};
         read_.text.append(text);
         return run;
     }

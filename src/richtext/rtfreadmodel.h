@@ -51,10 +51,11 @@ inline size_t qHash(const CharState& c, size_t seed = 0) {
 // revision mark), so each is small: its formatting is a number for one of the document's few, and
 // its text lies in the document's one buffer.
 struct Run {
+    qsizetype start = 0; // its text in the buffer (ReadDocument::text); a picture's index among the pictures
+    int length = 0;      // of its text; -1 for a picture
     int key = 0;         // an index into the formattings (ReadDocument::keys)
-    int picture = -1;    // an index into the pictures: the run is that picture
-    qsizetype start = 0; // its text in the buffer (ReadDocument::text)
-    qsizetype length = 0;
+    bool isPicture() const { return length < 0; }
+    static Run picture(int key, size_t index) { return Run{qsizetype(index), -1, key}; }
 };
 
 // A paragraph as it is read: its runs of its own, which a note's text may still change.

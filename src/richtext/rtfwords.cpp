@@ -70,7 +70,7 @@ void Reader::relabel(int number, std::vector<Run>& runs) {
         if (read_.keys[size_t(run->key)].note == number) {
             const QString label = labelOf(number);
             run->start = read_.text.size();
-            run->length = label.size();
+            run->length = int(label.size());
             read_.text.append(label);
             return;
         }
@@ -516,7 +516,7 @@ void Reader::finishPicture(const Group& g) {
             pic.pending.goalh = int(std::min<qint64>(qRound64(h / 15.0) * 15, MaxParameter));
     }
     read_.pictures.push_back(std::move(pic.pending));
-    paragraph(g).runs.push_back(Run{keyOf(g.chr), int(read_.pictures.size() - 1), read_.text.size(), 0});
+    paragraph(g).runs.push_back(Run::picture(keyOf(g.chr), read_.pictures.size() - 1));
 }
 
 } // namespace rtf
