@@ -356,11 +356,17 @@ void Reader::finish() {
     done_ = true;
 }
 
-bool read(const QByteArray& bytes, QTextDocument& document) {
-    if (!bytes.startsWith("{\\rtf")) return false;
+namespace {
+ReadDocument readAll(const QByteArray& bytes) {
     Reader reader(bytes);
     reader.run();
-    buildDocument(std::move(reader).result(), document);
+    return std::move(reader).result();
+}
+} // namespace
+
+bool read(const QByteArray& bytes, QTextDocument& document) {
+    if (!bytes.startsWith("{\\rtf")) return false;
+    buildDocument(readAll(bytes), document);
     return true;
 }
 
@@ -401,15 +407,19 @@ bool load(const QString& path, QTextDocument& document) {
         qCWarning(lcRichText) << "document too large for the memory free:" << path;
         return false;
     }
-    const UserFileRead file = readUserFile(path);
+    UserFileRead file = readUserFile(path);
     if (!file.ok()) {
         qCWarning(lcRichText) << "not a readable document file:" << path;
         return false;
     }
-    if (!read(file.bytes, document)) {
+    if (!file.bytes.startsWith("{\\rtf")) {
         qCWarning(lcRichText) << "not rich text:" << path;
         return false;
     }
+    const ReadDocument read = readAll(file.bytes);
+    // What was read holds all it needs: the file's bytes go before the document takes its room.
+    file.bytes = QByteArray();
+    buildDocument(read, document);
     return true;
 }
 
