@@ -167,7 +167,7 @@ QByteArray wordDocument(qint64 bytes, bool dense, qint64& paragraphs, qint64& ru
             out += "\\pard\\plain \\";
             out += align;
             if (left) out += "\\li" + QByteArray::number(left);
-            out += ' ';
+            out += "\\fs" + QByteArray::number(fontSize) + ' ';
             const int n = 6 + int(rng() % 7);
             for (int r = 0; r < n; ++r) {
                 out += '{';
@@ -175,7 +175,7 @@ QByteArray wordDocument(qint64 bytes, bool dense, qint64& paragraphs, qint64& ru
                 if (rng() % 7 == 0) out += "\\i";
                 if (rng() % 12 == 0) out += "\\ul";
                 if (rng() % 6 == 0) out += "\\cf" + QByteArray::number(2 + int(rng() % 3));
-                out += "\\fs" + QByteArray::number(fontSize) + ' ';
+                out += ' ';
                 out += words[rng() % words.size()];
                 out += " }";
                 ++runs;
