@@ -10,11 +10,6 @@
 
 namespace rtf {
 
-size_t qHash(const CharState& c, size_t seed = 0) {
-    return qHashMulti(seed, c.font, c.halfPoints, c.bold, c.italic, c.underline, c.struck, int(c.vertical),
-                      int(c.capitals), c.colour, c.href, c.note);
-}
-
 namespace {
 
 constexpr double MaxShownPixels = MaxPictureSide;
@@ -82,11 +77,26 @@ std::vector<DecodedPicture> decodePictures(const std::vector<PendingPicture>& pe
 }
 
 // The text composed (NFC); text without combining marks or other letters that composing changes,
-// as nearly all is, as it stands.
-QString composed(const QString& text) {
+// as nearly all is, as it stands, without a copy.
+QString composed(QStringView text) {
     for (const QChar c : text)
-        if (c.unicode() >= 0x300) return toNfc(text);
-    return text;
+        if (c.unicode() >= 0x300) return toNfc(text.toString());
+    return QString::fromRawData(text.data(), text.size());
+}
+
+// A paragraph's formatting, each made once for its neighbours that share it.
+QTextBlockFormat blockFormat(const ReadDocument& read, const ReadParagraph& para) {
+    QTextBlockFormat bf;
+    bf.setAlignment(para.para.align);
+    bf.setLeftMargin(para.para.left / 15.0);
+    bf.setRightMargin(para.para.right / 15.0);
+    bf.setTextIndent(para.para.first / 15.0);
+    if (para.note > 0) {
+        bf.setProperty(NoteParagraph, para.note);
+        if (para.endnote) bf.setProperty(NoteIsEndnote, true);
+        bf.setProperty(NoteStyle, int(para.endnote ? read.endnotes : read.footnotes));
+    }
+    return bf;
 }
 
 } // namespace
@@ -94,11 +104,11 @@ QString composed(const QString& text) {
 void buildDocument(const ReadDocument& read, QTextDocument& doc) {
     const std::vector<DecodedPicture> pictures = decodePictures(read.pictures);
     // A document uses few formats, each for many runs: each made once.
-    QHash<CharState, QTextCharFormat> formats;
-    const auto format = [&](const CharState& c) -> const QTextCharFormat& {
-        auto it = formats.find(c);
-        if (it == formats.end()) it = formats.insert(c, charFormat(read, c));
-        return *it;
+    std::vector<std::optional<QTextCharFormat>> formats(read.keys.size());
+    const auto format = [&](int key) -> const QTextCharFormat& {
+        std::optional<QTextCharFormat>& f = formats[size_t(key)];
+        if (!f) f = charFormat(read, read.keys[size_t(key)]);
+        return *f;
     };
     const bool undo = doc.isUndoRedoEnabled();
     doc.setUndoRedoEnabled(false);
@@ -106,18 +116,13 @@ void buildDocument(const ReadDocument& read, QTextDocument& doc) {
     QTextCursor cursor(&doc);
     cursor.beginEditBlock();
     int named = 0;
+    const ReadParagraph* last = nullptr;
+    QTextBlockFormat bf;
     for (size_t i = 0; i < read.paragraphs.size(); ++i) {
-        const Paragraph& para = read.paragraphs[i];
-        QTextBlockFormat bf;
-        bf.setAlignment(para.para.align);
-        bf.setLeftMargin(para.para.left / 15.0);
-        bf.setRightMargin(para.para.right / 15.0);
-        bf.setTextIndent(para.para.first / 15.0);
-        if (para.note > 0) {
-            bf.setProperty(NoteParagraph, para.note);
-            if (para.endnote) bf.setProperty(NoteIsEndnote, true);
-            bf.setProperty(NoteStyle, int(para.endnote ? read.endnotes : read.footnotes));
-        }
+        const ReadParagraph& para = read.paragraphs[i];
+        if (!last || !(last->para == para.para) || last->note != para.note || last->endnote != para.endnote)
+            bf = blockFormat(read, para);
+        last = &para;
         const QTextCharFormat& mark = format(para.mark);
         if (i == 0) {
             cursor.setBlockFormat(bf);
@@ -125,23 +130,28 @@ void buildDocument(const ReadDocument& read, QTextDocument& doc) {
         } else {
             cursor.insertBlock(bf, mark);
         }
-        for (const Run& run : para.runs) {
-            QTextCharFormat f = format(run.key);
-            if (run.key.note > 0) {
-                f.setProperty(para.note > 0 ? NoteMark : NoteAnchor, run.key.note);
-                if (size_t(run.key.note) <= read.noteLabels.size())
-                    f.setProperty(NoteLabel, read.noteLabels[size_t(run.key.note - 1)]);
+        for (size_t r = para.firstRun; r < para.firstRun + para.runCount; ++r) {
+            const Run& run = read.runs[r];
+            const CharState& key = read.keys[size_t(run.key)];
+            // A note's number carries the note's properties; other runs share their format.
+            std::optional<QTextCharFormat> noted;
+            if (key.note > 0) {
+                noted = format(run.key);
+                noted->setProperty(para.note > 0 ? NoteMark : NoteAnchor, key.note);
+                if (size_t(key.note) <= read.noteLabels.size())
+                    noted->setProperty(NoteLabel, read.noteLabels[size_t(key.note - 1)]);
             }
-            if (run.picture < 0) {
+            const QTextCharFormat& f = noted ? *noted : format(run.key);
+            if (!run.isPicture()) {
                 // Composed, as all text that comes in: word processors may write accents apart.
-                cursor.insertText(composed(run.text), f);
+                cursor.insertText(composed(QStringView(read.text).sliced(run.start, run.length)), f);
                 continue;
             }
-            const DecodedPicture& picture = pictures[size_t(run.picture)];
+            const DecodedPicture& picture = pictures[size_t(run.start)];
             if (picture.image.isNull()) continue;
             const QString name = QStringLiteral("rtf-picture-%1").arg(++named);
             doc.addResource(QTextDocument::ImageResource, QUrl(name), picture.image);
-            if (const PendingPicture& p = read.pictures[size_t(run.picture)]; p.kind == PictureKind::Jpeg)
+            if (const PendingPicture& p = read.pictures[size_t(run.start)]; p.kind == PictureKind::Jpeg)
                 doc.addResource(QTextDocument::UserResource, originalPictureUrl(name),
                                 QVariantList{p.data, picture.image.cacheKey()});
             QTextImageFormat image;

@@ -244,10 +244,7 @@ void Reader::plainLetters() {
     while (p_ < end_ && uchar(*p_) >= 0x20 && uchar(*p_) < 0x80 && *p_ != '\\' && *p_ != '{' && *p_ != '}')
         ++p_;
     if (p_ == start) return;
-    std::vector<Run>& runs = paragraph(g).runs;
-    if (runs.empty() || runs.back().picture >= 0 || !(runs.back().key == g.chr))
-        runs.push_back(Run{g.chr, {}, -1});
-    runs.back().text.append(QLatin1StringView(start, p_ - start));
+    addText(paragraph(g).runs, g.chr, QLatin1StringView(start, p_ - start));
 }
 
 // A character of the text, going where the current destination wants it.
@@ -256,10 +253,7 @@ void Reader::character(char16_t u) {
     switch (g.dest) {
     case Dest::Text: {
         if (g.chr.hidden || (u < 0x20 && u != u'\t')) return;
-        std::vector<Run>& runs = paragraph(g).runs;
-        if (runs.empty() || runs.back().picture >= 0 || !(runs.back().key == g.chr))
-            runs.push_back(Run{g.chr, {}, -1});
-        runs.back().text.append(QChar(u));
+        addText(paragraph(g).runs, g.chr, QChar(u));
         break;
     }
     case Dest::FontTable:
@@ -339,14 +333,15 @@ void Reader::paragraphEnd() {
 void Reader::endParagraph(const Group& g) {
     Paragraph& p = paragraph(g);
     p.para = g.para;
-    p.mark = g.chr;
+    p.mark = keyOf(g.chr);
     if (g.note > 0) {
         p.note = g.note;
         notes_.push_back(std::move(p));
+        p = Paragraph{};
     } else {
-        read_.paragraphs.push_back(std::move(p));
+        keep(p);
+        clear(p);
     }
-    p = Paragraph{};
 }
 
 void Reader::finish() {
@@ -354,18 +349,24 @@ void Reader::finish() {
     if (noteOpen_ > 0) finishNote(state());
     if (!current_.runs.empty() || read_.paragraphs.empty()) {
         current_.para = state().para;
-        current_.mark = state().chr;
-        read_.paragraphs.push_back(std::move(current_));
-        current_ = Paragraph{};
+        current_.mark = keyOf(state().chr);
+        keep(current_);
+        clear(current_);
     }
     done_ = true;
 }
 
-bool read(const QByteArray& bytes, QTextDocument& document) {
-    if (!bytes.startsWith("{\\rtf")) return false;
+namespace {
+ReadDocument readAll(const QByteArray& bytes) {
     Reader reader(bytes);
     reader.run();
-    buildDocument(std::move(reader).result(), document);
+    return std::move(reader).result();
+}
+} // namespace
+
+bool read(const QByteArray& bytes, QTextDocument& document) {
+    if (!bytes.startsWith("{\\rtf")) return false;
+    buildDocument(readAll(bytes), document);
     return true;
 }
 
@@ -406,15 +407,19 @@ bool load(const QString& path, QTextDocument& document) {
         qCWarning(lcRichText) << "document too large for the memory free:" << path;
         return false;
     }
-    const UserFileRead file = readUserFile(path);
+    UserFileRead file = readUserFile(path);
     if (!file.ok()) {
         qCWarning(lcRichText) << "not a readable document file:" << path;
         return false;
     }
-    if (!read(file.bytes, document)) {
+    if (!file.bytes.startsWith("{\\rtf")) {
         qCWarning(lcRichText) << "not rich text:" << path;
         return false;
     }
+    const ReadDocument read = readAll(file.bytes);
+    // What was read holds all it needs: the file's bytes go before the document takes its room.
+    file.bytes = QByteArray();
+    buildDocument(read, document);
     return true;
 }
 

@@ -12,6 +12,7 @@ namespace rtf {
 
 constexpr int MaxParameter = 1'000'000'000; // numbers saturate here
 constexpr int MaxIndent = 31680;            // 22 inches, in twips
+constexpr int MaxRunLength = 1 << 30;       // a longer stretch of text goes on in a run of its own
 
 // Where the text of a group goes. ShapeName collects a shape property's name; ShapePicture is the
 // value of a shape's picture property, where only a picture is taken.
@@ -62,14 +63,23 @@ struct Picture {
 
 class Reader {
 public:
-    explicit Reader(const QByteArray& in) : p_(in.constData()), end_(in.constData() + in.size()) {}
+    explicit Reader(const QByteArray& in) : p_(in.constData()), end_(in.constData() + in.size()) {
+        keyOf(CharState{}); // formatting 0, that of a paragraph not yet ended
+        // Room for what the file can hold, so that the text and the runs are never copied as
+        // they grow: memory that is not written to is not taken.
+        read_.text.reserve(in.size());
+        read_.runs.reserve(size_t(in.size() / 8));
+        read_.paragraphs.reserve(size_t(in.size() / 32));
+    }
 
     void run();
 
     // What was read, the notes' paragraphs after the document's own.
     ReadDocument result() && {
-        for (Paragraph& p : notes_)
-            read_.paragraphs.push_back(std::move(p));
+        for (const Paragraph& p : notes_)
+            keep(p);
+        notes_.clear();
+        read_.text.squeeze();
         return std::move(read_);
     }
 
@@ -125,6 +135,48 @@ private:
 
     // The paragraph being read where a group's text goes: the document's, or its note's.
     Paragraph& paragraph(const Group& g) { return g.note > 0 ? noteCurrent_ : current_; }
+
+    // The number of a formatting among the document's: neighbouring runs mostly share one.
+    int keyOf(const CharState& c) {
+        if (lastKey_ >= 0 && read_.keys[size_t(lastKey_)] == c) return lastKey_;
+        auto it = keyIndex_.constFind(c);
+        if (it == keyIndex_.cend()) {
+            it = keyIndex_.insert(c, int(read_.keys.size()));
+            read_.keys.push_back(c);
+        }
+        return lastKey_ = *it;
+    }
+    // Text at the end of the runs: of the last run when it has the same formatting and its text
+    // ends where this starts, else of a new one.
+    template <class Text> void addText(std::vector<Run>& runs, const CharState& c, Text text) {
+        const int key = keyOf(c);
+        const qsizetype at = read_.text.size();
+        if (runs.empty() || runs.back().isPicture() || runs.back().key != key ||
+            runs.back().start + runs.back().length != at || runs.back().length > MaxRunLength)
+            runs.push_back(Run{at, 0, key});
+        read_.text.append(text);
+        runs.back().length += int(read_.text.size() - at);
+    }
+    // A run of its own with this text.
+    Run textRun(const CharState& c, const QString& text) {
+        Run run{read_.text.size(), int(text.size()), keyOf(c)};
+        read_.text.append(text);
+        return run;
+    }
+    // A paragraph read becomes the document's; the notes' are kept apart until the end.
+    void keep(const Paragraph& p) {
+        read_.paragraphs.push_back(
+            ReadParagraph{p.para, p.mark, p.note, p.endnote, read_.runs.size(), p.runs.size()});
+        read_.runs.insert(read_.runs.end(), p.runs.begin(), p.runs.end());
+    }
+    // Ready for the next paragraph, keeping the room its runs took.
+    static void clear(Paragraph& p) {
+        p.runs.clear();
+        p.para = ParaState{};
+        p.mark = 0;
+        p.note = 0;
+        p.endnote = false;
+    }
 
     // A paragraph ends, of the document or of a note; the file ends.
     void paragraphEnd();
@@ -189,6 +241,8 @@ private:
     std::vector<Paragraph> notes_;
     Paragraph current_;
     ReadDocument read_;
+    QHash<CharState, int> keyIndex_;
+    int lastKey_ = -1;
 };
 
 } // namespace rtf

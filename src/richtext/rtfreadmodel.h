@@ -39,20 +39,42 @@ struct ParaState {
     int left = 0;
     int right = 0;
     int first = 0;
+    bool operator==(const ParaState&) const = default;
 };
 
+inline size_t qHash(const CharState& c, size_t seed = 0) {
+    return qHashMulti(seed, c.font, c.halfPoints, c.bold, c.italic, c.underline, c.struck, int(c.vertical),
+                      int(c.capitals), c.colour, c.href, c.note);
+}
+
+// A stretch of text in one formatting, or a picture. Runs are many (Word starts one at every
+// revision mark), so each is small: its formatting is a number for one of the document's few, and
+// its text lies in the document's one buffer.
 struct Run {
-    CharState key;
-    QString text;
-    int picture = -1; // an index into the pictures: the run is that picture
+    qsizetype start = 0; // its text in the buffer (ReadDocument::text); a picture's index among the pictures
+    int length = 0;      // of its text; -1 for a picture
+    int key = 0;         // an index into the formattings (ReadDocument::keys)
+    bool isPicture() const { return length < 0; }
+    static Run picture(int key, size_t index) { return Run{qsizetype(index), -1, key}; }
 };
 
+// A paragraph as it is read: its runs of its own, which a note's text may still change.
 struct Paragraph {
     ParaState para;
-    CharState mark;
+    int mark = 0; // the formatting of its end, an index into the formattings
     std::vector<Run> runs;
     int note = 0; // the number of the note whose text it is, 0 for the document's own
     bool endnote = false;
+};
+
+// A paragraph read: its runs are the document's, from firstRun on.
+struct ReadParagraph {
+    ParaState para;
+    int mark = 0;
+    int note = 0;
+    bool endnote = false;
+    size_t firstRun = 0;
+    size_t runCount = 0;
 };
 
 // A picture as the file gives it: its encoded data, and how large it is shown.
@@ -71,8 +93,11 @@ struct ReadDocument {
     std::vector<std::optional<QRgb>> colours; // \cf0 is always "automatic"
     QStringList hrefs;
     std::vector<PendingPicture> pictures;
-    std::vector<Paragraph> paragraphs; // the document's own, then the notes' in their order
-    std::vector<QString> noteLabels;   // each note's label, by its number from 1
+    std::vector<ReadParagraph> paragraphs; // the document's own, then the notes' in their order
+    std::vector<Run> runs;                 // all the paragraphs' runs, in their order
+    std::vector<CharState> keys;           // the formattings the runs use, each once
+    QString text;                          // all the runs' text
+    std::vector<QString> noteLabels;       // each note's label, by its number from 1
     NoteNumbering footnotes = NoteNumbering::Arabic;
     NoteNumbering endnotes = NoteNumbering::LowerRoman;
 };

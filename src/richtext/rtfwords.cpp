@@ -61,14 +61,17 @@ void Reader::noteNumber(int number, const QString& label) {
     Group& g = state();
     CharState c = g.chr;
     c.note = number;
-    paragraph(g).runs.push_back(Run{c, label, -1});
+    paragraph(g).runs.push_back(textRun(c, label));
 }
 
 // The note's number shown as its label in the runs, the last of them first: it stands near their end.
 void Reader::relabel(int number, std::vector<Run>& runs) {
     for (auto run = runs.rbegin(); run != runs.rend(); ++run)
-        if (run->key.note == number) {
-            run->text = labelOf(number);
+        if (read_.keys[size_t(run->key)].note == number) {
+            const QString label = labelOf(number);
+            run->start = read_.text.size();
+            run->length = int(label.size());
+            read_.text.append(label);
             return;
         }
 }
@@ -115,7 +118,7 @@ void Reader::startNote() {
         CharState raised = g.chr;
         raised.vertical = Vertical::Raised;
         raised.note = number;
-        current_.runs.push_back(Run{raised, labelOf(number), -1});
+        current_.runs.push_back(textRun(raised, labelOf(number)));
     } else {
         relabel(number, current_.runs);
     }
@@ -136,7 +139,7 @@ void Reader::finishNote(const Group& g) {
     if (!noteCurrent_.runs.empty() || notes_.size() == noteStart_) {
         noteCurrent_.note = number;
         noteCurrent_.para = g.para;
-        noteCurrent_.mark = g.chr;
+        noteCurrent_.mark = keyOf(g.chr);
         notes_.push_back(std::move(noteCurrent_));
     }
     noteCurrent_ = Paragraph{};
@@ -144,18 +147,18 @@ void Reader::finishNote(const Group& g) {
     for (size_t i = noteStart_; i < notes_.size(); ++i) {
         notes_[i].endnote = noteEndnote_;
         for (const Run& run : notes_[i].runs)
-            numbered = numbered || run.key.note == number;
+            numbered = numbered || read_.keys[size_t(run.key)].note == number;
     }
     if (numbered) return;
     std::vector<Run>& runs = notes_[noteStart_].runs;
-    CharState raised = notes_[noteStart_].mark;
+    CharState raised = read_.keys[size_t(notes_[noteStart_].mark)];
     raised.vertical = Vertical::Raised;
     raised.note = number;
     raised.href = -1;
     CharState plain = raised;
     plain.vertical = Vertical::Normal;
     plain.note = 0;
-    runs.insert(runs.begin(), {Run{raised, labelOf(number), -1}, Run{plain, QStringLiteral(" "), -1}});
+    runs.insert(runs.begin(), {textRun(raised, labelOf(number)), textRun(plain, QStringLiteral(" "))});
 }
 
 void Reader::word(Kw kw, QByteArrayView name, std::optional<int> param) {
@@ -513,7 +516,7 @@ void Reader::finishPicture(const Group& g) {
             pic.pending.goalh = int(std::min<qint64>(qRound64(h / 15.0) * 15, MaxParameter));
     }
     read_.pictures.push_back(std::move(pic.pending));
-    paragraph(g).runs.push_back(Run{g.chr, {}, int(read_.pictures.size() - 1)});
+    paragraph(g).runs.push_back(Run::picture(keyOf(g.chr), read_.pictures.size() - 1));
 }
 
 } // namespace rtf

@@ -95,6 +95,17 @@ private Q_SLOTS:
                    "L:[•\tu|12 Arial] / L:[▪\tdos|12 Arial] / L:[➢\ttres|12 Arial] / L:[✔\tquatre|12 "
                    "Arial] / L:[•\tcinc|12 Arial] / L:[✔\tsis|12 Arial] / L:[▪\tset|12 Arial] / L:[α|12 "
                    "Arial]");
+        QTest::newRow("short runs as Word writes them, each with its revision number")
+            << head + "\\pard\\plain \\ql \\rtlch\\fcs1 \\af0 \\ltrch\\fcs0 \\f0\\fs24\\lang1027 "
+                      "{\\rtlch\\fcs1 \\af0 \\ltrch\\fcs0 \\f0\\fs24\\lang1027\\insrsid1 pla}"
+                      "{\\rtlch\\fcs1 \\af0 \\ltrch\\fcs0 \\f0\\fs24\\lang1027\\insrsid2 \\'e7a }"
+                      "{\\rtlch\\fcs1 \\ab\\af0 \\ltrch\\fcs0 \\b\\f0\\fs24\\lang1027\\insrsid3 gran}"
+                      "{\\rtlch\\fcs1 \\af0 \\ltrch\\fcs0 \\f0\\fs24\\lang1027\\insrsid4 , i }"
+                      "{\\rtlch\\fcs1 \\af0 \\ltrch\\fcs0 \\f0\\fs28\\lang1027\\insrsid5 l\\rquote \\'e0via}"
+                      "{\\rtlch\\fcs1 \\af0 \\ltrch\\fcs0 \\f0\\fs24\\lang1027\\insrsid6 \\par }"
+                      "\\pard\\plain \\qc {\\rtlch\\fcs1 \\af0 \\ltrch\\fcs0 \\i\\f0\\fs24\\insrsid7 fi}"
+                      "{\\rtlch\\fcs1 \\af0 \\ltrch\\fcs0 \\i\\f0\\fs24\\insrsid8 .\\par }}"
+            << "L:[plaça |12 Arial][gran|12 b Arial][, i |12 Arial][l’àvia|14 Arial] / C:[fi.|12 i Arial]";
         QTest::newRow("text in groups deeper than two hundred")
             << head + "a" + QByteArray("{\\i0 ").repeated(300) + "b" + QByteArray(300, '}') + "c}"
             << "L:[abc|12 Arial]";
