@@ -47,7 +47,8 @@ QScrollArea* wrap(QWidget* window, QSize designed) {
         page->setObjectName(QStringLiteral("screenFitPage"));
         page->setFixedSize(designed);
         page->setParent(area->viewport());
-        for (QObject* child : window->children()) {
+        const QObjectList children = window->children(); // a copy: the moves change the list
+        for (QObject* child : children) {
             auto* control = qobject_cast<QWidget*>(child);
             if (!control || control == area || control->isWindow()) continue;
             const bool hidden = control->isHidden();

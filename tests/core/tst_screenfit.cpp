@@ -94,6 +94,8 @@ private Q_SLOTS:
         QCOMPARE(f.corner->mapTo(page, QPoint(0, 0)), QPoint(Designed.width() - 100, Designed.height() - 30));
         QVERIFY(f.corner->isVisible());
         QVERIFY(f.hidden->isHidden());
+        QVERIFY(area->isAncestorOf(f.corner));
+        QVERIFY(area->isAncestorOf(f.hidden));
         // The far corner is out of view until scrolled to, then wholly in the window.
         QCoreApplication::processEvents(); // the scroll bars learn their ranges
         area->ensureWidgetVisible(f.corner);
