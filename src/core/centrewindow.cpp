@@ -1,5 +1,6 @@
 #include "core/centrewindow.h"
 #include "core/log.h"
+#include "core/screenfit.h"
 
 #include <QEvent>
 #include <QGuiApplication>
@@ -18,6 +19,23 @@ void centreOnScreen(QWidget* window) {
 }
 
 namespace {
+// The frame the window manager put around the last window it framed: the guess for the next one.
+QMargins lastFrame;
+
+// The offscreen platform's screen is a stand-in of a fixed size that nobody sees: windows keep
+// their designed shape there.
+bool fitsToScreen() {
+    return QGuiApplication::platformName() != QLatin1String("offscreen");
+}
+
+// The inside a window may take in the area: at a fractional scale the frame's size is rounded, and
+// a pixel less each way keeps the frame within the area whichever way it went.
+QSize roomIn(const QScreen& screen, const QMargins& frame) {
+    const qreal ratio = screen.devicePixelRatio();
+    const int slack = qFuzzyCompare(ratio, qreal(qRound(ratio))) ? 0 : 1;
+    return screen.availableGeometry().size().shrunkBy(frame) - QSize(slack, slack);
+}
+
 int inside(int start, int length, int areaStart, int areaLength) {
     if (length >= areaLength) return areaStart;
     return qBound(areaStart, start, areaStart + areaLength - length);
@@ -59,11 +77,28 @@ protected:
 
 private:
     void place() {
-        if (!window_ || !window_->isWindow() || window_->isMaximized() || window_->isFullScreen()) return;
+        if (!window_ || !window_->isWindow()) return;
         const QScreen* screen = window_->screen();
         if (!screen) return;
         const bool framed = handle_ && !handle_->frameMargins().isNull();
-        if (framed) pending_ = false;
+        const bool maximized = window_->isMaximized() || window_->isFullScreen();
+        if (framed) {
+            pending_ = false;
+            lastFrame = handle_->frameMargins();
+            // The frame told before showing was a guess: a window still too large is fitted now,
+            // and its frame brought within the area, wherever it was placed.
+            const QRect area = screen->availableGeometry();
+            if (const QSize fitted =
+                    fitsToScreen() ? fitWithin(window_, roomIn(*screen, lastFrame)) : QSize();
+                fitted.isValid() && !maximized) {
+                const QRect frame(window_->frameGeometry().topLeft(), fitted.grownBy(lastFrame));
+                qCDebug(lcCore) << window_->objectName() << "fitted, frame moved to"
+                                << frameInside(frame, area);
+                window_->move(frameInside(frame, area));
+                return;
+            }
+        }
+        if (maximized) return;
         // A window the program did not place is placed by the window manager, frame and all; and
         // where it lands is known here only a moment later.
         if (!window_->testAttribute(Qt::WA_Moved)) return;
@@ -90,4 +125,9 @@ QPoint frameInside(const QRect& frame, const QRect& area) {
 
 void keepFrameOnScreen(QWidget* window) {
     new FrameKeeper(window);
+}
+
+void fitOnScreen(QWidget* window) {
+    if (!window || !fitsToScreen()) return;
+    if (const QScreen* screen = window->screen()) fitWithin(window, roomIn(*screen, lastFrame));
 }

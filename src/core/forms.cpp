@@ -63,6 +63,7 @@ QWidget* Forms::show(const QString& name) {
         w->raise();
         w->activateWindow();
     } else {
+        fitOnScreen(w);
         w->show();
         w->raise();
         w->activateWindow();
