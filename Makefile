@@ -16,7 +16,7 @@ $(RELEASE)/build.ninja: CMakeLists.txt
 	cmake -S . -B $(RELEASE) -G Ninja -DCMAKE_BUILD_TYPE=Release
 
 $(TESTBUILD)/build.ninja: CMakeLists.txt
-	cmake -S . -B $(TESTBUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTAUDRIN_SANITIZE=ON
+	cmake -S . -B $(TESTBUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTAUDRIN_SANITIZE=ON -DTAUDRIN_SHARED_ROOMS=ON
 
 build: deps $(RELEASE)/build.ninja
 	cmake --build $(RELEASE) -j $(JOBS)
