@@ -725,4 +725,4 @@ private Q_SLOTS:
 };
 
 QTEST_MAIN(TestGrabaci)
-#include "tst_grabaci.moc"
+#include "tst_exerciseeditor.moc"
