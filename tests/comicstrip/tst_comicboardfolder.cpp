@@ -247,10 +247,7 @@ private Q_SLOTS:
         QVERIFY(done);
         QVERIFY(d.yesNoTexts.isEmpty());
         QVERIFY(d.messages.isEmpty());
-        QCOMPARE(d.unsavedTexts,
-                 QStringList{QString::fromUtf8("L'auca té canvis que no s'han desat.\nVols desar-la a "
-                                               "«meva_auca» abans %1?")
-                                 .arg(when)});
+        QCOMPARE(d.unsavedTexts, QStringList{unsavedQuestion("L'auca", "la", "meva_auca", when)});
     }
 
     // With no strip opened, or once the board is cleared for a new one, Save in the question

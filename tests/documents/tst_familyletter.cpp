@@ -820,10 +820,7 @@ private Q_SLOTS:
         for (const OpenRequest& request : std::as_const(d.openRequests))
             QVERIFY(!request.save);
         QVERIFY(d.messages.isEmpty());
-        QCOMPARE(d.unsavedTexts,
-                 QStringList{QString::fromUtf8("La carta té canvis que no s'han desat.\nVols desar-la a "
-                                               "«avi.txt» abans %1?")
-                                 .arg(when)});
+        QCOMPARE(d.unsavedTexts, QStringList{unsavedQuestion("La carta", "la", "avi.txt", when)});
     }
 
     // An emptied page, or the sample, starts a new letter: Save in the question asks for a name

@@ -2,6 +2,7 @@
 #include "platform/dialogs.h"
 
 #include <QList>
+#include <QString>
 #include <QStringList>
 #include <deque>
 
@@ -61,3 +62,11 @@ public:
     QStringList inputPrompts;
     QStringList inputTitles;
 };
+
+// The question a window asks before its unsaved work goes, naming the file a Save writes:
+// unsavedQuestion("L'auca", "la", "meva_auca", "de tancar").
+inline QString unsavedQuestion(const QString& work, const QString& pronoun, const QString& name,
+                               const QString& when) {
+    return QString::fromUtf8("%1 té canvis que no s'han desat.\nVols desar-%2 a «%3» abans %4?")
+        .arg(work, pronoun, name, when);
+}

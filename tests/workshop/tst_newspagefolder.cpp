@@ -30,8 +30,7 @@ QImage filled(QSize size, QColor colour) {
 
 // The question before unsaved work goes, naming the piece a Save writes.
 QString asking(const QString& piece, const QString& when = QStringLiteral("de tancar")) {
-    return QString::fromUtf8("La notícia té canvis que no s'han desat.\nVols desar-la a «%1» abans %2?")
-        .arg(piece, when);
+    return unsavedQuestion(QString::fromUtf8("La notícia"), "la", piece, when);
 }
 
 struct Page {

@@ -436,10 +436,7 @@ private Q_SLOTS:
         QCOMPARE(readFileBytes(e.numbered(1)), readFileBytes(shipped(1)));
         QVERIFY(d.messages.isEmpty());
         QVERIFY(d.yesNoTexts.isEmpty());
-        QCOMPARE(d.unsavedTexts,
-                 QStringList{QString::fromUtf8("L'exercici té canvis que no s'han desat.\nVols desar-lo a "
-                                               "«hort.dat» abans %1?")
-                                 .arg(when)});
+        QCOMPARE(d.unsavedTexts, QStringList{unsavedQuestion("L'exercici", "lo", "hort.dat", when)});
     }
 
     // The text holds what its part of the record keeps (9000 less the title and keys), counted
@@ -725,4 +722,4 @@ private Q_SLOTS:
 };
 
 QTEST_MAIN(TestGrabaci)
-#include "tst_grabaci.moc"
+#include "tst_exerciseeditor.moc"

@@ -568,4 +568,4 @@ private Q_SLOTS:
 };
 
 QTEST_MAIN(TestAmaga)
-#include "tst_amaga.moc"
+#include "tst_hiddenword.moc"

@@ -601,4 +601,4 @@ private Q_SLOTS:
 };
 
 QTEST_MAIN(TestCancions)
-#include "tst_cancions.moc"
+#include "tst_spelling.moc"

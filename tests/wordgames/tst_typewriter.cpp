@@ -566,4 +566,4 @@ private Q_SLOTS:
 };
 
 QTEST_MAIN(TestPalabrejas)
-#include "tst_palabrejas.moc"
+#include "tst_typewriter.moc"

@@ -449,4 +449,4 @@ private Q_SLOTS:
 };
 
 QTEST_MAIN(TestComprawww)
-#include "tst_comprawww.moc"
+#include "tst_billsheet.moc"

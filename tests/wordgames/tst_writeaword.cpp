@@ -711,4 +711,4 @@ private Q_SLOTS:
 };
 
 QTEST_MAIN(TestEscritors)
-#include "tst_escritors.moc"
+#include "tst_writeaword.moc"

@@ -262,4 +262,4 @@ private Q_SLOTS:
 };
 
 QTEST_MAIN(TestMovile)
-#include "tst_movile.moc"
+#include "tst_phonetopup.moc"

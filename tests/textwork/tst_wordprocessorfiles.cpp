@@ -1,0 +1,276 @@
+// The word processor's documents: saving and reopening, the question before changed work goes,
+// and failures that keep the text and the old file.
+#include "wordprocessorwindow.h"
+
+using namespace wordprocessortest;
+
+class TestForm18Files : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void saveAndReopen() {
+        Window w;
+        QTextCursor c(w.text()->document());
+        QTextCharFormat bold;
+        bold.setFontWeight(QFont::Bold);
+        c.insertText("negreta ", bold);
+        QTextCharFormat mixed;
+        mixed.setFontItalic(true);
+        mixed.setFontUnderline(true);
+        mixed.setFontFamilies({QStringLiteral("Arial")});
+        mixed.setFontPointSize(28);
+        mixed.setForeground(QColor(0xD0, 0x00, 0x31));
+        c.insertText("cursiva", mixed);
+        c.insertBlock();
+        c.insertText("dreta", QTextCharFormat());
+        c.insertBlock();
+        c.insertText("centre");
+        w.select(9, 15);
+        w.click(w.f->Label15);
+        w.select(17, 18);
+        w.click(w.f->Label16);
+        w.click(w.f->Label19);
+        const QByteArray before = rtf::write(*w.text()->document());
+
+        const QString path = QDir(w.documents()).filePath("carta.doc");
+        w.t.dialogs.answerOpen(path);
+        w.click(w.f->Label23);
+        QVERIFY(w.t.dialogs.messages.isEmpty());
+        QCOMPARE(w.t.dialogs.openRequests.last().filter, QString("*.RTF;*.doc"));
+        QCOMPARE(w.t.dialogs.openRequests.last().initDir, w.documents());
+        QVERIFY(w.t.dialogs.openRequests.last().save);
+        QVERIFY(readFileBytes(path).startsWith("{\\rtf"));
+        QVERIFY(!QFile::exists(path + ".rtf"));
+
+        Window other;
+        other.text()->setPlainText("res");
+        other.t.dialogs.answerOpen(path);
+        other.click(other.f->Label22);
+        QVERIFY(other.t.dialogs.messages.isEmpty());
+        QVERIFY(!other.t.dialogs.openRequests.last().save);
+        QCOMPARE(other.text()->toPlainText(), w.text()->toPlainText());
+        QCOMPARE(rtf::write(*other.text()->document()), before);
+
+        // Cancel does nothing.
+        other.t.dialogs.cancelOpen();
+        other.click(other.f->Label22);
+        other.t.dialogs.cancelOpen();
+        other.click(other.f->Label23);
+        QVERIFY(other.t.dialogs.messages.isEmpty());
+        QCOMPARE(rtf::write(*other.text()->document()), before);
+    }
+
+    // Opening shows the busy cursor while the document is read, and then the document in the
+    // text area with its raised text and notes, with nothing to undo.
+    void openingShowsItIsBusy() {
+        Window w;
+        const QString path = QDir(w.documents()).filePath("aigua.rtf");
+        QVERIFY(QDir().mkpath(w.documents()));
+        QVERIFY(writeFileBytes(path, "{\\rtf1 H{\\sub 2}O{\\footnote L'aigua.}}"));
+        bool busy = false;
+        QObject::connect(w.text(), &QTextEdit::textChanged, w.f, [&busy] {
+            busy = QGuiApplication::overrideCursor() &&
+                   QGuiApplication::overrideCursor()->shape() == Qt::WaitCursor;
+        });
+        w.t.dialogs.answerOpen(path);
+        w.click(w.f->Label22);
+        QVERIFY(busy);
+        QVERIFY(!QGuiApplication::overrideCursor());
+        QVERIFY(w.t.dialogs.messages.isEmpty());
+        QCOMPARE(w.text()->toPlainText(), QString("H2O1\n1 L'aigua."));
+        QCOMPARE(w.formatAt(1).verticalAlignment(), QTextCharFormat::AlignSubScript);
+        QCOMPARE(w.formatAt(3).verticalAlignment(), QTextCharFormat::AlignSuperScript);
+        QVERIFY(!w.text()->document()->isUndoAvailable());
+        QVERIFY(!w.text()->document()->isModified());
+        // Typed into and opened again: the other document goes.
+        w.type("x");
+        QVERIFY(w.text()->document()->isUndoAvailable());
+        w.t.dialogs.answerUnsaved(Dialogs::Unsaved::Discard);
+        w.t.dialogs.answerOpen(path);
+        w.click(w.f->Label22);
+        QCOMPARE(w.text()->toPlainText(), QString("H2O1\n1 L'aigua."));
+        QVERIFY(!w.text()->document()->isUndoAvailable());
+    }
+
+    // A line added after the notes of a document from elsewhere (to the end, Enter, typed) is
+    // saved as the document's own text, though the caret stood in the last note; a note split
+    // in its middle keeps both halves, and an undo takes the new paragraph away with its format.
+    void aLineAddedAfterTheNotesIsTheDocuments() {
+        Window w;
+        QVERIFY(QDir().mkpath(w.documents()));
+        const QString path = QDir(w.documents()).filePath("notes.rtf");
+        QVERIFY(writeFileBytes(path,
+                               "{\\rtf1 Text{\\super\\chftn}{\\*\\footnote\\chftn\\pard\\plain "
+                               "Nota u.}, final{\\super\\chftn}{\\*\\footnote\\ftnalt\\chftn\\pard\\plain "
+                               "Nota final.}.\\par}"));
+        w.t.dialogs.answerOpen(path);
+        w.click(w.f->Label22);
+        QCOMPARE(w.text()->toPlainText(), QString("Text1, finali.\n1Nota u.\niNota final."));
+        const auto noteOfLastParagraph = [&w] {
+            return w.text()->document()->lastBlock().blockFormat().intProperty(rtf::NoteParagraph);
+        };
+
+        QTest::keyClick(w.text(), Qt::Key_End, Qt::ControlModifier);
+        QTest::keyClick(w.text(), Qt::Key_Return);
+        QCOMPARE(noteOfLastParagraph(), 0);
+        QTest::keyClick(w.text(), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(w.text()->toPlainText(), QString("Text1, finali.\n1Nota u.\niNota final."));
+        QCOMPARE(noteOfLastParagraph(), 2);
+        w.text()->redo();
+        QCOMPARE(noteOfLastParagraph(), 0);
+        QTest::keyClick(w.text(), Qt::Key_End, Qt::ControlModifier);
+        w.type("Una linia nova");
+        // Split in its middle, the last note keeps both halves.
+        const int middle = int(w.text()->toPlainText().indexOf("final.") + 3);
+        w.caretAt(middle);
+        QTest::keyClick(w.text(), Qt::Key_Return);
+
+        const QString saved = QDir(w.documents()).filePath("desat.rtf");
+        w.t.dialogs.answerOpen(saved);
+        w.click(w.f->Label23);
+        QVERIFY(w.t.dialogs.messages.isEmpty());
+        QTextDocument back;
+        QVERIFY(rtf::load(saved, back));
+        QCOMPARE(back.toPlainText(), QString("Text1, finali.\nUna linia nova\n1Nota u.\niNota fin\nal."));
+        QStringList notes;
+        for (QTextBlock b = back.begin(); b.isValid(); b = b.next())
+            notes << QString::number(b.blockFormat().intProperty(rtf::NoteParagraph));
+        QCOMPARE(notes, QStringList({"0", "0", "1", "2", "2"}));
+    }
+
+    // A changed document goes only when the user says so, or once it is saved.
+    void changedDocumentIsNotLostUnasked() {
+        Window w;
+        auto& d = w.t.dialogs;
+        const QString path = QDir(w.documents()).filePath("conte.rtf");
+        // Empty, or unchanged since it was opened or saved: nothing to ask.
+        w.f->close();
+        QVERIFY(d.unsavedTexts.isEmpty());
+        QVERIFY(!w.t.forms().isLoaded("Form18"));
+
+        w.f = &w.t.forms().show<Form18>();
+        w.type("Hi havia una vegada");
+        // Cancel keeps the window and the work, and saves nothing.
+        d.answerUnsaved(Dialogs::Unsaved::Cancel);
+        QVERIFY(!w.f->close());
+        QVERIFY(w.t.forms().isLoaded("Form18"));
+        // Save, but the save is cancelled: the window and the text stay.
+        d.answerUnsaved(Dialogs::Unsaved::Save);
+        d.cancelOpen();
+        w.f->close();
+        QCOMPARE(d.unsavedTexts, (QStringList{w.f->closeQuestion(), w.f->closeQuestion()}));
+        QVERIFY(w.t.forms().isLoaded("Form18"));
+        QCOMPARE(w.text()->toPlainText(), QString("Hi havia una vegada"));
+        // Opening another asks as well; a cancelled save opens nothing.
+        d.answerUnsaved(Dialogs::Unsaved::Save);
+        d.cancelOpen();
+        const int requests = d.openRequests.size();
+        w.click(w.f->Label22);
+        QCOMPARE(d.unsavedTexts.last(), w.f->openQuestion());
+        QCOMPARE(d.openRequests.size(), requests + 1);
+        QVERIFY(d.openRequests.last().save);
+        QCOMPARE(w.text()->toPlainText(), QString("Hi havia una vegada"));
+        // Save and a name: saved, then closed.
+        d.answerUnsaved(Dialogs::Unsaved::Save);
+        d.answerOpen(path);
+        w.f->close();
+        QVERIFY(!w.t.forms().isLoaded("Form18"));
+        QTextDocument saved;
+        QVERIFY(rtf::load(path, saved));
+        QCOMPARE(saved.toPlainText(), QString("Hi havia una vegada"));
+
+        // Opened, not changed: no question. Changed, and the user discards it: it goes unsaved.
+        w.f = &w.t.forms().show<Form18>();
+        d.answerOpen(path);
+        w.click(w.f->Label22);
+        const int asked = d.unsavedTexts.size();
+        w.f->close();
+        QCOMPARE(d.unsavedTexts.size(), asked);
+        w.f = &w.t.forms().show<Form18>();
+        w.type("x");
+        d.answerUnsaved(Dialogs::Unsaved::Discard);
+        w.f->close();
+        QCOMPARE(d.unsavedTexts.size(), asked + 1);
+        QVERIFY(!w.t.forms().isLoaded("Form18"));
+        QVERIFY(rtf::load(path, saved));
+        QCOMPARE(saved.toPlainText(), QString("Hi havia una vegada"));
+    }
+
+    // Save in the question writes the document that was opened, unasked, and the question names
+    // it: on closing and before opening another.
+    void questionSavesTheDocumentOpened_data() {
+        QTest::addColumn<QString>("when");
+        QTest::newRow("closing") << "de tancar";
+        QTest::newRow("opening another") << "d'obrir-ne un altre";
+    }
+    void questionSavesTheDocumentOpened() {
+        QFETCH(QString, when);
+        Window w;
+        auto& d = w.t.dialogs;
+        QDir().mkpath(w.documents());
+        const QString path = QDir(w.documents()).filePath("conte.rtf");
+        const QString other = QDir(w.documents()).filePath("altre.rtf");
+        QTextDocument start;
+        start.setPlainText("Hi havia una vegada");
+        QVERIFY(rtf::save(path, start));
+        QVERIFY(rtf::save(other, start));
+        const QByteArray before = readFileBytes(other);
+        d.answerOpen(path);
+        w.click(w.f->Label22);
+        w.text()->moveCursor(QTextCursor::End);
+        w.type(" un gat");
+        d.answerUnsaved(Dialogs::Unsaved::Save);
+        const int requests = d.openRequests.size();
+        if (when == "de tancar") {
+            w.f->close();
+        } else {
+            d.answerOpen(other);
+            w.click(w.f->Label22);
+        }
+        QTextDocument saved;
+        QVERIFY(rtf::load(path, saved));
+        QCOMPARE(saved.toPlainText(), QString("Hi havia una vegada un gat"));
+        QCOMPARE(readFileBytes(other), before);
+        QCOMPARE(w.t.forms().isLoaded("Form18"), when != "de tancar");
+        for (int i = requests; i < d.openRequests.size(); ++i)
+            QVERIFY(!d.openRequests[i].save);
+        QVERIFY(d.messages.isEmpty());
+        QCOMPARE(d.unsavedTexts, QStringList{unsavedQuestion("El document", "lo", "conte.rtf", when)});
+    }
+
+    void openFailureKeepsTheText_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("binary Word document") << QByteArray("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1\0\0\0", 11);
+        QTest::newRow("empty") << QByteArray();
+        QTest::newRow("plain text") << QByteArray("una carta\r\n");
+    }
+    void openFailureKeepsTheText() {
+        QFETCH(QByteArray, bytes);
+        Window w;
+        w.text()->setPlainText("el meu text");
+        QDir().mkpath(w.documents());
+        const QString path = QDir(w.documents()).filePath("vell.doc");
+        QVERIFY(writeFileBytes(path, bytes));
+        w.t.dialogs.answerOpen(path);
+        w.click(w.f->Label22);
+        QCOMPARE(w.t.dialogs.messages, QStringList{"Error"});
+        QCOMPARE(w.text()->toPlainText(), QString("el meu text"));
+    }
+
+    void saveFailureKeepsTheOldFile() {
+        Window w;
+        w.text()->setPlainText(QString("un text prou llarg per passar del límit").repeated(20));
+        QDir().mkpath(w.documents());
+        const QString path = QDir(w.documents()).filePath("vell.rtf");
+        QVERIFY(writeFileBytes(path, "{\\rtf1 vell}"));
+        w.t.dialogs.answerOpen(path);
+        {
+            WriteLimit limit(64);
+            w.click(w.f->Label23);
+        }
+        QCOMPARE(w.t.dialogs.messages, QStringList{"Error"});
+        QCOMPARE(readFileBytes(path), QByteArray("{\\rtf1 vell}"));
+    }
+};
+
+QTEST_MAIN(TestForm18Files)
+#include "tst_wordprocessorfiles.moc"

@@ -1,0 +1,103 @@
+#pragma once
+// The word processor opened by a test, its text box at hand, and the pictures a document holds.
+#include "core/controls.h"
+#include "core/fonts.h"
+#include "core/sharedstate.h"
+#include "files.h"
+#include "fulldisk.h"
+#include "picturekit/picturefilelist.h"
+#include "platform/dialogs.h"
+#include "platform/pagepainting.h"
+#include "richtext/richtext.h"
+#include "testservices.h"
+#include "textwork/richtextbox.h"
+#include "textwork/wordprocessing.h"
+#include "textwork/wordprocessor.h"
+#include "textwork/wordprocessorart.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextEdit>
+#include <QTextImageFormat>
+#include <QTextList>
+
+namespace wordprocessortest {
+struct Window {
+    TestServices t;
+    Form18* f = nullptr;
+
+    Window() {
+        f = &t.forms().show<Form18>();
+        t.state().setActivityCode(999);
+    }
+    QTextEdit* text() const { return f->RichTextBox1; }
+    void select(int from, int to) {
+        QTextCursor c = text()->textCursor();
+        c.setPosition(from);
+        c.setPosition(to, QTextCursor::KeepAnchor);
+        text()->setTextCursor(c);
+    }
+    void caretAt(int at) { select(at, at); }
+    // The format of the character at position at (the one after it).
+    QTextCharFormat formatAt(int at) const {
+        QTextCursor c(text()->document());
+        c.setPosition(at + 1);
+        return c.charFormat();
+    }
+    void click(ClickZone* zone) { QTest::mouseClick(zone, Qt::LeftButton); }
+    void type(const QString& keys) {
+        for (QChar c : keys)
+            QTest::keyClick(text(), c.toLatin1());
+    }
+    QPoint swatch(int row, int column) const { return wordprocessorart::swatchRect(row, column).center(); }
+    QString documents() const { return QDir(t.programFolder()).filePath("procesador"); }
+
+    // A file in the list's folder, listed and clicked.
+    void listAndClick(const QString& name) {
+        f->File1->Refresh();
+        const QList<QListWidgetItem*> items = f->File1->findItems(name, Qt::MatchExactly);
+        QVERIFY(!items.isEmpty());
+        f->File1->setCurrentItem(items.first());
+        f->File1_Click();
+    }
+    QString inList(const QString& name) const {
+        QDir().mkpath(f->File1->Path());
+        return QDir(f->File1->Path()).filePath(name);
+    }
+};
+
+// The pictures of a document: the paragraph each lies in and its shown size.
+struct Placed {
+    int block;
+    QSize size;
+    bool operator==(const Placed&) const = default;
+};
+inline QList<Placed> picturesOf(const QTextDocument& doc) {
+    QList<Placed> out;
+    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next())
+        for (auto it = b.begin(); !it.atEnd(); ++it)
+            if (it.fragment().charFormat().isImageFormat()) {
+                const QTextImageFormat f = it.fragment().charFormat().toImageFormat();
+                for (int i = 0; i < it.fragment().length(); ++i)
+                    out << Placed{b.blockNumber(), QSize(qRound(f.width()), qRound(f.height()))};
+            }
+    return out;
+}
+inline QImage pictureOfSize(QSize size) {
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(QColor(30, 140, 90));
+    return image;
+}
+
+} // namespace wordprocessortest
