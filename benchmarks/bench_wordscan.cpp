@@ -5,7 +5,9 @@
 //
 // Then its memory: what the scan adds at its peak, in a process of its own, for the 1 MB text and
 // for the same text ten times over (10 MB, the same words). The scan holds its distinct words, not
-// the text: the 10 MB scan must add at most 1.5 times what the 1 MB scan adds.
+// the text: the 10 MB scan must add at most 1.5 times what the 1 MB scan adds, also where the text
+// holds a decomposed accent in every megabyte, which must not make the scan more than 1.2 times
+// slower than on the same text composed.
 #include "median.h"
 #include "peakmemory.h"
 #include "wordgames/wordscan.h"
@@ -159,6 +161,67 @@ bool memoryFigure(const QString& oneFile, const QByteArray& one, const QTemporar
     std::puts("ok: the scan's memory follows its words, not the text");
     return true;
 }
+
+constexpr double DecomposedTimeLimit = 1.2;
+
+// Text pasted from some programs holds decomposed accents: one "ó" as "o" and a combining acute
+// in every megabyte. Its memory against the text's size, as above, and its time against the same
+// text composed; false past a limit or where it could not be measured.
+bool decomposedFigure(const QByteArray& one, const QTemporaryDir& dir) {
+    QByteArray oneDecomposed = one;
+    const qsizetype at = oneDecomposed.indexOf("\xc3\xb3"); // ó
+    if (at < 0) return false;
+    oneDecomposed.replace(at, 2, "o\xcc\x81");
+    const QString oneFile = dir.filePath(QStringLiteral("decomposed1.txt"));
+    const QString tenFile = dir.filePath(QStringLiteral("decomposed10.txt"));
+    const QByteArray ten = oneDecomposed.repeated(MemoryRepeats);
+    if (!writeUtf8(oneFile, oneDecomposed) || !writeUtf8(tenFile, ten)) return false;
+    const QString self = QCoreApplication::applicationFilePath();
+    const std::optional<ChildPeak> small = measureInChild(self, {QStringLiteral("--memory-child"), oneFile});
+    const std::optional<ChildPeak> large = measureInChild(self, {QStringLiteral("--memory-child"), tenFile});
+    if (!small || !large) {
+        std::puts("FAIL: the memory run of the scan failed");
+        return false;
+    }
+    const double memory = double(large->addedKiB) / double(std::max(1LL, small->addedKiB));
+    std::printf("decomposed mark in every MB: 1 MB %.2f MiB, 10 MB %.2f MiB added at peak: ratio %.2f "
+                "(limit %.2f)\n",
+                mib(small->addedKiB), mib(large->addedKiB), memory, MemoryLimit);
+
+    const QString decomposedText = QString::fromUtf8(ten);
+    const QString composedText = QString::fromUtf8(one.repeated(MemoryRepeats));
+    QString caption;
+    const WordScanOptions options = editorOptions(caption);
+    std::vector<double> decomposedMs, composedMs;
+    for (int run = 0; run < 5; ++run) {
+        QElapsedTimer t;
+        t.start();
+        const qsizetype d = scanWords(decomposedText, options).size();
+        decomposedMs.push_back(t.nsecsElapsed() / 1e6);
+        t.restart();
+        const qsizetype c = scanWords(composedText, options).size();
+        composedMs.push_back(t.nsecsElapsed() / 1e6);
+        if (d != c) {
+            std::puts("FAIL: the decomposed text gave other words");
+            return false;
+        }
+    }
+    const double time = median(decomposedMs) / median(composedMs);
+    std::printf("10 MB with a decomposed mark in every MB: %.1f ms against %.1f ms composed: ratio %.2f "
+                "(limit %.2f)\n",
+                median(decomposedMs), median(composedMs), time, DecomposedTimeLimit);
+    bool ok = true;
+    if (memory > MemoryLimit) {
+        std::puts("FAIL: with decomposed marks, the scan's memory grows with the text");
+        ok = false;
+    }
+    if (time > DecomposedTimeLimit) {
+        std::puts("FAIL: with decomposed marks, the scan is slower than on the text composed");
+        ok = false;
+    }
+    if (ok) std::puts("ok: decomposed marks cost the scan neither memory nor time");
+    return ok;
+}
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -210,5 +273,7 @@ int main(int argc, char* argv[]) {
         return 1;
     }
     std::puts("ok: the scan is at least as fast as the pipeline");
-    return memoryFigure(file, utf8, dir) ? 0 : 1;
+    const bool memory = memoryFigure(file, utf8, dir);
+    const bool decomposed = decomposedFigure(utf8, dir);
+    return memory && decomposed ? 0 : 1;
 }

@@ -120,9 +120,28 @@ int writeNewFile(const QByteArray& path, const QByteArray& bytes) {
     // Resources come read-only; the user's copy is the user's to change.
     int error = ::fchmod(fd, S_IRUSR | S_IWUSR | S_IRGRP | S_IROTH) == 0 ? 0 : errno;
     if (error == 0) error = writeWhole(fd, bytes);
+    // Its pages start on their way to the disk now, while the next files are written.
+    if (error == 0) ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
     if (::close(fd) != 0 && error == 0) error = errno;
     if (error != 0) ::unlink(path.constData());
     return error;
+}
+
+// Waits until the file's own pages are on the disk; other programs' unwritten data is left alone.
+void writeBack(const QByteArray& path) {
+    const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::sync_file_range(fd, 0, 0,
+                      SYNC_FILE_RANGE_WAIT_BEFORE | SYNC_FILE_RANGE_WRITE | SYNC_FILE_RANGE_WAIT_AFTER);
+    ::close(fd);
+}
+
+// Commits the folder's entries, and with them the new files' sizes and places on the disk.
+void syncFolder(const QString& folder) {
+    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
 }
 
 // Moves the file to a name where nothing stands; whatever stands there (the user's own file) wins.
@@ -168,9 +187,10 @@ int seedFolder(const QString& sourceRoot, const QString& target, QString* failur
     }
     if (missing.empty()) return 0;
 
-    // Every file is written under its hidden name, then the disk is synced once for all of them
-    // (one sync per file made a first start several times slower), and only then does each take
-    // its name: a crash leaves whole files or hidden leftovers, never a half-written file.
+    // Every file is written under its hidden name and its pages are on the disk before it takes
+    // its name: a crash leaves whole files or hidden leftovers, never a half-written file. Only
+    // these files and their folders are synced (a sync of the whole disk would wait for every
+    // other program's unwritten data), and their data is sent while the next ones are written.
     std::vector<const Seeding*> written;
     for (const Seeding& s : missing) {
         const QString folder = QFileInfo(QFile::decodeName(s.target)).path();
@@ -192,13 +212,18 @@ int seedFolder(const QString& sourceRoot, const QString& target, QString* failur
     }
     if (failure && firstError != 0) *failure = diskErrorText(firstError);
     if (written.empty()) return 0;
-    const QByteArray root = QFile::encodeName(target);
-    const int rootFd = ::open(root.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (rootFd >= 0) ::syncfs(rootFd);
+    for (const Seeding* s : written)
+        writeBack(s->temporary);
     int copied = 0;
+    QSet<QString> placedIn;
     for (const Seeding* s : written) {
         if (renameWithoutReplacing(s->temporary, s->target)) {
             ++copied;
+            // Its folder, and each folder made on the way to it, holds a new entry.
+            for (QString folder = QFileInfo(QFile::decodeName(s->target)).path();
+                 folder.size() > target.size() && !placedIn.contains(folder);
+                 folder = QFileInfo(folder).path())
+                placedIn.insert(folder);
         } else {
             const int error = errno;
             ::unlink(s->temporary.constData());
@@ -209,11 +234,10 @@ int seedFolder(const QString& sourceRoot, const QString& target, QString* failur
         }
     }
     if (failure && firstError != 0) *failure = diskErrorText(firstError);
-    // The new names themselves reach the disk.
-    if (rootFd >= 0) {
-        ::syncfs(rootFd);
-        ::close(rootFd);
-    }
+    // The new names themselves reach the disk, and the folders made for them in theirs.
+    for (const QString& folder : std::as_const(placedIn))
+        syncFolder(folder);
+    if (copied > 0) syncFolder(target);
     return copied;
 }
 

@@ -29,13 +29,9 @@ bool isWordCharacter(QChar lowered) {
 }
 
 QStringList scanWords(const QString& given, const WordScanOptions& options) {
-    // Composed first: a decomposed "ó" is one word character, not an "o" and a separator.
-    const QString text = toNfc(given);
     QSet<QString> seen;
     QString word;
     word.reserve(64);
-    const QChar* chars = text.constData();
-    const qsizetype length = text.size();
 
     QElapsedTimer clock;
     if (options.progress) clock.start();
@@ -49,35 +45,57 @@ QStringList scanWords(const QString& given, const WordScanOptions& options) {
         word.resize(0);
     };
 
-    for (qsizetype i = 0; i < length; ++i) {
-        const char16_t raw = chars[i].unicode();
-        char16_t c = raw;
-        if (c >= 'A' && c <= 'Z')
-            c = char16_t(c + ('a' - 'A'));
-        else if (c >= 0x80)
-            c = QChar::toLower(char32_t(c));
-        if (c < 256 && wordTable.word[c]) {
-            word += QChar(c);
-        } else if (c == 0x0140) { // ŀ is the l· of col·legi in one character
-            word += QLatin1Char('l');
-            word += QChar(0x00B7);
-        } else {
-            endWord();
-        }
+    // Composed a piece at a time: a decomposed "ó" is one word character, not an "o" and a
+    // separator, and a text holding one such mark is copied a piece at a time, not whole.
+    qsizetype scanned = 0; // characters of the composed text before the piece
+    QChar last;
+    for (qsizetype from = 0; from < given.size();) {
+        const qsizetype end = composablePieceEnd(given, from);
+        const QString piece = toNfc(QString::fromRawData(given.constData() + from, end - from));
+        const QChar* chars = piece.constData();
+        const qsizetype length = piece.size();
+        for (qsizetype i = 0; i < length; ++i) {
+            const char16_t raw = chars[i].unicode();
+            char16_t c = raw;
+            if (c >= 'A' && c <= 'Z')
+                c = char16_t(c + ('a' - 'A'));
+            else if (c >= 0x80)
+                c = QChar::toLower(char32_t(c));
+            if (c < 256 && wordTable.word[c]) {
+                word += QChar(c);
+            } else if (c == 0x0140) { // ŀ is the l· of col·legi in one character
+                word += QLatin1Char('l');
+                word += QChar(0x00B7);
+            } else {
+                endWord();
+            }
 
-        if (options.progress && i + 1 >= nextLook) {
-            nextLook = i + 1 + ClockStride;
-            if (clock.elapsed() >= options.progressIntervalMs) {
-                options.progress(i + 1, chars[i]);
-                clock.restart();
+            const qsizetype position = scanned + i + 1;
+            if (options.progress && position >= nextLook) {
+                nextLook = position + ClockStride;
+                if (clock.elapsed() >= options.progressIntervalMs) {
+                    options.progress(position, chars[i]);
+                    clock.restart();
+                }
             }
         }
+        if (length > 0) last = chars[length - 1];
+        scanned += length;
+        from = end;
     }
     endWord(); // the end of the text ends the last word
-    if (options.progress && length > 0) options.progress(length, chars[length - 1]);
+    if (options.progress && scanned > 0) options.progress(scanned, last);
 
     QStringList words(seen.cbegin(), seen.cend());
     seen = {}; // the words are shared with the list: only the table goes, before the sort keys come
     sortCatalan(words);
     return words;
+}
+
+qsizetype composablePieceEnd(const QString& text, qsizetype from, qsizetype atLeast) {
+    qsizetype end = qMin(text.size(), from + qMax<qsizetype>(atLeast, 1));
+    // A character below U+0300 never composes with what stands before it: a piece may end there.
+    while (end < text.size() && text.at(end).unicode() >= 0x0300)
+        ++end;
+    return end;
 }

@@ -26,3 +26,7 @@ struct WordScanOptions {
 
 // The distinct lower-case words of the text, in Catalan alphabetical order.
 QStringList scanWords(const QString& text, const WordScanOptions& options = {});
+
+// Where the scan ends the piece of the text it composes from `from`: at least `atLeast` characters
+// on (or the text's end), before the first character that cannot join what precedes it.
+qsizetype composablePieceEnd(const QString& text, qsizetype from, qsizetype atLeast = 64 * 1024);

@@ -62,6 +62,47 @@ private Q_SLOTS:
         QCOMPARE(scanWords(decomposed), words);
     }
 
+    // The text is composed a piece at a time: a word whose accents fall where a piece would end
+    // is still one word, and the progress counts the composed text's characters.
+    void decomposedAcrossPieces_data() {
+        QTest::addColumn<int>("at"); // where the decomposed word starts
+        const qsizetype piece = composablePieceEnd(QString(1 << 20, QLatin1Char(' ')), 0);
+        for (int before : {6, 5, 4, 3, 1, 0})
+            QTest::addRow("%d before a piece's end", before) << int(piece - before);
+    }
+    void decomposedAcrossPieces() {
+        QFETCH(int, at);
+        const QString word = QString::fromUtf8("cançó").normalized(QString::NormalizationForm_D);
+        const QString text = QString(at, QLatin1Char(' ')) + word + QString::fromUtf8(" àvia ") +
+                             QString(70000, QLatin1Char('x')).replace(100, 1, QLatin1Char(' '));
+        qsizetype lastPosition = 0;
+        WordScanOptions options;
+        options.progress = [&](qsizetype p, QChar) { lastPosition = p; };
+        QCOMPARE(scanWords(text, options),
+                 (QStringList{QString::fromUtf8("àvia"), QString::fromUtf8("cançó")}));
+        QCOMPARE(lastPosition, text.normalized(QString::NormalizationForm_C).size());
+    }
+
+    void pieceEnds_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("atLeast");
+        QTest::addColumn<int>("end");
+        QTest::newRow("plain text") << QString("abcdef") << 0 << 3 << 3;
+        QTest::newRow("marks after the end go with it")
+            << QString("ab") + QChar(0x0301) + QChar(0x0327) + "cd" << 0 << 2 << 4;
+        QTest::newRow("from inside") << QString("abcdef") << 2 << 3 << 5;
+        QTest::newRow("past the end") << QString("abc") << 1 << 10 << 3;
+        QTest::newRow("a mark at the text's end") << QString("ab") + QChar(0x0301) << 0 << 2 << 3;
+    }
+    void pieceEnds() {
+        QFETCH(QString, text);
+        QFETCH(int, from);
+        QFETCH(int, atLeast);
+        QFETCH(int, end);
+        QCOMPARE(composablePieceEnd(text, from, atLeast), qsizetype(end));
+    }
+
     void catalanOrder_data() {
         QTest::addColumn<QStringList>("words");
         QTest::addColumn<QStringList>("sorted");
