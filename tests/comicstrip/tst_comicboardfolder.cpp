@@ -247,7 +247,8 @@ private Q_SLOTS:
         QVERIFY(done);
         QVERIFY(d.yesNoTexts.isEmpty());
         QVERIFY(d.messages.isEmpty());
-        QCOMPARE(d.unsavedTexts, QStringList{unsavedQuestion("L'auca", "la", "meva_auca", when)});
+        QCOMPARE(d.unsavedTexts,
+                 QStringList{questionBeforeUnsavedWorkGoes("L'auca", "la", "meva_auca", when)});
     }
 
     // With no strip opened, or once the board is cleared for a new one, Save in the question

@@ -820,7 +820,8 @@ private Q_SLOTS:
         for (const OpenRequest& request : std::as_const(d.openRequests))
             QVERIFY(!request.save);
         QVERIFY(d.messages.isEmpty());
-        QCOMPARE(d.unsavedTexts, QStringList{unsavedQuestion("La carta", "la", "avi.txt", when)});
+        QCOMPARE(d.unsavedTexts,
+                 QStringList{questionBeforeUnsavedWorkGoes("La carta", "la", "avi.txt", when)});
     }
 
     // An emptied page, or the sample, starts a new letter: Save in the question asks for a name

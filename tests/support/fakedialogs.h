@@ -64,9 +64,9 @@ public:
 };
 
 // The question a window asks before its unsaved work goes, naming the file a Save writes:
-// unsavedQuestion("L'auca", "la", "meva_auca", "de tancar").
-inline QString unsavedQuestion(const QString& work, const QString& pronoun, const QString& name,
-                               const QString& when) {
+// questionBeforeUnsavedWorkGoes("L'auca", "la", "meva_auca", "de tancar").
+inline QString questionBeforeUnsavedWorkGoes(const QString& work, const QString& pronoun, const QString& name,
+                                             const QString& when) {
     return QString::fromUtf8("%1 té canvis que no s'han desat.\nVols desar-%2 a «%3» abans %4?")
         .arg(work, pronoun, name, when);
 }

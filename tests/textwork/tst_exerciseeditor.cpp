@@ -436,7 +436,8 @@ private Q_SLOTS:
         QCOMPARE(readFileBytes(e.numbered(1)), readFileBytes(shipped(1)));
         QVERIFY(d.messages.isEmpty());
         QVERIFY(d.yesNoTexts.isEmpty());
-        QCOMPARE(d.unsavedTexts, QStringList{unsavedQuestion("L'exercici", "lo", "hort.dat", when)});
+        QCOMPARE(d.unsavedTexts,
+                 QStringList{questionBeforeUnsavedWorkGoes("L'exercici", "lo", "hort.dat", when)});
     }
 
     // The text holds what its part of the record keeps (9000 less the title and keys), counted

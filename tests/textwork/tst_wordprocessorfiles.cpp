@@ -234,7 +234,8 @@ private Q_SLOTS:
         for (int i = requests; i < d.openRequests.size(); ++i)
             QVERIFY(!d.openRequests[i].save);
         QVERIFY(d.messages.isEmpty());
-        QCOMPARE(d.unsavedTexts, QStringList{unsavedQuestion("El document", "lo", "conte.rtf", when)});
+        QCOMPARE(d.unsavedTexts,
+                 QStringList{questionBeforeUnsavedWorkGoes("El document", "lo", "conte.rtf", when)});
     }
 
     void openFailureKeepsTheText_data() {

@@ -30,7 +30,7 @@ QImage filled(QSize size, QColor colour) {
 
 // The question before unsaved work goes, naming the piece a Save writes.
 QString asking(const QString& piece, const QString& when = QStringLiteral("de tancar")) {
-    return unsavedQuestion(QString::fromUtf8("La notícia"), "la", piece, when);
+    return questionBeforeUnsavedWorkGoes(QString::fromUtf8("La notícia"), "la", piece, when);
 }
 
 struct Page {
