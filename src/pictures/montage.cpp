@@ -127,10 +127,7 @@ void MontageCanvas::resizeEvent(QResizeEvent* event) {
 Form9::Form9(Services& services) : MainForm(services) {
     setWindowTitle(caption());
     client = makeClient(this, 14955, 10410);
-    client->setAutoFillBackground(true);
-    QPalette ground = client->palette();
-    ground.setColor(QPalette::Window, QColor(224, 224, 224));
-    client->setPalette(ground);
+    setGround(client, QColor(224, 224, 224));
     SASASA = menuBarItem(this, "SASASA", QStringLiteral("IMATGES"));
     ERER = menuBarItem(this, "ERER", QStringLiteral("NAVEGADOR"));
 

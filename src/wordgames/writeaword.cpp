@@ -198,9 +198,7 @@ void escritors::makeMenus() {
 }
 
 void escritors::Form_Load() {
-    QPalette back = client->palette();
-    back.setColor(QPalette::Window, BackColour);
-    client->setPalette(back);
+    setGround(client, BackColour);
     Picture8->setAutoSize(true);
     showBasePanel(Picture8);
 
