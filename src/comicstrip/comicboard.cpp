@@ -3,6 +3,7 @@
 #include "comicstrip/captionbox.h"
 #include "comicstrip/comicstripart.h"
 #include "core/controls.h"
+#include "core/keycodes.h"
 #include "core/mouseevents.h"
 #include "core/sharedstate.h"
 #include "core/textinput.h"
@@ -24,8 +25,6 @@
 using namespace comicstrip;
 
 namespace {
-constexpr int KeyEnter = 13;
-
 // Where panel i lies on the board (twips): its picture, its first caption and its second caption.
 struct PanelPlace {
     int pictureLeft, pictureTop;

@@ -1,6 +1,6 @@
 // The comic strip window's practice sheets, and the board or sheet handed to outside programs.
 #include "comicstrip/comicboard.h"
-#include "comicstrip/sheetframe.h"
+#include "comicstrip/practicesheetframe.h"
 #include "core/controls.h"
 #include "core/mouseevents.h"
 #include "picturekit/handoff.h"

@@ -2,6 +2,7 @@
 #include "comicstrip/comicboard.h"
 #include "core/controls.h"
 #include "core/fonts.h"
+#include "core/keycodes.h"
 #include "picturekit/picturetools.h"
 
 #include <QLineEdit>
@@ -11,7 +12,6 @@
 using namespace comicstrip;
 
 namespace {
-constexpr int KeyEnter = 13;
 const char* const ZoneFonts[] = {"Arial", "Zahareña", "Comic Sans MS", "Courier New"};
 
 // A box's font size changed by step, unless that leaves the sizes a caption may take.

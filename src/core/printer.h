@@ -48,8 +48,6 @@ public:
     QList<PrintedPage> openPages() const;
 
 private:
-    void startLine();
-
     Printing& printing_;
     std::optional<QStringList> fonts_; // read once, at the first question about fonts
     QString fontName_ = QStringLiteral("Arial");

@@ -1,6 +1,7 @@
 #include "core/unprintedpages.h"
 #include "core/errorbox.h"
 #include "core/folders.h"
+#include "core/log.h"
 #include "core/services.h"
 #include "platform/dialogs.h"
 #include "platform/launcher.h"
@@ -11,11 +12,8 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
-#include <QLoggingCategory>
 #include <QPdfWriter>
 #include <QUrl>
-
-Q_LOGGING_CATEGORY(lcRunPdf, "taudrin.printing.unprinted")
 
 RunPdfPrinting::RunPdfPrinting(QString fileName) : fileName_(std::move(fileName)) {}
 

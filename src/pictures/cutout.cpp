@@ -109,10 +109,7 @@ Form3::Form3(Services& services) : MainForm(services), screen(pictureScreenTwips
     setWindowTitle(caption());
     // The capped screen less the title and menu bars: a fitted picture shows whole.
     client = makeClient(this, int(screen.width()), int(screen.height()) - toTwips(48));
-    client->setAutoFillBackground(true);
-    QPalette ground = client->palette();
-    ground.setColor(QPalette::Window, QColor(64, 64, 64));
-    client->setPalette(ground);
+    setGround(client, QColor(64, 64, 64));
 
     tapetas = menuBarItem(this, "tapetas", QStringLiteral("ARXIUS"));
     grafics = menuBar()->addMenu(QStringLiteral("GRÀFICS/FOTOS"));

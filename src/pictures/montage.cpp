@@ -23,8 +23,6 @@
 #include <qdrawutil.h>
 
 namespace {
-constexpr int PictureKind = 1;
-constexpr int TextKind = 2;
 constexpr int HolderBorder = 4; // the holder's sunken border adds 4 pixels each way
 constexpr int SlotEntries = 20;
 
@@ -129,10 +127,7 @@ void MontageCanvas::resizeEvent(QResizeEvent* event) {
 Form9::Form9(Services& services) : MainForm(services) {
     setWindowTitle(caption());
     client = makeClient(this, 14955, 10410);
-    client->setAutoFillBackground(true);
-    QPalette ground = client->palette();
-    ground.setColor(QPalette::Window, QColor(224, 224, 224));
-    client->setPalette(ground);
+    setGround(client, QColor(224, 224, 224));
     SASASA = menuBarItem(this, "SASASA", QStringLiteral("IMATGES"));
     ERER = menuBarItem(this, "ERER", QStringLiteral("NAVEGADOR"));
 
@@ -250,7 +245,7 @@ Form9::Form9(Services& services) : MainForm(services) {
 }
 
 void Form9::Form_Load() {
-    Label59 = 0;
+    nextLayerSlot = 0;
     for (int i = 1; i <= SlotEntries; ++i)
         List1->addItem(QString::number(i));
     Text1->raise(); // over the toolbar's blank band
@@ -277,15 +272,15 @@ void Form9::Image2_MouseUp(Qt::MouseButton Button) {
         size = Image2->size();
     else
         return;
-    Label61 = QStringLiteral("P");
-    const int n = Label59;
+    lastKind = LayerKind::Picture;
+    const int n = nextLayerSlot;
     LayerPicture* layer = Picture33[size_t(n)];
     // The layer's picture keeps what it had where the new one does not cover it.
     layer->resize(size);
     layer->setPicture(stretchIntoFrame(layer->Picture(), size, layer->BackColor(), Picture6->Picture()));
     layer->show();
     layer->raise();
-    Label59 = nextSlot(n);
+    nextLayerSlot = nextSlot(n);
 }
 
 std::optional<QString> Form9::askText() {
@@ -293,8 +288,8 @@ std::optional<QString> Form9::askText() {
 }
 
 void Form9::placeText(const QString& kind, bool fromInputBox) {
-    Label61 = QStringLiteral("T");
-    const int n = Label59;
+    lastKind = LayerKind::Text;
+    const int n = nextLayerSlot;
     if (QListWidgetItem* entry = List1->item(n)) entry->setText(kind);
     TextLayer* layer = label23[size_t(n)];
     layer->show();
@@ -304,7 +299,7 @@ void Form9::placeText(const QString& kind, bool fromInputBox) {
     const QString text = fromInputBox ? askText().value_or(QString()) : Text1->text();
     layer->setPlainText(text);
     layer->setPartSize(textLayerSize(kind, int(text.size())));
-    Label59 = nextSlot(n);
+    nextLayerSlot = nextSlot(n);
 }
 
 void Form9::Label40_Click() {
@@ -324,8 +319,8 @@ void Form9::Label44_Click() {
 }
 
 void Form9::Label23_Click(int) {
-    Label61 = QStringLiteral("T");
-    Label11 = QStringLiteral("T");
+    lastKind = LayerKind::Text;
+    resizeTarget = LayerKind::Text;
 }
 
 void Form9::Label23_DblClick(int Index) {
@@ -346,9 +341,9 @@ void Form9::Text1_KeyUp(int KeyCode) {
 }
 
 void Form9::Label5_Click() {
-    const int s = LABEL58;
-    if (Label26 == PictureKind) Picture33[size_t(s)]->hide();
-    if (Label26 == TextKind) label23[size_t(s)]->hide();
+    const int s = selectedSlot;
+    if (selectedKind == LayerKind::Picture) Picture33[size_t(s)]->hide();
+    if (selectedKind == LayerKind::Text) label23[size_t(s)]->hide();
 }
 
 void Form9::Label6_Click() {
@@ -368,8 +363,8 @@ void Form9::Label3_Click() {
 }
 
 void Form9::resizeSelected(bool enlarge) {
-    if (Label11 == QLatin1String("P")) resizePictureLayer(LABEL58, enlarge);
-    if (Label11 == QLatin1String("T")) resizeTextLayer(LABEL58, enlarge);
+    if (resizeTarget == LayerKind::Picture) resizePictureLayer(selectedSlot, enlarge);
+    if (resizeTarget == LayerKind::Text) resizeTextLayer(selectedSlot, enlarge);
 }
 
 void Form9::resizePictureLayer(int slot, bool enlarge) {
@@ -401,10 +396,10 @@ void Form9::resizeTextLayer(int slot, bool enlarge) {
     layer->setPartSize(QSize(after->width, after->height));
 }
 
-QWidget* Form9::layerWidget(int kind, int index) const {
+QWidget* Form9::layerWidget(LayerKind kind, int index) const {
     if (index < 0 || index >= Slots) return nullptr;
-    if (kind == PictureKind) return Picture33[size_t(index)];
-    if (kind == TextKind) return label23[size_t(index)];
+    if (kind == LayerKind::Picture) return Picture33[size_t(index)];
+    if (kind == LayerKind::Text) return label23[size_t(index)];
     return nullptr;
 }
 
@@ -415,18 +410,17 @@ void Form9::setLayersEnabled(bool on) {
     }
 }
 
-void Form9::pressLayer(int kind, int index, QPointF pos) {
-    const QString letter = kind == PictureKind ? QStringLiteral("P") : QStringLiteral("T");
-    Label61 = letter;
-    Label11 = letter;
+void Form9::pressLayer(LayerKind kind, int index, QPointF pos) {
+    lastKind = kind;
+    resizeTarget = kind;
     setLayersEnabled(false);
-    LABEL58 = index;
-    Label26 = kind;
-    LABEL57 = 1;
+    selectedSlot = index;
+    selectedKind = kind;
+    dragging = true;
     Label24 = toTwips(int(std::floor(pos.x())));
     Label25 = toTwips(int(std::floor(pos.y())));
     layerWidget(kind, index)->raise();
-    if (kind == PictureKind) {
+    if (kind == LayerKind::Picture) {
         // Text layers always stay above the pictures.
         for (TextLayer* text : label23)
             text->raise();
@@ -434,26 +428,26 @@ void Form9::pressLayer(int kind, int index, QPointF pos) {
 }
 
 void Form9::Picture33_MouseDown(int Index, Qt::MouseButton, QPointF pos) {
-    pressLayer(PictureKind, Index, pos);
+    pressLayer(LayerKind::Picture, Index, pos);
 }
 
 void Form9::Label23_MouseDown(int Index, Qt::MouseButton, QPointF pos) {
-    pressLayer(TextKind, Index, pos);
+    pressLayer(LayerKind::Text, Index, pos);
 }
 
 void Form9::Picture32_MouseMove(QPointF pos) {
-    if (LABEL57 != 1) return;
-    QWidget* layer = layerWidget(Label26, LABEL58);
+    if (!dragging) return;
+    QWidget* layer = layerWidget(selectedKind, selectedSlot);
     if (!layer) return;
     const int x = toTwips(int(std::floor(pos.x()))) - Label24;
     const int y = toTwips(int(std::floor(pos.y()))) - Label25;
     layer->move(twPoint(x, y));
-    Label61 = Label26 == PictureKind ? QStringLiteral("P") : QStringLiteral("T");
+    lastKind = selectedKind; // a picture or a text: there is a layer
 }
 
 void Form9::Picture32_MouseUp(Qt::MouseButton, QPointF) {
     setLayersEnabled(true);
-    LABEL57 = 0;
+    dragging = false;
 }
 
 void Form9::Picture33_MouseUp(int Index, Qt::MouseButton Button) {
@@ -494,11 +488,11 @@ void Form9::Label7_MouseDown() {
 void Form9::Picture2_MouseUp(Qt::MouseButton Button, QPointF pos) {
     const std::optional<QColor> c = PickPaletteColour(Picture2, pos);
     if (!c) return;
-    Label11 = Label61;
+    resizeTarget = lastKind;
     Picture68->setBackColor(*c);
     Picture7->setBackColor(*c);
-    if (Label61 != QLatin1String("T")) return;
-    TextLayer* layer = label23[size_t(LABEL58)];
+    if (lastKind != LayerKind::Text) return;
+    TextLayer* layer = label23[size_t(selectedSlot)];
     if (Button == Qt::LeftButton) setTextColour(layer, *c);
     if (Button == Qt::RightButton) setBackColour(layer, *c);
 }
@@ -516,13 +510,13 @@ void Form9::Label14_Click() {
 void Form9::List2_Click() {
     const QListWidgetItem* item = List2->currentItem();
     if (!item) return;
-    const int s = LABEL58;
-    if (Label26 == PictureKind) {
+    const int s = selectedSlot;
+    if (selectedKind == LayerKind::Picture) {
         QFont f = Picture33[size_t(s)]->font();
         f.setFamily(item->text());
         Picture33[size_t(s)]->setFont(f);
     }
-    if (Label26 == TextKind) label23[size_t(s)]->setFontName(item->text());
+    if (selectedKind == LayerKind::Text) label23[size_t(s)]->setFontName(item->text());
 }
 
 Snapshot Form9::page() const {
@@ -569,24 +563,26 @@ bool Form9::eventFilter(QObject* watched, QEvent* event) {
     auto* e = static_cast<QMouseEvent*>(event);
     e->accept();
     // Which layer reported it, and where the pointer is in the canvas.
-    int kind = 0, index = -1;
+    LayerKind kind = LayerKind::None;
+    int index = -1;
     for (int i = 0; i < Slots; ++i) {
-        if (widget == Picture33[size_t(i)]) kind = PictureKind, index = i;
-        if (widget == label23[size_t(i)]->viewport()) kind = TextKind, index = i;
+        if (widget == Picture33[size_t(i)]) kind = LayerKind::Picture, index = i;
+        if (widget == label23[size_t(i)]->viewport()) kind = LayerKind::Text, index = i;
     }
     const QPointF inCanvas = QPointF(widget->mapTo(canvas, QPoint(0, 0))) + e->position();
     switch (type) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
-        pressedKind_ = 0;
-        if (kind == 0 || !layerWidget(kind, index)->isEnabled()) break; // the canvas has no press
+        pressedKind_ = LayerKind::None;
+        if (kind == LayerKind::None || !layerWidget(kind, index)->isEnabled())
+            break; // the canvas has no press
         pressedKind_ = kind;
         pressedIndex_ = index;
-        if (type == QEvent::MouseButtonDblClick && kind == TextKind) {
+        if (type == QEvent::MouseButtonDblClick && kind == LayerKind::Text) {
             Label23_DblClick(index);
             break;
         }
-        if (kind == PictureKind)
+        if (kind == LayerKind::Picture)
             Picture33_MouseDown(index, e->button(), inCanvas - layerWidget(kind, index)->pos());
         else
             Label23_MouseDown(index, e->button(), inCanvas - layerWidget(kind, index)->pos());
@@ -598,12 +594,13 @@ bool Form9::eventFilter(QObject* watched, QEvent* event) {
         // The pressed layer reports a release over itself; any release over the canvas ends a drag.
         QWidget* pressed = layerWidget(pressedKind_, pressedIndex_);
         const bool overPressed = pressed && pressed->geometry().contains(inCanvas.toPoint());
-        const int pressedKind = pressedKind_, pressedIndex = pressedIndex_;
-        pressedKind_ = 0;
-        if (overPressed && pressedKind == PictureKind) Picture33_MouseUp(pressedIndex, e->button());
-        if (overPressed && pressedKind == TextKind) Label23_MouseUp(pressedIndex, e->button());
+        const LayerKind pressedKind = pressedKind_;
+        const int pressedIndex = pressedIndex_;
+        pressedKind_ = LayerKind::None;
+        if (overPressed && pressedKind == LayerKind::Picture) Picture33_MouseUp(pressedIndex, e->button());
+        if (overPressed && pressedKind == LayerKind::Text) Label23_MouseUp(pressedIndex, e->button());
         if (canvas->rect().contains(inCanvas.toPoint())) Picture32_MouseUp(e->button(), inCanvas);
-        if (overPressed && pressedKind == TextKind && e->button() == Qt::LeftButton)
+        if (overPressed && pressedKind == LayerKind::Text && e->button() == Qt::LeftButton)
             Label23_Click(pressedIndex);
         break;
     }

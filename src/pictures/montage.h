@@ -74,6 +74,9 @@ public:
 
     static QString caption() { return QStringLiteral("Taudrin'TXT MONTATGE DE TEXT I GRAFICS"); }
     static constexpr int Slots = 9;
+    // What a layer is; each slot holds one of each.
+    enum class LayerKind { None, Picture, Text };
+    Q_ENUM(LayerKind)
 
     void File1_Click();
     void Image2_MouseUp(Qt::MouseButton Button);
@@ -144,32 +147,32 @@ public:
     QListWidget* List1 = nullptr;    // the text kind of each slot
 
     // The window's state.
-    int Label59 = 0; // the next slot
-    int LABEL58 = 0; // the slot of the selected layer
-    int Label26 = 0; // its kind: 1 picture, 2 text, 0 none
-    int LABEL57 = 1; // 1 while a drag is under way
-    int Label24 = 0; // grab offset in twips
+    int nextLayerSlot = 0;                    // Label59: the slot the next placed layer takes
+    int selectedSlot = 0;                     // LABEL58: the slot of the selected layer
+    LayerKind selectedKind = LayerKind::None; // Label26: the selected layer's kind
+    bool dragging = true;                     // LABEL57: a drag is under way (set from the start)
+    int Label24 = 0;                          // grab offset in twips
     int Label25 = 0;
-    QString Label11;                               // "P" or "T": what the resize buttons act on
-    QString Label61 = QStringLiteral("000000000"); // the kind last placed, pressed or dragged
+    LayerKind resizeTarget = LayerKind::None; // Label11: what the resize buttons act on
+    LayerKind lastKind = LayerKind::None;     // Label61: the kind last placed, pressed or dragged
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void placeText(const QString& kind, bool fromInputBox);
-    void pressLayer(int kind, int index, QPointF pos);
+    void pressLayer(LayerKind kind, int index, QPointF pos);
     void setLayersEnabled(bool on);
     void resizeSelected(bool enlarge);
     void resizePictureLayer(int slot, bool enlarge);
     void resizeTextLayer(int slot, bool enlarge);
     // The text typed in the "ENTRAR EL TEXTO" box; nothing when it was cancelled.
     std::optional<QString> askText();
-    QWidget* layerWidget(int kind, int index) const;
+    QWidget* layerWidget(LayerKind kind, int index) const;
     void setCanvasColour(const QColor& colour);
     Snapshot page() const;
 
-    // The layer the last press went to (kind 1 picture, 2 text; 0 the canvas itself).
-    int pressedKind_ = 0;
+    // The layer the last press went to (None: the canvas itself).
+    LayerKind pressedKind_ = LayerKind::None;
     int pressedIndex_ = 0;
 };

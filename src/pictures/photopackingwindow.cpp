@@ -86,9 +86,7 @@ Form8::Form8(Services& services) : MainForm(services), screen(pictureScreenTwips
 }
 
 void Form8::Form_Load() {
-    QPalette ground = client->palette();
-    ground.setColor(QPalette::Window, QColor(50, 50, 50));
-    client->setPalette(ground);
+    setGround(client, QColor(50, 50, 50));
     Shape1->setFillColor(QColor(220, 220, 255));
     Shape1->setBorderColor(QColor(250, 250, 250));
     Shape1->setFillTransparent(true);

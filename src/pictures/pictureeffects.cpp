@@ -60,10 +60,7 @@ void ScreenLayer::paintEvent(QPaintEvent*) {
 Form10::Form10(Services& services) : MainForm(services), screen(pictureScreenTwips()) {
     setWindowTitle(caption());
     client = makeClient(this, ClientWidthTwips, ClientHeightTwips);
-    client->setAutoFillBackground(true);
-    QPalette ground = client->palette();
-    ground.setColor(QPalette::Window, QColor(224, 224, 224));
-    client->setPalette(ground);
+    setGround(client, QColor(224, 224, 224));
 
     // Twenty items in a bar of fixed width: narrow padding keeps "PUNTS" and "DESAR A:" in view.
     menuBar()->setStyleSheet(QStringLiteral(

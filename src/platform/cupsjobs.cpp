@@ -1,12 +1,10 @@
 #include "platform/cupsjobs.h"
 #include "platform/lazylibrary.h"
+#include "platform/log.h"
 
-#include <QLoggingCategory>
 #include <cstring>
 #include <cups/cups.h>
 #include <memory>
-
-Q_LOGGING_CATEGORY(lcCups, "taudrin.printing.cups")
 
 namespace {
 // The functions of libcups used here, opened at the first print job (lazylibrary.h).

@@ -1,15 +1,13 @@
 #include "platform/desktoplauncher.h"
 #include "platform/handoffcheck.h"
+#include "platform/log.h"
 
 #include <QDesktopServices>
 #include <QFile>
 #include <QFileInfo>
-#include <QLoggingCategory>
 #include <QMimeDatabase>
 #include <QProcess>
 #include <QStandardPaths>
-
-Q_LOGGING_CATEGORY(lcLauncher, "taudrin.launcher")
 
 QString DesktopLauncher::firstOnPath(const QStringList& programs) {
     for (const QString& p : programs) {

@@ -1,18 +1,15 @@
 #include "platform/espeakspeech.h"
 #include "platform/lazylibrary.h"
+#include "platform/log.h"
 
 #include <QDir>
 #include <QFile>
-#include <QLoggingCategory>
 #include <algorithm>
 #include <alsa/error.h>
 #include <cstring>
 #include <espeak-ng/espeak_ng.h>
 #include <future>
 #include <pcaudiolib/audio.h>
-
-// Quiet unless asked for: a machine without sound is no news to its user.
-Q_LOGGING_CATEGORY(lcSpeech, "taudrin.speech", QtInfoMsg)
 
 namespace {
 

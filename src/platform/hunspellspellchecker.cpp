@@ -1,12 +1,10 @@
 #include "platform/hunspellspellchecker.h"
 #include "platform/composedtext.h"
+#include "platform/log.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QLoggingCategory>
 #include <hunspell/hunspell.hxx>
-
-Q_LOGGING_CATEGORY(lcSpelling, "taudrin.spelling", QtInfoMsg)
 
 HunspellSpellChecker::HunspellSpellChecker(QString folder, QString language)
     : folder_(std::move(folder)), language_(std::move(language)) {}

@@ -1,11 +1,9 @@
 #include "platform/lazylibrary.h"
+#include "platform/log.h"
 
 #include <dlfcn.h>
 
-#include <QLoggingCategory>
 #include <QString>
-
-Q_LOGGING_CATEGORY(lcLibraries, "taudrin.libraries")
 
 namespace {
 
@@ -32,6 +30,7 @@ void* openLibrary(const char* fileName) {
 void* librarySymbol(void* library, const char* name) {
     if (!library) return nullptr;
     void* symbol = dlsym(library, name);
-    if (!symbol) qCWarning(lcLibraries) << "no function" << name << "in a library opened:" << takeLoaderError();
+    if (!symbol)
+        qCWarning(lcLibraries) << "no function" << name << "in a library opened:" << takeLoaderError();
     return symbol;
 }

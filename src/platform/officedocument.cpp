@@ -126,14 +126,6 @@ double OfficeTable::rowHeight(int row) const {
     return row >= 1 && row <= rows_ ? rowHeights_[row - 1] : 0;
 }
 
-void OfficeTable::setAllCellsFormat(const OfficeTextFormat& format) {
-    for (OfficeCell& c : cells_)
-        c.lastParagraph();
-    for (OfficeCell& c : cells_)
-        for (OfficeParagraph& p : c.paragraphs)
-            p.format = format;
-}
-
 OfficeParagraph& OfficeDocument::addParagraph(const OfficeParagraph& paragraph) {
     blocks.append(paragraph);
     return std::get<OfficeParagraph>(blocks.last());

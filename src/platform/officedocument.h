@@ -97,9 +97,6 @@ public:
     void setRowHeight(int row, double points);
     double rowHeight(int row) const;
 
-    // Every cell's paragraphs take the format (the text already there keeps its own).
-    void setAllCellsFormat(const OfficeTextFormat& format);
-
     // The most height in points a picture in a cell may take, so that what must share its page
     // fits there; 0 (the start) leaves the room a row has on a page of its own.
     void setMaxPictureHeight(double points) { maxPictureHeight_ = std::max(0.0, points); }

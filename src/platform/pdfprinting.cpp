@@ -1,15 +1,13 @@
 #include "platform/pdfprinting.h"
+#include "platform/log.h"
 #include "platform/pagepainting.h"
 #include "platform/safefile.h"
 
 #include <QBuffer>
-#include <QLoggingCategory>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPdfWriter>
 #include <QTextDocument>
-
-Q_LOGGING_CATEGORY(lcPdf, "taudrin.printing.pdf")
 
 PdfPrinting::PdfPrinting(QString fileName) : fileName_(std::move(fileName)) {}
 

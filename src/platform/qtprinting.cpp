@@ -1,15 +1,13 @@
 #include "platform/qtprinting.h"
 #include "platform/cupsjobs.h"
+#include "platform/log.h"
 #include "platform/pagepainting.h"
 
 #include <QBuffer>
-#include <QLoggingCategory>
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QTextDocument>
 #include <optional>
-
-Q_LOGGING_CATEGORY(lcPrinting, "taudrin.printing")
 
 namespace {
 // The job painted into a PDF in memory on the page layout; nullopt when painting failed.

@@ -1,4 +1,5 @@
 #include "platform/safefile.h"
+#include "platform/log.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -6,7 +7,6 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QImageWriter>
-#include <QLoggingCategory>
 #include <QRandomGenerator>
 #include <QSet>
 #include <cerrno>
@@ -17,8 +17,6 @@
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
-
-Q_LOGGING_CATEGORY(lcFiles, "taudrin.files")
 
 namespace {
 QString errorText(int error) {

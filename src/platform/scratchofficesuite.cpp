@@ -1,17 +1,15 @@
 #include "platform/scratchofficesuite.h"
 #include "platform/flatodt.h"
 #include "platform/launcher.h"
+#include "platform/log.h"
 #include "platform/safefile.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLoggingCategory>
 #include <QRegularExpression>
 #include <QSaveFile>
-
-Q_LOGGING_CATEGORY(lcOffice, "taudrin.office")
 
 namespace {
 const QRegularExpression documentName(QStringLiteral("^document-(\\d+)-\\d+\\.fodt$"));

@@ -1,7 +1,7 @@
 #include "platform/xrandrdisplaymodes.h"
+#include "platform/log.h"
 
 #include <QGuiApplication>
-#include <QLoggingCategory>
 #include <QtGui/qguiapplication_platform.h>
 
 #include <X11/Xlib.h>
@@ -12,8 +12,6 @@
 #include <optional>
 
 namespace {
-Q_LOGGING_CATEGORY(lcDisplay, "taudrin.display")
-
 // Xlib reports errors later and its default handler ends the program; while we talk to the
 // server they are only counted.
 int xErrors = 0;

@@ -1,4 +1,5 @@
 #include "richtext/rtfpictures.h"
+#include "richtext/log.h"
 
 #include <QBuffer>
 #include <QImageReader>
@@ -7,8 +8,6 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
-
-Q_LOGGING_CATEGORY(lcRichText, "taudrin.richtext")
 
 namespace rtf {
 namespace {

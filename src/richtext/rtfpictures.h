@@ -1,10 +1,7 @@
 #pragma once
 #include <QByteArray>
 #include <QImage>
-#include <QLoggingCategory>
 #include <QUrl>
-
-Q_DECLARE_LOGGING_CATEGORY(lcRichText)
 
 namespace rtf {
 

@@ -4,6 +4,7 @@
 // allocated for it.
 #include "richtext/rtfreader.h"
 #include "core/userfile.h"
+#include "richtext/log.h"
 #include "richtext/richtext.h"
 
 #include <QFile>

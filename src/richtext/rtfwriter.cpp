@@ -1,6 +1,7 @@
 // Writing a document as rich text.
 #include "core/cp1252.h"
 #include "core/recordfile.h"
+#include "richtext/log.h"
 #include "richtext/richtext.h"
 #include "richtext/rtfpictures.h"
 

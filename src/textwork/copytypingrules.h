@@ -1,4 +1,6 @@
 #pragma once
+#include "core/keycodes.h"
+
 #include <QByteArray>
 #include <QDate>
 #include <QString>
@@ -9,7 +11,6 @@
 // them, every line break a CR LF pair, and positions count such a pair as two characters.
 namespace copytyping {
 enum class Mode { Free, Check };
-constexpr int KeyEnter = 13;
 
 // What a key going down in the typing box does before the box handles it; caret is the number of
 // characters before the caret.

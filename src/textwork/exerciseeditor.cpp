@@ -17,6 +17,7 @@
 #include "textwork/gapexercise.h"
 #include "textwork/gaptypingbinding.h"
 #include "textwork/linebreaks.h"
+#include "textwork/log.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -24,14 +25,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QLoggingCategory>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalBlocker>
-
-Q_LOGGING_CATEGORY(lcExerciseEditor, "taudrin.exerciseeditor")
 
 using namespace exerciseeditor;
 

@@ -1,5 +1,6 @@
 #include "textwork/gaptextbox.h"
 #include "core/cp1252.h"
+#include "core/keycodes.h"
 #include "core/textinput.h"
 #include "textwork/gaptypingengine.h"
 
@@ -16,10 +17,10 @@ int keyCode(const QKeyEvent* event) {
     case Qt::Key_Delete:
         return GapTypingEngine::KeyCodeDelete;
     case Qt::Key_Backspace:
-        return 8;
+        return KeyBack;
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        return 13;
+        return KeyEnter;
     default:
         return 0;
     }

@@ -12,6 +12,7 @@
 #include "textwork/gaptextbox.h"
 #include "textwork/gaptypingbinding.h"
 #include "textwork/linebreaks.h"
+#include "textwork/log.h"
 #include "textwork/playertoolbar.h"
 
 #include <QComboBox>
@@ -20,12 +21,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QLoggingCategory>
 #include <QPlainTextEdit>
 #include <QTime>
 #include <QTimer>
-
-Q_LOGGING_CATEGORY(lcPlayer, "taudrin.player")
 
 namespace {
 const QColor Background(224, 224, 224);

@@ -79,13 +79,14 @@ void Form14::makeTools() {
         Picture3[i]->hide();
         connect(new MouseEvents(Picture3[i]), &MouseEvents::Click, this, [this, i] { Picture3_Click(i); });
     }
-    const int sizeLefts[4] = {4740, 5070, 5370, 5700};
-    PictureBox** sizeZones[4] = {&Picture6, &Picture7, &Picture8, &Picture9};
-    const char* sizeNames[4] = {"Picture6", "Picture7", "Picture8", "Picture9"};
-    for (int i = 0; i < 4; ++i) {
-        *sizeZones[i] = control<PictureBox>(Frame4, sizeNames[i], sizeLefts[i], i == 3 ? 180 : 150, 315, 345);
-        connect(new MouseEvents(*sizeZones[i]), &MouseEvents::Click, this, [this, i] { showSizeMarker(i); });
-    }
+    Picture6 = control<PictureBox>(Frame4, "Picture6", 4740, 150, 315, 345);
+    connect(new MouseEvents(Picture6), &MouseEvents::Click, this, &Form14::Picture6_Click);
+    Picture7 = control<PictureBox>(Frame4, "Picture7", 5070, 150, 315, 345);
+    connect(new MouseEvents(Picture7), &MouseEvents::Click, this, &Form14::Picture7_Click);
+    Picture8 = control<PictureBox>(Frame4, "Picture8", 5370, 150, 315, 345);
+    connect(new MouseEvents(Picture8), &MouseEvents::Click, this, &Form14::Picture8_Click);
+    Picture9 = control<PictureBox>(Frame4, "Picture9", 5700, 180, 315, 345);
+    connect(new MouseEvents(Picture9), &MouseEvents::Click, this, &Form14::Picture9_Click);
     connect(new MouseEvents(Picture5), &MouseEvents::MouseDown, this,
             [this](Qt::MouseButton, Qt::KeyboardModifiers, QPointF) { Picture5_MouseDown(); });
 }

@@ -14,6 +14,7 @@
 #include "picturekit/picturetools.h"
 #include "platform/officesuite.h"
 #include "richtext/richtext.h"
+#include "textwork/log.h"
 #include "textwork/richtextbox.h"
 #include "textwork/wordprocessing.h"
 #include "textwork/wordprocessorart.h"
@@ -24,13 +25,10 @@
 #include <QFontDatabase>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QLoggingCategory>
 #include <QShortcut>
 #include <QTextBlockFormat>
 #include <QTextCursor>
 #include <QTextEdit>
-
-Q_LOGGING_CATEGORY(lcWordProcessor, "taudrin.wordprocessor")
 
 namespace {
 constexpr double StartPointSize = 20.25;

@@ -99,9 +99,7 @@ void formk::Form_Load() {
     setAnswerColour(HiddenText);
     placeButtons();
 
-    QPalette background = palette();
-    background.setColor(QPalette::Window, QColor(22, 44, 99));
-    setPalette(background);
+    setGround(this, QColor(22, 44, 99));
 }
 
 void formk::Form_Unload(bool& cancel) {

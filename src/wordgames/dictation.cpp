@@ -4,6 +4,7 @@
 #include "core/chosenwordlist.h"
 #include "core/controls.h"
 #include "core/folders.h"
+#include "core/keycodes.h"
 #include "core/mouseevents.h"
 #include "core/sharedstate.h"
 #include "core/tata.h"
@@ -17,7 +18,6 @@
 #include <QPushButton>
 
 namespace {
-constexpr int KeyEnter = 13;
 constexpr int TileWidth = 197, TileHeight = 123;
 
 QStringList items(const QListWidget* list) {

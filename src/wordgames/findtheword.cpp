@@ -59,9 +59,7 @@ trobass::trobass(Services& services) : MainForm(services) {
     List1 = control<QListWidget>(client, "List1");
     List1->hide();
 
-    QPalette background = client->palette();
-    background.setColor(QPalette::Window, QColor(50, 50, 50));
-    client->setPalette(background);
+    setGround(client, QColor(50, 50, 50));
     showBasePanel(Picture1);
     QFont target(QStringLiteral("Courier New"), 48);
     Text1->setFont(target);

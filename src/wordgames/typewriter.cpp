@@ -4,6 +4,7 @@
 #include "core/chosenwordlist.h"
 #include "core/controls.h"
 #include "core/folders.h"
+#include "core/keycodes.h"
 #include "core/mouseevents.h"
 #include "core/random.h"
 #include "core/sharedstate.h"
@@ -30,7 +31,6 @@
 #include <algorithm>
 
 namespace {
-constexpr int KeyEnter = 13;
 const QColor BackColour(50, 50, 50);
 const QColor StripeColour(33, 55, 112);
 const QColor HiddenLetter(250, 250, 250);

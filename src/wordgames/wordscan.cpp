@@ -23,11 +23,6 @@ constexpr WordTable wordTable;
 constexpr qsizetype ClockStride = 4096;
 } // namespace
 
-bool isWordCharacter(QChar lowered) {
-    const char16_t c = lowered.unicode();
-    return c < 256 && wordTable.word[c];
-}
-
 QStringList scanWords(const QString& given, const WordScanOptions& options) {
     QSet<QString> seen;
     QString word;

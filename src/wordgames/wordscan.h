@@ -9,7 +9,6 @@
 // l·l (ŀ counts as l·). The text is composed (NFC) first, so a letter followed by a combining
 // accent is the accented letter. Everything else (blanks, digits, punctuation, apostrophes, hyphens, other
 // letters) and the end of the text end a word.
-bool isWordCharacter(QChar lowered);
 
 // Told where the scan is: the 1-based position of the character and the character as it stands
 // in the composed text.

@@ -5,6 +5,7 @@
 #include "core/chosenwordlist.h"
 #include "core/controls.h"
 #include "core/folders.h"
+#include "core/keycodes.h"
 #include "core/mouseevents.h"
 #include "core/random.h"
 #include "core/sharedstate.h"
@@ -30,7 +31,6 @@
 #include <QPushButton>
 
 namespace {
-constexpr int KeyEnter = 13;
 const QColor BackColour(50, 50, 50);
 // The window system activates a window some time after the program showed it, even on a busy
 // machine well within this; later, an activation is a new one (a window manager may refuse the
@@ -198,9 +198,7 @@ void escritors::makeMenus() {
 }
 
 void escritors::Form_Load() {
-    QPalette back = client->palette();
-    back.setColor(QPalette::Window, BackColour);
-    client->setPalette(back);
+    setGround(client, BackColour);
     Picture8->setAutoSize(true);
     showBasePanel(Picture8);
 

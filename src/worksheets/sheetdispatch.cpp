@@ -1,19 +1,18 @@
 #include "worksheets/sheetdispatch.h"
 #include "worksheets/columnsheets.h"
+#include "worksheets/log.h"
 #include "worksheets/longdivisions.h"
 #include "worksheets/structuresheets.h"
 #include "worksheets/threenumbersheets.h"
 #include "worksheets/twonumbersheets.h"
 
-#include <QLoggingCategory>
 #include <cmath>
 #include <span>
-
-Q_LOGGING_CATEGORY(lcSheets, "taudrin.worksheets")
 
 namespace {
 // One line per family of sheets.
 using Family = std::span<const SheetGenerator> (*)();
+// clang-format off
 constexpr Family Families[] = {
     twoNumberGenerators,
     threeNumberGenerators,
@@ -21,6 +20,7 @@ constexpr Family Families[] = {
     columnGenerators,
     longDivisionGenerators,
 };
+// clang-format on
 } // namespace
 
 bool SheetGenerator::takes(double sizeCode) const {

@@ -1,7 +1,7 @@
 #include "worksheets/sheetrun.h"
 #include "core/random.h"
 #include "worksheets/sheetdispatch.h"
-#include "worksheets/sheetframe.h"
+#include "worksheets/sheetprinting.h"
 
 bool printRunSheet(Printer& printer, Random& random, const QString& generator, double sizeCode,
                    const QString& fontName, const QString& title) {

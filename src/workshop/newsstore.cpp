@@ -3,15 +3,13 @@
 #include "core/jpegsave.h"
 #include "core/userfile.h"
 #include "platform/safefile.h"
+#include "workshop/log.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLoggingCategory>
 #include <algorithm>
 #include <array>
-
-Q_LOGGING_CATEGORY(lcNews, "taudrin.workshop.news")
 
 namespace {
 // The longest page file: layout 1, a title record and three bodies of three records.

@@ -5,17 +5,15 @@
 #include "picturekit/picturefilelist.h"
 #include "picturekit/picturetools.h"
 #include "platform/safefile.h"
+#include "workshop/log.h"
 
 #include <QAction>
 #include <QClipboard>
 #include <QGuiApplication>
-#include <QLoggingCategory>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QVBoxLayout>
 #include <algorithm>
-
-Q_LOGGING_CATEGORY(lcCube, "taudrin.workshop.cube")
 
 namespace {
 // Places of the strip and the preview in the window's client area, in twips; the preview lies on

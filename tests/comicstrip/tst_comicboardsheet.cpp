@@ -1,7 +1,7 @@
 // The comic strip window's practice sheets and the hand-offs of the board or the sheet.
 #include "comicstrip/comicboard.h"
 #include "comicstrip/practicesheet.h"
-#include "comicstrip/sheetframe.h"
+#include "comicstrip/practicesheetframe.h"
 #include "core/controls.h"
 #include "core/twips.h"
 #include "picturekit/handoff.h"

@@ -9,7 +9,7 @@
 #include "pdfreadback.h"
 #include "worksheets/exercisekinds.h"
 #include "worksheets/sheetdispatch.h"
-#include "worksheets/sheetframe.h"
+#include "worksheets/sheetprinting.h"
 
 #include <QRegularExpression>
 #include <QTemporaryDir>

@@ -7,7 +7,7 @@
 #include "fakeprinting.h"
 #include "pdfreadback.h"
 #include "worksheets/sheetdispatch.h"
-#include "worksheets/sheetframe.h"
+#include "worksheets/sheetprinting.h"
 
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -121,8 +121,10 @@ private Q_SLOTS:
             QString dividend, divisor;
             for (const PdfWord& w : words) {
                 if (w.yMin < margin + y / 20 - 2 || w.yMax > margin + (y + 700) / 20 + 2) continue;
-                if (w.xMin >= margin + (x + 790) / 20 && w.xMax <= margin + (x + 2200) / 20) dividend += w.text;
-                if (w.xMin >= margin + (x + 2240) / 20 && w.xMax <= margin + (x + 3225) / 20) divisor += w.text;
+                if (w.xMin >= margin + (x + 790) / 20 && w.xMax <= margin + (x + 2200) / 20)
+                    dividend += w.text;
+                if (w.xMin >= margin + (x + 2240) / 20 && w.xMax <= margin + (x + 3225) / 20)
+                    divisor += w.text;
             }
             QCOMPARE(dividend, QString::number(d.dividend));
             QCOMPARE(divisor, QString::number(d.divisor));

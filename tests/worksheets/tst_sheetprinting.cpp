@@ -8,7 +8,7 @@
 #include "fakeprinting.h"
 #include "pdfreadback.h"
 #include "worksheets/sheetdispatch.h"
-#include "worksheets/sheetframe.h"
+#include "worksheets/sheetprinting.h"
 
 #include <QTemporaryDir>
 #include <QTest>

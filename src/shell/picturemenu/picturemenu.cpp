@@ -89,10 +89,6 @@ QRect picture10Rect() {
     return twRect(Picture10Twips.x(), Picture10Twips.y(), Picture10Twips.width(), Picture10Twips.height());
 }
 
-QRect label7Rect() {
-    return twRect(Label7Twips.x(), Label7Twips.y(), Label7Twips.width(), Label7Twips.height());
-}
-
 QRect areaRect(int area) {
     if (area == ExtraIcon) return picture10Rect();
     if (area == LetterOrderingZone) {

@@ -51,7 +51,6 @@ QString windowName(int area);
 QRect zoneRect(int zone);
 QRect picture9Rect();
 QRect picture10Rect();
-QRect label7Rect();
 // The area's rectangle in Picture7; zone 28 is cut to Picture9, which holds it.
 QRect areaRect(int area);
 // Where the area's picture lies in Picture7.

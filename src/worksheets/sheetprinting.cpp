@@ -1,4 +1,4 @@
-#include "worksheets/sheetframe.h"
+#include "worksheets/sheetprinting.h"
 #include "core/printer.h"
 
 bool printSheet(Printer& printer, const Sheet& sheet, const QString& fontName, const QString& title) {

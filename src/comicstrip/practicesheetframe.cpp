@@ -1,4 +1,4 @@
-#include "comicstrip/sheetframe.h"
+#include "comicstrip/practicesheetframe.h"
 
 #include <QPainter>
 

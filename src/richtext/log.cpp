@@ -1,0 +1,3 @@
+#include "richtext/log.h"
+
+Q_LOGGING_CATEGORY(lcRichText, "taudrin.richtext")

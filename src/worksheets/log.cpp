@@ -1,0 +1,3 @@
+#include "worksheets/log.h"
+
+Q_LOGGING_CATEGORY(lcSheets, "taudrin.worksheets")
