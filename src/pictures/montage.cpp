@@ -23,6 +23,8 @@
 #include <qdrawutil.h>
 
 namespace {
+constexpr Form9::LayerKind PictureKind = Form9::LayerKind::Picture;
+constexpr Form9::LayerKind TextKind = Form9::LayerKind::Text;
 constexpr int HolderBorder = 4; // the holder's sunken border adds 4 pixels each way
 constexpr int SlotEntries = 20;
 
@@ -245,7 +247,7 @@ Form9::Form9(Services& services) : MainForm(services) {
 }
 
 void Form9::Form_Load() {
-    nextLayerSlot = 0;
+    Label59 = 0;
     for (int i = 1; i <= SlotEntries; ++i)
         List1->addItem(QString::number(i));
     Text1->raise(); // over the toolbar's blank band
@@ -272,15 +274,15 @@ void Form9::Image2_MouseUp(Qt::MouseButton Button) {
         size = Image2->size();
     else
         return;
-    lastKind = LayerKind::Picture;
-    const int n = nextLayerSlot;
+    Label61 = PictureKind;
+    const int n = Label59;
     LayerPicture* layer = Picture33[size_t(n)];
     // The layer's picture keeps what it had where the new one does not cover it.
     layer->resize(size);
     layer->setPicture(stretchIntoFrame(layer->Picture(), size, layer->BackColor(), Picture6->Picture()));
     layer->show();
     layer->raise();
-    nextLayerSlot = nextSlot(n);
+    Label59 = nextSlot(n);
 }
 
 std::optional<QString> Form9::askText() {
@@ -288,8 +290,8 @@ std::optional<QString> Form9::askText() {
 }
 
 void Form9::placeText(const QString& kind, bool fromInputBox) {
-    lastKind = LayerKind::Text;
-    const int n = nextLayerSlot;
+    Label61 = TextKind;
+    const int n = Label59;
     if (QListWidgetItem* entry = List1->item(n)) entry->setText(kind);
     TextLayer* layer = label23[size_t(n)];
     layer->show();
@@ -299,7 +301,7 @@ void Form9::placeText(const QString& kind, bool fromInputBox) {
     const QString text = fromInputBox ? askText().value_or(QString()) : Text1->text();
     layer->setPlainText(text);
     layer->setPartSize(textLayerSize(kind, int(text.size())));
-    nextLayerSlot = nextSlot(n);
+    Label59 = nextSlot(n);
 }
 
 void Form9::Label40_Click() {
@@ -319,8 +321,8 @@ void Form9::Label44_Click() {
 }
 
 void Form9::Label23_Click(int) {
-    lastKind = LayerKind::Text;
-    resizeTarget = LayerKind::Text;
+    Label61 = TextKind;
+    Label11 = TextKind;
 }
 
 void Form9::Label23_DblClick(int Index) {
@@ -341,9 +343,9 @@ void Form9::Text1_KeyUp(int KeyCode) {
 }
 
 void Form9::Label5_Click() {
-    const int s = selectedSlot;
-    if (selectedKind == LayerKind::Picture) Picture33[size_t(s)]->hide();
-    if (selectedKind == LayerKind::Text) label23[size_t(s)]->hide();
+    const int s = LABEL58;
+    if (Label26 == PictureKind) Picture33[size_t(s)]->hide();
+    if (Label26 == TextKind) label23[size_t(s)]->hide();
 }
 
 void Form9::Label6_Click() {
@@ -363,8 +365,8 @@ void Form9::Label3_Click() {
 }
 
 void Form9::resizeSelected(bool enlarge) {
-    if (resizeTarget == LayerKind::Picture) resizePictureLayer(selectedSlot, enlarge);
-    if (resizeTarget == LayerKind::Text) resizeTextLayer(selectedSlot, enlarge);
+    if (Label11 == PictureKind) resizePictureLayer(LABEL58, enlarge);
+    if (Label11 == TextKind) resizeTextLayer(LABEL58, enlarge);
 }
 
 void Form9::resizePictureLayer(int slot, bool enlarge) {
@@ -398,8 +400,8 @@ void Form9::resizeTextLayer(int slot, bool enlarge) {
 
 QWidget* Form9::layerWidget(LayerKind kind, int index) const {
     if (index < 0 || index >= Slots) return nullptr;
-    if (kind == LayerKind::Picture) return Picture33[size_t(index)];
-    if (kind == LayerKind::Text) return label23[size_t(index)];
+    if (kind == PictureKind) return Picture33[size_t(index)];
+    if (kind == TextKind) return label23[size_t(index)];
     return nullptr;
 }
 
@@ -411,16 +413,16 @@ void Form9::setLayersEnabled(bool on) {
 }
 
 void Form9::pressLayer(LayerKind kind, int index, QPointF pos) {
-    lastKind = kind;
-    resizeTarget = kind;
+    Label61 = kind;
+    Label11 = kind;
     setLayersEnabled(false);
-    selectedSlot = index;
-    selectedKind = kind;
-    dragging = true;
+    LABEL58 = index;
+    Label26 = kind;
+    LABEL57 = 1;
     Label24 = toTwips(int(std::floor(pos.x())));
     Label25 = toTwips(int(std::floor(pos.y())));
     layerWidget(kind, index)->raise();
-    if (kind == LayerKind::Picture) {
+    if (kind == PictureKind) {
         // Text layers always stay above the pictures.
         for (TextLayer* text : label23)
             text->raise();
@@ -428,26 +430,26 @@ void Form9::pressLayer(LayerKind kind, int index, QPointF pos) {
 }
 
 void Form9::Picture33_MouseDown(int Index, Qt::MouseButton, QPointF pos) {
-    pressLayer(LayerKind::Picture, Index, pos);
+    pressLayer(PictureKind, Index, pos);
 }
 
 void Form9::Label23_MouseDown(int Index, Qt::MouseButton, QPointF pos) {
-    pressLayer(LayerKind::Text, Index, pos);
+    pressLayer(TextKind, Index, pos);
 }
 
 void Form9::Picture32_MouseMove(QPointF pos) {
-    if (!dragging) return;
-    QWidget* layer = layerWidget(selectedKind, selectedSlot);
+    if (LABEL57 != 1) return;
+    QWidget* layer = layerWidget(Label26, LABEL58);
     if (!layer) return;
     const int x = toTwips(int(std::floor(pos.x()))) - Label24;
     const int y = toTwips(int(std::floor(pos.y()))) - Label25;
     layer->move(twPoint(x, y));
-    lastKind = selectedKind; // a picture or a text: there is a layer
+    Label61 = Label26;
 }
 
 void Form9::Picture32_MouseUp(Qt::MouseButton, QPointF) {
     setLayersEnabled(true);
-    dragging = false;
+    LABEL57 = 0;
 }
 
 void Form9::Picture33_MouseUp(int Index, Qt::MouseButton Button) {
@@ -488,11 +490,11 @@ void Form9::Label7_MouseDown() {
 void Form9::Picture2_MouseUp(Qt::MouseButton Button, QPointF pos) {
     const std::optional<QColor> c = PickPaletteColour(Picture2, pos);
     if (!c) return;
-    resizeTarget = lastKind;
+    Label11 = Label61;
     Picture68->setBackColor(*c);
     Picture7->setBackColor(*c);
-    if (lastKind != LayerKind::Text) return;
-    TextLayer* layer = label23[size_t(selectedSlot)];
+    if (Label61 != TextKind) return;
+    TextLayer* layer = label23[size_t(LABEL58)];
     if (Button == Qt::LeftButton) setTextColour(layer, *c);
     if (Button == Qt::RightButton) setBackColour(layer, *c);
 }
@@ -510,13 +512,13 @@ void Form9::Label14_Click() {
 void Form9::List2_Click() {
     const QListWidgetItem* item = List2->currentItem();
     if (!item) return;
-    const int s = selectedSlot;
-    if (selectedKind == LayerKind::Picture) {
+    const int s = LABEL58;
+    if (Label26 == PictureKind) {
         QFont f = Picture33[size_t(s)]->font();
         f.setFamily(item->text());
         Picture33[size_t(s)]->setFont(f);
     }
-    if (selectedKind == LayerKind::Text) label23[size_t(s)]->setFontName(item->text());
+    if (Label26 == TextKind) label23[size_t(s)]->setFontName(item->text());
 }
 
 Snapshot Form9::page() const {
@@ -566,23 +568,22 @@ bool Form9::eventFilter(QObject* watched, QEvent* event) {
     LayerKind kind = LayerKind::None;
     int index = -1;
     for (int i = 0; i < Slots; ++i) {
-        if (widget == Picture33[size_t(i)]) kind = LayerKind::Picture, index = i;
-        if (widget == label23[size_t(i)]->viewport()) kind = LayerKind::Text, index = i;
+        if (widget == Picture33[size_t(i)]) kind = PictureKind, index = i;
+        if (widget == label23[size_t(i)]->viewport()) kind = TextKind, index = i;
     }
     const QPointF inCanvas = QPointF(widget->mapTo(canvas, QPoint(0, 0))) + e->position();
     switch (type) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
         pressedKind_ = LayerKind::None;
-        if (kind == LayerKind::None || !layerWidget(kind, index)->isEnabled())
-            break; // the canvas has no press
+        if (kind == LayerKind::None || !layerWidget(kind, index)->isEnabled()) break; // the canvas has no press
         pressedKind_ = kind;
         pressedIndex_ = index;
-        if (type == QEvent::MouseButtonDblClick && kind == LayerKind::Text) {
+        if (type == QEvent::MouseButtonDblClick && kind == TextKind) {
             Label23_DblClick(index);
             break;
         }
-        if (kind == LayerKind::Picture)
+        if (kind == PictureKind)
             Picture33_MouseDown(index, e->button(), inCanvas - layerWidget(kind, index)->pos());
         else
             Label23_MouseDown(index, e->button(), inCanvas - layerWidget(kind, index)->pos());
@@ -597,10 +598,10 @@ bool Form9::eventFilter(QObject* watched, QEvent* event) {
         const LayerKind pressedKind = pressedKind_;
         const int pressedIndex = pressedIndex_;
         pressedKind_ = LayerKind::None;
-        if (overPressed && pressedKind == LayerKind::Picture) Picture33_MouseUp(pressedIndex, e->button());
-        if (overPressed && pressedKind == LayerKind::Text) Label23_MouseUp(pressedIndex, e->button());
+        if (overPressed && pressedKind == PictureKind) Picture33_MouseUp(pressedIndex, e->button());
+        if (overPressed && pressedKind == TextKind) Label23_MouseUp(pressedIndex, e->button());
         if (canvas->rect().contains(inCanvas.toPoint())) Picture32_MouseUp(e->button(), inCanvas);
-        if (overPressed && pressedKind == LayerKind::Text && e->button() == Qt::LeftButton)
+        if (overPressed && pressedKind == TextKind && e->button() == Qt::LeftButton)
             Label23_Click(pressedIndex);
         break;
     }

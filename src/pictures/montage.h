@@ -74,7 +74,7 @@ public:
 
     static QString caption() { return QStringLiteral("Taudrin'TXT MONTATGE DE TEXT I GRAFICS"); }
     static constexpr int Slots = 9;
-    // What a layer is; each slot holds one of each.
+    // What a layer is.
     enum class LayerKind { None, Picture, Text };
     Q_ENUM(LayerKind)
 
@@ -147,14 +147,14 @@ public:
     QListWidget* List1 = nullptr;    // the text kind of each slot
 
     // The window's state.
-    int nextLayerSlot = 0;                    // Label59: the slot the next placed layer takes
-    int selectedSlot = 0;                     // LABEL58: the slot of the selected layer
-    LayerKind selectedKind = LayerKind::None; // Label26: the selected layer's kind
-    bool dragging = true;                     // LABEL57: a drag is under way (set from the start)
-    int Label24 = 0;                          // grab offset in twips
+    int Label59 = 0; // the next slot
+    int LABEL58 = 0; // the slot of the selected layer
+    LayerKind Label26 = LayerKind::None; // its kind
+    int LABEL57 = 1; // 1 while a drag is under way
+    int Label24 = 0; // grab offset in twips
     int Label25 = 0;
-    LayerKind resizeTarget = LayerKind::None; // Label11: what the resize buttons act on
-    LayerKind lastKind = LayerKind::None;     // Label61: the kind last placed, pressed or dragged
+    LayerKind Label11 = LayerKind::None; // what the resize buttons act on
+    LayerKind Label61 = LayerKind::None; // the kind last placed, pressed or dragged
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -172,7 +172,7 @@ private:
     void setCanvasColour(const QColor& colour);
     Snapshot page() const;
 
-    // The layer the last press went to (None: the canvas itself).
+    // The layer the last press went to (kind 1 picture, 2 text; 0 the canvas itself).
     LayerKind pressedKind_ = LayerKind::None;
     int pressedIndex_ = 0;
 };

@@ -118,10 +118,10 @@ private Q_SLOTS:
         QCOMPARE(m.kinds().size(), 20);
         QCOMPARE(m.kinds().first(), QStringLiteral("1"));
         QCOMPARE(m.kinds().last(), QStringLiteral("20"));
-        QCOMPARE(f.nextLayerSlot, 0);
-        QCOMPARE(f.dragging, true);
-        QCOMPARE(f.lastKind, Form9::LayerKind::None);
-        QCOMPARE(f.resizeTarget, Form9::LayerKind::None);
+        QCOMPARE(f.Label59, 0);
+        QCOMPARE(f.LABEL57, 1);
+        QCOMPARE(f.Label61, Form9::LayerKind::None);
+        QCOMPARE(f.Label11, Form9::LayerKind::None);
         QVERIFY(!f.List2->isVisible());
         // Text1 lies over the two hot-spots of the blank band.
         QCOMPARE(f.client->childAt(f.Text1->geometry().center()), f.Text1);
@@ -140,7 +140,7 @@ private Q_SLOTS:
             QCOMPARE(f.label23[size_t(i)]->pointSize(), 12);
         }
         QCOMPARE(m.kinds().mid(0, 4), QStringList({"T2", "T2", "T2", "4"}));
-        QCOMPARE(f.nextLayerSlot, 3);
+        QCOMPARE(f.Label59, 3);
         m.selectText(2);
         QTest::mouseClick(f.Label3, Qt::LeftButton);
         QTest::mouseClick(f.Label3, Qt::LeftButton);
@@ -186,7 +186,7 @@ private Q_SLOTS:
         QVERIFY(m.f->label23[0]->isVisible());
         QCOMPARE(m.f->label23[0]->toPlainText(), QString());
         QCOMPARE(m.f->label23[0]->partSize(), QSize(0, 50));
-        QCOMPARE(m.f->nextLayerSlot, 1);
+        QCOMPARE(m.f->Label59, 1);
     }
 
     void doubleClickGivesHorizontalSizes() {
@@ -224,7 +224,7 @@ private Q_SLOTS:
         QTest::keyClick(f.Text1, Qt::Key_Return);
         QCOMPARE(f.label23[0]->toPlainText(), QStringLiteral("hola"));
         QCOMPARE(f.label23[0]->partSize(), QSize(800, 50));
-        QCOMPARE(f.nextLayerSlot, 0);
+        QCOMPARE(f.Label59, 0);
     }
 
     void picturesArePlacedAndResized() {
@@ -235,13 +235,13 @@ private Q_SLOTS:
         QCOMPARE(f.Picture6->Picture().size(), QSize(300, 200));
         QTest::mouseClick(f.Image2, Qt::MiddleButton);
         QVERIFY(!f.Picture33[0]->isVisible());
-        QCOMPARE(f.nextLayerSlot, 0);
+        QCOMPARE(f.Label59, 0);
         QTest::mouseClick(f.Image2, Qt::LeftButton);
         QVERIFY(f.Picture33[0]->isVisible());
         QCOMPARE(f.Picture33[0]->size(), QSize(132, 91)); // 1980 x 1365
         QCOMPARE(f.Picture33[0]->Picture().pixel(60, 40), qRgb(200, 30, 30));
-        QCOMPARE(f.lastKind, Form9::LayerKind::Picture);
-        QCOMPARE(f.nextLayerSlot, 1);
+        QCOMPARE(f.Label61, Form9::LayerKind::Picture);
+        QCOMPARE(f.Label59, 1);
         QTest::mouseClick(f.Image2, Qt::RightButton);
         QCOMPARE(f.Picture33[1]->size(), QSize(304, 204)); // its real size and the holder's border
 
@@ -294,9 +294,9 @@ private Q_SLOTS:
         Form9& f = *m.f;
         QTest::mouseClick(f.Image2, Qt::LeftButton);
         m.pressPicture(0, {10, 10});
-        QCOMPARE(f.selectedSlot, 0);
-        QCOMPARE(f.selectedKind, Form9::LayerKind::Picture);
-        QCOMPARE(f.dragging, true);
+        QCOMPARE(f.LABEL58, 0);
+        QCOMPARE(f.Label26, Form9::LayerKind::Picture);
+        QCOMPARE(f.LABEL57, 1);
         QCOMPARE(f.Label24, 150);
         QVERIFY(!f.label23[0]->isEnabled());
         QTest::mouseMove(m.canvas(), {500, 400});
@@ -305,11 +305,11 @@ private Q_SLOTS:
         QCOMPARE(f.Picture33[0]->pos(), QPoint(290, 190));
         // Released outside the canvas: the drag goes on with the moves that follow.
         QTest::mouseRelease(f.File1->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
-        QCOMPARE(f.dragging, true);
+        QCOMPARE(f.LABEL57, 1);
         QTest::mouseMove(m.canvas(), {100, 100});
         QCOMPARE(f.Picture33[0]->pos(), QPoint(90, 90));
         QTest::mouseClick(m.canvas(), Qt::LeftButton, {}, QPoint(600, 50));
-        QCOMPARE(f.dragging, false);
+        QCOMPARE(f.LABEL57, 0);
         QVERIFY(f.Picture33[0]->isEnabled());
         QTest::mouseMove(m.canvas(), {700, 500});
         QCOMPARE(f.Picture33[0]->pos(), QPoint(90, 90));
@@ -334,7 +334,7 @@ private Q_SLOTS:
         m.pressPicture(0, {5, 5}, Qt::RightButton);
         m.releaseOn(f.Picture33[0], {5, 5}, Qt::RightButton);
         QVERIFY(f.Picture33[0]->bordered());
-        QCOMPARE(f.dragging, false);
+        QCOMPARE(f.LABEL57, 0);
         QVERIFY(f.Picture33[0]->isEnabled());
         m.pressText(1, {2, 2}, Qt::LeftButton);
         m.releaseOn(f.label23[1]->viewport(), {2, 2});
@@ -356,8 +356,8 @@ private Q_SLOTS:
         QCOMPARE(m.stacking(), QStringList({"Picture33_2", "Picture33_1", "label23_0"}));
         m.selectText(0);
         QCOMPARE(m.stacking().last(), QStringLiteral("label23_0"));
-        QCOMPARE(f.lastKind, Form9::LayerKind::Text);
-        QCOMPARE(f.resizeTarget, Form9::LayerKind::Text);
+        QCOMPARE(f.Label61, Form9::LayerKind::Text);
+        QCOMPARE(f.Label11, Form9::LayerKind::Text);
     }
 
     void deleteAndClear() {
@@ -380,10 +380,10 @@ private Q_SLOTS:
             QVERIFY(!f.label23[size_t(i)]->isVisible());
         }
         QCOMPARE(f.label23[1]->toPlainText(), QStringLiteral("xy"));
-        QCOMPARE(f.nextLayerSlot, 3);
+        QCOMPARE(f.Label59, 3);
         QTest::mouseClick(f.Label42, Qt::LeftButton);
         QVERIFY(f.label23[3]->isVisible());
-        QCOMPARE(f.nextLayerSlot, 4);
+        QCOMPARE(f.Label59, 4);
     }
 
     void theTenthPlacementGoesIntoSlotZero() {
@@ -392,7 +392,7 @@ private Q_SLOTS:
         m.typeText("u");
         for (int i = 0; i < 9; ++i)
             QTest::mouseClick(i % 2 ? static_cast<QWidget*>(f.Label42) : f.Image2, Qt::LeftButton);
-        QCOMPARE(f.nextLayerSlot, 0);
+        QCOMPARE(f.Label59, 0);
         m.typeText("deu");
         QTest::mouseClick(f.Label42, Qt::LeftButton);
         QCOMPARE(f.label23[0]->toPlainText(), QStringLiteral("deu"));
@@ -429,7 +429,7 @@ private Q_SLOTS:
         QTest::mouseClick(f.Picture2, Qt::LeftButton, {}, yellow);
         QCOMPARE(f.Picture7->BackColor(), QColor(255, 255, 0));
         QCOMPARE(f.label23[1]->palette().color(QPalette::Text), QColor(255, 0, 0));
-        QCOMPARE(f.resizeTarget, Form9::LayerKind::Picture);
+        QCOMPARE(f.Label11, Form9::LayerKind::Picture);
     }
 
     void aReleaseOffThePalettePicksNothing() {
@@ -439,7 +439,7 @@ private Q_SLOTS:
         QTest::mousePress(f.Picture2, Qt::LeftButton, {}, QPoint(6, 54));
         QTest::mouseRelease(f.Picture2, Qt::LeftButton, {}, QPoint(300, 54));
         QCOMPARE(f.Picture7->BackColor(), before);
-        QCOMPARE(f.resizeTarget, Form9::LayerKind::None);
+        QCOMPARE(f.Label11, Form9::LayerKind::None);
     }
 
     void backgroundPictureAndCanvasColours() {
@@ -606,7 +606,7 @@ private Q_SLOTS:
         m.f->close();
         QCOMPARE(m.t.state().ActivityCode(), 0);
         Form9& again = m.t.forms().show<Form9>();
-        QCOMPARE(again.nextLayerSlot, 0);
+        QCOMPARE(again.Label59, 0);
         QVERIFY(!again.Picture33[0]->isVisible());
     }
 };
