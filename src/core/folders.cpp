@@ -181,9 +181,9 @@ int seedFolder(const QString& sourceRoot, const QString& target, QString* failur
     // What a seed cut short left behind is never the user's: it goes before a new seed.
     for (const QString& folder : std::as_const(folders)) {
         QDir dir(targetDir.filePath(folder));
-        for (const QString& name :
-             dir.entryList({SeedingPrefix + QLatin1Char('*')}, QDir::Files | QDir::Hidden | QDir::System))
-            dir.remove(name);
+        // Matched by hand: a name filter compiles a regular expression on every start.
+        for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden | QDir::System))
+            if (name.startsWith(SeedingPrefix)) dir.remove(name);
     }
     if (missing.empty()) return 0;
 

@@ -8,12 +8,25 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <QSaveFile>
+#include <algorithm>
 
 namespace {
-const QRegularExpression documentName(QStringLiteral("^document-(\\d+)-\\d+\\.fodt$"));
+bool allDigits(QStringView s) {
+    return !s.isEmpty() && std::all_of(s.begin(), s.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
 }
+
+// The process number in a name "document-PID-N.fodt", or nothing for any other name. Read by
+// hand: this runs at every start, where a regular expression would load its compiler.
+QStringView documentPid(QStringView name) {
+    static constexpr QStringView head = u"document-", tail = u".fodt";
+    if (!name.startsWith(head) || !name.endsWith(tail)) return {};
+    const QStringView middle = name.mid(head.size(), name.size() - head.size() - tail.size());
+    const qsizetype dash = middle.indexOf(u'-');
+    if (dash < 0 || !allDigits(middle.left(dash)) || !allDigits(middle.mid(dash + 1))) return {};
+    return middle.left(dash);
+}
+} // namespace
 
 ScratchOfficeSuite::ScratchOfficeSuite(Launcher& launcher, QString scratchFolder)
     : launcher_(launcher), folder_(std::move(scratchFolder)),
@@ -24,11 +37,10 @@ ScratchOfficeSuite::ScratchOfficeSuite(Launcher& launcher, QString scratchFolder
 // A file of a program still running (another window of ours opened beside this one) stays.
 void ScratchOfficeSuite::removeEarlierRuns() const {
     QDir dir(folder_);
-    const QStringList files = dir.entryList({QStringLiteral("document-*.fodt")}, QDir::Files);
+    const QStringList files = dir.entryList(QDir::Files);
     for (const QString& name : files) {
-        const QRegularExpressionMatch m = documentName.match(name);
-        if (!m.hasMatch()) continue;
-        const QString pid = m.captured(1);
+        const QString pid = documentPid(name).toString();
+        if (pid.isEmpty()) continue;
         const bool ours = pid.toLongLong() == QCoreApplication::applicationPid();
         if (!ours && QFileInfo::exists(QStringLiteral("/proc/") + pid)) continue;
         if (!dir.remove(name)) qCWarning(lcOffice) << "could not remove" << dir.filePath(name);

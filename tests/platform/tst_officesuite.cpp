@@ -125,8 +125,18 @@ private Q_SLOTS:
         const QString pid = QString::number(QCoreApplication::applicationPid());
         // 1 is init, always running: its file belongs to a program that is still there.
         const QStringList earlier{QStringLiteral("document-999999999-1.fodt"), "document-" + pid + "-7.fodt"};
-        const QStringList kept{QStringLiteral("document-1-3.fodt"), QStringLiteral("dibuix.bmp"),
-                               QStringLiteral("notes.fodt"), QStringLiteral("document-x-1.fodt")};
+        // Only names of exactly our own form go; anything like them stays.
+        const QStringList kept{QStringLiteral("document-1-3.fodt"),
+                               QStringLiteral("dibuix.bmp"),
+                               QStringLiteral("notes.fodt"),
+                               QStringLiteral("document-x-1.fodt"),
+                               QStringLiteral("document-999999999.fodt"),
+                               QStringLiteral("document-999999999-.fodt"),
+                               QStringLiteral("document--1.fodt"),
+                               QStringLiteral("document-999999999-1x.fodt"),
+                               QStringLiteral("document-999999999-1.fodt.bak"),
+                               QStringLiteral("Document-999999999-1.fodt"),
+                               QStringLiteral("document-999999999-1-2.fodt")};
         for (const QString& name : earlier + kept)
             touch(dir.filePath(name));
         RecordingLauncher launcher;
