@@ -426,8 +426,8 @@ QImage drawStamp(int index) {
     return img;
 }
 
-const std::array<QColor, PaletteRows * PaletteColumns>& toolPanelPalette() {
-    static const std::array<QColor, PaletteRows * PaletteColumns> cells{
+const std::array<QColor, ToolPaletteRows * ToolPaletteColumns>& toolPanelPalette() {
+    static const std::array<QColor, ToolPaletteRows * ToolPaletteColumns> cells{
         QColor(QRgb(0xFF0000)), QColor(QRgb(0xFFFF00)), QColor(QRgb(0x80FFFF)), QColor(QRgb(0x0080FF)), //
         QColor(QRgb(0xFF8040)), QColor(QRgb(0x804000)), QColor(QRgb(0x000000)), QColor(QRgb(0x808080)), //
         QColor(QRgb(0x800000)), QColor(QRgb(0x008000)), QColor(QRgb(0x00FF00)), QColor(QRgb(0x00FFFF)), //
@@ -446,10 +446,10 @@ QImage drawToolPanel() {
     img.fill(Qt::white);
     QPainter p(&img);
     // The palette, at exact pixels: a release on a cell gives its colour to the text.
-    for (int row = 0; row < PaletteRows; ++row)
-        for (int column = 0; column < PaletteColumns; ++column)
+    for (int row = 0; row < ToolPaletteRows; ++row)
+        for (int column = 0; column < ToolPaletteColumns; ++column)
             p.fillRect(toolPanelPaletteCell(row, column),
-                       toolPanelPalette()[size_t(row * PaletteColumns + column)]);
+                       toolPanelPalette()[size_t(row * ToolPaletteColumns + column)]);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
 

@@ -17,8 +17,8 @@ inline constexpr int ToolPanelHeight = 172;
 QImage drawToolPanel();
 
 // The palette of the tool panel: 5 rows of 4 cells, row by row from the top, left to right.
-inline constexpr int PaletteRows = 5;
-inline constexpr int PaletteColumns = 4;
-const std::array<QColor, PaletteRows * PaletteColumns>& toolPanelPalette();
+inline constexpr int ToolPaletteRows = 5;
+inline constexpr int ToolPaletteColumns = 4;
+const std::array<QColor, ToolPaletteRows * ToolPaletteColumns>& toolPanelPalette();
 // The pixels of one cell in the panel's picture (12 x 12, parted by 1-pixel white gaps).
 QRect toolPanelPaletteCell(int row, int column);
