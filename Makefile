@@ -17,9 +17,9 @@ $(RELEASE)/build.ninja: CMakeLists.txt
 
 # The test build is made to build quickly on a small machine: the rooms as shared libraries, their
 # files compiled eight to a unit, no precompiled header, debug information of lines only (enough
-# for the sanitizers' reports) and the gold linker.
+# for the sanitizers' reports) and the gold linker. It alone has the seams the tests drive.
 $(TESTBUILD)/build.ninja: CMakeLists.txt Makefile
-	cmake -S . -B $(TESTBUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTAUDRIN_SANITIZE=ON \
+	cmake -S . -B $(TESTBUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTAUDRIN_SANITIZE=ON -DTAUDRIN_TEST_SEAMS=ON \
 		-DTAUDRIN_SHARED_ROOMS=ON -DTAUDRIN_PCH=OFF -DCMAKE_CXX_FLAGS_DEBUG=-g1 \
 		-DCMAKE_UNITY_BUILD=ON -DCMAKE_UNITY_BUILD_BATCH_SIZE=8 \
 		-DCMAKE_EXE_LINKER_FLAGS=-fuse-ld=gold -DCMAKE_SHARED_LINKER_FLAGS=-fuse-ld=gold \

@@ -74,12 +74,14 @@ QString temporaryName(const QString& fileName, const QString& tag) {
     return QLatin1Char('.') + fileName.left(60) + TemporaryMark + tag;
 }
 
-// Tests make the program kill itself at the nth rename or sync of a save, to show what each
-// moment leaves; unset, nothing happens.
+// In the test build, tests make the program kill itself at the nth rename or sync of a save, to
+// show what each moment leaves. The shipped program has no such switch.
 void step() {
+#ifdef TAUDRIN_TEST_SEAMS
     static const int killAt = qEnvironmentVariableIntValue("TAUDRIN_TEST_KILL_SAVE_AT");
     static int steps = 0;
     if (killAt > 0 && ++steps == killAt) ::raise(SIGKILL);
+#endif
 }
 
 bool syncFd(int fd) {
