@@ -204,6 +204,7 @@ QString lostText(const QStringList& marks) {
 
 KeptWork keepUnsavedWork(Forms& forms, const QStringList& roots, const QDateTime& when) {
     QString partial; // the first attempt that kept only part of the work
+    bool partialRootMade = false;
     for (qsizetype n = 0; n < roots.size(); ++n) {
         bool made = false;
         if (!prepareRoot(roots, n, &made)) continue;
@@ -213,7 +214,10 @@ KeptWork keepUnsavedWork(Forms& forms, const QStringList& roots, const QDateTime
             continue;
         }
         if (forms.keepUnsavedWork(folder)) {
-            if (!partial.isEmpty()) QDir(partial).removeRecursively();
+            if (!partial.isEmpty()) {
+                QDir(partial).removeRecursively();
+                removeIfMade(QFileInfo(partial).absolutePath(), partialRootMade);
+            }
             // Nothing was unsaved: no empty folder is left behind (rmdir leaves one that holds
             // anything), nor a root made for it.
             if (QDir().rmdir(folder)) {
@@ -224,10 +228,12 @@ KeptWork keepUnsavedWork(Forms& forms, const QStringList& roots, const QDateTime
         }
         qCWarning(lcCore) << "the unsaved work could not all be kept in" << folder;
         // A folder of our own, made just now: whatever it holds is of this attempt.
-        if (removeEmptyFolders(folder) || !partial.isEmpty())
+        if (removeEmptyFolders(folder) || !partial.isEmpty()) {
             QDir(folder).removeRecursively();
-        else
+        } else {
             partial = folder;
+            partialRootMade = made;
+        }
         removeIfMade(roots[n], made);
     }
     qCWarning(lcCore) << "the unsaved work could not be kept whole; kept:" << partial;

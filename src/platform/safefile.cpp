@@ -390,7 +390,7 @@ int removeStaleTemporariesOf(const QString& target) {
     const QString prefix = temporaryName(info.fileName(), QString());
     QStringList candidates;
     QStringList records;
-    for (const QString& name : folder.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+    for (const QString& name : folder.entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Unsorted)) {
         if (name.size() == prefix.size() + 6 && name.startsWith(prefix) && isTag(QStringView(name).right(6)))
             candidates << name;
         else if (saveLeftoverKind(name) == SaveLeftover::SetRecord)

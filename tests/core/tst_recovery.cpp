@@ -33,6 +33,19 @@ public:
     QString work;
 };
 
+// A second window with unsaved work, which cannot write it in the folders under one path.
+class fussy : public Form {
+    Q_OBJECT
+public:
+    explicit fussy(Services& s) : Form(s) {}
+    bool keepUnsavedWork(const QString& folder) override {
+        if (folder.startsWith(refusedUnder)) return false;
+        QFile file(QDir(folder).filePath(QStringLiteral("altra.txt")));
+        return file.open(QIODevice::WriteOnly | QIODevice::NewOnly) && file.write("Adéu") > 0 && file.flush();
+    }
+    QString refusedUnder = QStringLiteral("/no/such/place");
+};
+
 namespace {
 const QDateTime When(QDate(2024, 5, 1), QTime(13, 45, 7));
 
@@ -222,6 +235,36 @@ private Q_SLOTS:
         QCOMPARE(told.size(), 1);
         QVERIFY2(told.first().contains(QDir::toNativeSeparators(kept.folder)), qPrintable(told.first()));
         QVERIFY(!told.first().contains("no s'ha pogut desar"));
+    }
+
+    // One window's write fails: the next place takes all the work, and the part written before
+    // goes; where no place takes all of it, the first part written stays and is told with the loss.
+    void partOfTheWorkWritten() {
+        TestServices t;
+        const QStringList roots = recovery::roots(t.programFolder(), t.scratchFolder());
+        t.forms().get<keeper>().work = QStringLiteral("Hola");
+        fussy& other = t.forms().get<fussy>();
+        other.refusedUnder = roots[0];
+        const KeptWork moved = keepUnsavedWork(t.forms(), roots, When);
+        QVERIFY(moved.whole);
+        QVERIFY2(moved.folder.startsWith(roots[1] + '/'), qPrintable(moved.folder));
+        QCOMPARE(contents(QDir(moved.folder).filePath("feina.txt")), QByteArray("Hola"));
+        QCOMPARE(contents(QDir(moved.folder).filePath("altra.txt")), QByteArray("Adéu"));
+        QVERIFY(!QFileInfo::exists(roots[0]));
+
+        other.refusedUnder = QStringLiteral("/");
+        const KeptWork part = keepUnsavedWork(t.forms(), roots, When.addSecs(60));
+        QVERIFY(!part.whole);
+        QVERIFY2(part.folder.startsWith(roots[0] + '/'), qPrintable(part.folder));
+        QCOMPARE(QDir(part.folder).entryList(QDir::Files), QStringList{"feina.txt"});
+        QCOMPARE(QDir(roots[1]).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(), 1);
+        QVERIFY(!QFileInfo::exists(roots[2]));
+        const QStringList told = tellOnce(t);
+        QCOMPARE(told.size(), 1);
+        for (const QString& piece :
+             {QDir::toNativeSeparators(part.folder), QDir::toNativeSeparators(moved.folder),
+              QStringLiteral("no s'ha pogut desar la feina"), QStringLiteral("13:46:07")})
+            QVERIFY2(told.first().contains(piece), qPrintable(told.first()));
     }
 
     // Nowhere takes it: the work that could be kept stays in the first place, the rest is said
