@@ -96,9 +96,11 @@ Application::Application() {
 void Application::endKeepingWork() {
     if (ending_) return;
     ending_ = true;
-    keepUnsavedWork(forms_, services_->programFolder);
-    // exit, not quit: quit would close the windows, and each would ask its question.
-    QCoreApplication::exit(0);
+    const KeptWork kept =
+        keepUnsavedWork(forms_, recovery::roots(services_->programFolder, services_->scratchFolder));
+    // exit, not quit: quit would close the windows, and each would ask its question. A code of 1
+    // tells whoever ended the program that work was lost (the next start tells the user).
+    QCoreApplication::exit(kept.whole ? 0 : 1);
 }
 
 Application::~Application() = default;

@@ -26,8 +26,9 @@ public:
     static constexpr int PrepareSpeechAfterMs = 300;
 
 private:
-    // On an ending signal: the windows' unsaved work is kept for the next start, then the program
-    // ends as from its menu, asking nothing.
+    // On an ending signal: the windows' unsaved work is kept for the next start, wherever it can
+    // be written, then the program ends as from its menu, asking nothing; with exit code 1 when
+    // some of it could not be kept.
     void endKeepingWork();
 
     bool programFolderUsable_ = true;

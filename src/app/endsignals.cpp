@@ -5,10 +5,12 @@
 #include <cerrno>
 #include <csignal>
 #include <fcntl.h>
+#include <iterator>
 #include <unistd.h>
 
 namespace {
 constexpr int Handled[] = {SIGTERM, SIGHUP, SIGINT};
+static_assert(std::size(Handled) == 3, "EndSignals keeps an action for each");
 // Written by the handler: a plain int, set before the handlers are installed.
 volatile sig_atomic_t writeEnd = -1;
 
@@ -35,15 +37,21 @@ EndSignals::EndSignals(QObject* parent) : QObject(parent) {
     action.sa_handler = onEndSignal;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
-    for (int signalNumber : Handled)
-        if (::sigaction(signalNumber, &action, nullptr) != 0)
-            qCWarning(lcCore) << "signal" << signalNumber << "not handled:" << qt_error_string(errno);
+    for (size_t i = 0; i < std::size(Handled); ++i) {
+        struct sigaction& before = before_[i];
+        if (::sigaction(Handled[i], nullptr, &before) != 0) continue;
+        // Ignored by whoever started the program (nohup ignores SIGHUP): it stays ignored.
+        if (!(before.sa_flags & SA_SIGINFO) && before.sa_handler == SIG_IGN) continue;
+        installed_[i] = ::sigaction(Handled[i], &action, nullptr) == 0;
+        if (!installed_[i])
+            qCWarning(lcCore) << "signal" << Handled[i] << "not handled:" << qt_error_string(errno);
+    }
 }
 
 EndSignals::~EndSignals() {
     if (readEnd_ < 0) return;
-    for (int signalNumber : Handled)
-        std::signal(signalNumber, SIG_DFL);
+    for (size_t i = 0; i < std::size(Handled); ++i)
+        if (installed_[i]) ::sigaction(Handled[i], &before_[i], nullptr);
     delete notifier_;
     ::close(writeEnd);
     writeEnd = -1;

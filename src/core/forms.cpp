@@ -103,12 +103,16 @@ bool Forms::mayEndSession() {
     return true;
 }
 
-void Forms::keepUnsavedWork(const QString& folder) {
+bool Forms::keepUnsavedWork(const QString& folder) {
+    bool kept = true;
     for (const QString& name : live_.keys()) {
         auto* hooks = dynamic_cast<FormHooks*>(loaded(name));
-        if (hooks && !hooks->keepUnsavedWork(folder))
+        if (hooks && !hooks->keepUnsavedWork(folder)) {
             qCWarning(lcCore) << "unsaved work of" << name << "not kept in" << folder;
+            kept = false;
+        }
     }
+    return kept;
 }
 
 bool Forms::eventFilter(QObject* watched, QEvent* event) {

@@ -50,7 +50,8 @@ public:
     // does one that another program kept going, once the user types or clicks in the program.
     bool answeredAtSessionEnd(const QWidget* window) const { return answered_.contains(window); }
     // As the program is ended by a signal: each loaded window writes its unsaved work into folder.
-    void keepUnsavedWork(const QString& folder);
+    // False when one window's work could not be written.
+    bool keepUnsavedWork(const QString& folder);
 
     template <class T> static QString nameOf() {
         return QString::fromLatin1(T::staticMetaObject.className());

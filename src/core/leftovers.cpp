@@ -3,7 +3,6 @@
 #include "platform/safefile.h"
 
 #include <QFile>
-#include <QSet>
 #include <QStringList>
 #include <dirent.h>
 #include <fcntl.h>
@@ -21,28 +20,6 @@ struct Found {
     QStringList temporaries;
 };
 
-bool isHexTag(QStringView text) {
-    if (text.size() != 6) return false;
-    for (QChar c : text)
-        if (!c.isDigit() && (c < QLatin1Char('a') || c > QLatin1Char('f'))) return false;
-    return true;
-}
-
-// Earlier versions named a temporary "." + the file's name (its first 60 characters) + "." + six
-// hex digits. Only a name of that shape beside its own file is taken for one.
-bool isOldTemporary(const QString& name, const QSet<QString>& names) {
-    if (name.size() < 9 || !name.startsWith(QLatin1Char('.')) ||
-        name.at(name.size() - 7) != QLatin1Char('.') || !isHexTag(QStringView(name).right(6)))
-        return false;
-    const QString target = name.mid(1, name.size() - 8);
-    if (target.isEmpty() || target.startsWith(QLatin1Char('.'))) return false;
-    if (names.contains(target)) return true;
-    if (target.size() != 60) return false;
-    for (const QString& other : names)
-        if (other.size() > 60 && other.startsWith(target)) return true;
-    return false;
-}
-
 // Reads one folder (opened without following a link), then its subfolders.
 void walk(int folderFd, const QString& path, int depth, int& budget, Found& found) {
     DIR* dir = ::fdopendir(folderFd);
@@ -50,7 +27,6 @@ void walk(int folderFd, const QString& path, int depth, int& budget, Found& foun
         ::close(folderFd);
         return;
     }
-    QSet<QString> names;
     QStringList files;
     std::vector<QByteArray> subfolders;
     while (const dirent* entry = ::readdir(dir)) {
@@ -64,7 +40,6 @@ void walk(int folderFd, const QString& path, int depth, int& budget, Found& foun
             type = S_ISDIR(st.st_mode) ? DT_DIR : S_ISREG(st.st_mode) ? DT_REG : DT_LNK;
         }
         const QString name = QFile::decodeName(raw);
-        names.insert(name);
         if (type == DT_DIR)
             subfolders.push_back(raw);
         else if (type == DT_REG && name.startsWith(QLatin1Char('.')))
@@ -80,7 +55,6 @@ void walk(int folderFd, const QString& path, int depth, int& budget, Found& foun
             found.temporaries << prefix + name;
             break;
         case SaveLeftover::None:
-            if (isOldTemporary(name, names)) found.temporaries << prefix + name;
             break;
         }
     }

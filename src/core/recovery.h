@@ -8,12 +8,17 @@ class QWidget;
 struct Services;
 
 // Work kept when the program is ended by a signal: each window with unsaved work writes it, in
-// its own format, into a new folder under "recuperat" in the Taudrin folder; the next start says
-// what was kept and where, once.
+// its own format, into a new folder under "recuperat" in the Taudrin folder, or, where that folder
+// cannot take it (read-only, full), under the next place that can; the next start says what was
+// kept and where, or that it could not be kept, once.
 namespace recovery {
 
 // "recuperat" in the Taudrin folder.
 QString root(const QString& programFolder);
+// The places work is kept in, in the order tried: root(programFolder); "recuperat" beside the
+// scratch folder, in the user's cache; "taudrin-recuperat-<uid>" in the system's temporary folder
+// (left out when there is none). Those after the first are private to the user.
+QStringList roots(const QString& programFolder, const QString& scratchFolder);
 // Makes a new folder under root named after the time ("2024-05-01_13-45-07", then "_2", "_3"
 // ... when taken), making root when missing; a folder already there is never reused. Empty when
 // none can be made.
@@ -25,10 +30,29 @@ bool markTold(const QString& folder);
 // What the user is told of those folders: each folder and what it holds.
 QString keptText(const QStringList& folders);
 
+// Remembers, for the next start, that work could not be kept at that time: an empty file named
+// after it, in the first of the roots that takes one (an empty file takes no room on a full
+// disk). False when none did.
+bool markLost(const QStringList& roots, const QDateTime& when);
+// Those marks under root not told yet, oldest first.
+QStringList lost(const QString& root);
+// What the user is told of them.
+QString lostText(const QStringList& marks);
+
 } // namespace recovery
 
-// Every loaded window writes its unsaved work into a new recovery folder. The folder, or empty
-// when nothing was unsaved (no folder is left then) or none could be made.
-QString keepUnsavedWork(Forms& forms, const QString& programFolder);
-// At start: tells the user of work kept at an earlier end that was not told yet, in one box.
+// What became of the unsaved work at an ending signal.
+struct KeptWork {
+    QString folder;    // where it is; empty when nothing was unsaved or none of it could be kept
+    bool whole = true; // false when some of it could not be kept anywhere
+};
+
+// Every loaded window writes its unsaved work into a new folder under the first of the roots
+// (recovery::roots) where every window's write succeeds; a failed attempt is removed, but for the
+// first one when no place takes it all, which is kept with what it holds. No folder is left when
+// nothing was unsaved. When not whole, that is remembered (markLost) for the next start.
+KeptWork keepUnsavedWork(Forms& forms, const QStringList& roots,
+                         const QDateTime& when = QDateTime::currentDateTime());
+// At start: tells the user of work kept at an earlier end that was not told yet, and of work that
+// could not be kept, in one box.
 void tellKeptWork(Services& services, QWidget* parent);

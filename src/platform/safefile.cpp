@@ -309,6 +309,8 @@ bool saveFilesTogether(const QList<FileContents>& files) {
         }
         targets << target;
     }
+    for (const QString& target : std::as_const(targets))
+        removeStaleTemporariesOf(target);
 
     QList<Temporary> temps;
     for (qsizetype i = 0; i < files.size(); ++i) {
@@ -380,4 +382,42 @@ bool removeSaveTemporary(const QString& path) {
                            ::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::unlink(encoded.constData()) == 0;
     ::close(fd);
     return removable;
+}
+
+int removeStaleTemporariesOf(const QString& target) {
+    const QFileInfo info(target);
+    const QDir folder = info.absoluteDir();
+    const QString prefix = temporaryName(info.fileName(), QString());
+    QStringList candidates;
+    QStringList records;
+    for (const QString& name : folder.entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Unsorted)) {
+        if (name.size() == prefix.size() + 6 && name.startsWith(prefix) && isTag(QStringView(name).right(6)))
+            candidates << name;
+        else if (saveLeftoverKind(name) == SaveLeftover::SetRecord)
+            records << name;
+    }
+    if (candidates.isEmpty()) return 0;
+    // A record names its temporaries by name (or by a path ending in it): those a running copy or
+    // the next reader will still put in place stay. What is no plain file the program never wrote.
+    QSet<QString> recorded;
+    for (const QString& name : std::as_const(records)) {
+        const QFileInfo recordInfo(folder.filePath(name));
+        if (recordInfo.isSymLink() || !recordInfo.isFile()) continue;
+        QFile record(recordInfo.filePath());
+        const QByteArray bytes =
+            record.open(QIODevice::ReadOnly) ? record.read(LongestSetRecord + 1) : QByteArray();
+        if (record.error() != QFileDevice::NoError || bytes.size() > LongestSetRecord) {
+            if (!record.exists()) continue; // completed meanwhile
+            qCInfo(lcFiles) << "a set record that cannot be read keeps the temporaries beside" << target;
+            return 0;
+        }
+        for (const QByteArray& part : bytes.split('\0'))
+            recorded.insert(QFileInfo(QFile::decodeName(part)).fileName());
+    }
+    int removed = 0;
+    for (const QString& name : std::as_const(candidates))
+        if (!recorded.contains(name) && removeSaveTemporary(folder.filePath(name))) ++removed;
+    if (removed > 0)
+        qCInfo(lcFiles) << "removed" << removed << "temporaries of saves cut short beside" << target;
+    return removed;
 }

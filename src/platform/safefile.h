@@ -49,3 +49,9 @@ bool completeSavedSet(const QString& record, QStringList* kept);
 // Removes a temporary of a save, unless a save still running (in another instance) holds it or
 // it is no plain file. False when it stays.
 bool removeSaveTemporary(const QString& path);
+// Removes, beside the file, the temporaries of its name that saves cut short left there (the
+// word processor saves anywhere, out of the reach of the start-up clean-up): plain files with the
+// program's mark, held by no running save and named by no set record of the folder; none at all
+// while a record there cannot be read. A name cut to its first 60 characters is shared by longer
+// names that begin alike: their stale temporaries go too. Returns the number removed.
+int removeStaleTemporariesOf(const QString& target);

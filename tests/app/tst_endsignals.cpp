@@ -1,6 +1,9 @@
 // The program ended by SIGTERM, SIGHUP or SIGINT (a logout without a session manager, a closed
 // terminal, Ctrl+C) ends cleanly and keeps the unsaved typing of its windows in a recovery folder,
-// each in its window's own format; the next start tells where, once.
+// each in its window's own format; the next start tells where, once. Where the Taudrin folder
+// cannot take it (read-only, full), the work goes to the next place that can, and where none can,
+// the program says so by its exit code and at the next start. A signal ignored when the program
+// started stays ignored.
 //
 // The child is this executable run with ChildArgument: the real program (its Application, real
 // platform layers, its Taudrin folder under a temporary HOME) with the five windows opened through
@@ -25,6 +28,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QProcess>
@@ -34,6 +38,10 @@
 #include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <sys/mount.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 const char ChildArgument[] = "--child";
@@ -49,8 +57,9 @@ void type(QWidget* box, const QString& text) {
         QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(c), Qt::NoModifier);
 }
 
-// The child: types into each window when asked to, says its Taudrin folder, waits.
-int runChild(int argc, char** argv, bool typing) {
+// The child: types into each window when asked to, says its Taudrin folder and its scratch
+// folder, waits. Under a write limit of nothing, no file it writes can take a byte.
+int runChild(int argc, char** argv, bool typing, bool writeLimit) {
     QApplication qapp(argc, argv);
     setUpApplication();
     Application app;
@@ -71,7 +80,15 @@ int runChild(int argc, char** argv, bool typing) {
         editor.Text1->selectAll();
         type(editor.Text1, Exercise);
     }
-    std::printf("llest %s\n", qPrintable(app.services().programFolder));
+    if (writeLimit) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit{};
+        ::getrlimit(RLIMIT_FSIZE, &limit);
+        limit.rlim_cur = 0;
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    std::printf("llest %s\n%s\n", qPrintable(app.services().programFolder),
+                qPrintable(app.services().scratchFolder));
     std::fflush(stdout);
     return qapp.exec();
 }
@@ -80,34 +97,118 @@ struct Child {
     QTemporaryDir home;
     QProcess process;
     QString programFolder;
+    QString scratchFolder;
+
+    // The child's Taudrin folder, before it starts.
+    QString programFolderToBe() const { return QDir(home.filePath("data")).filePath("Taudrin"); }
 
     // Starts the child and waits until it is ready for the signal.
-    bool start(bool typing) {
+    bool start(bool typing, bool writeLimit = false) {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("HOME", home.path());
         env.insert("XDG_DATA_HOME", home.filePath("data"));
         env.insert("XDG_CACHE_HOME", home.filePath("cache"));
         env.insert("XDG_CONFIG_HOME", home.filePath("config"));
+        QDir(home.path()).mkdir("tmp");
+        env.insert("TMPDIR", home.filePath("tmp"));
         process.setProcessEnvironment(env);
         process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         QStringList arguments{QString::fromLatin1(ChildArgument)};
-        if (typing) arguments << QStringLiteral("type");
+        arguments << QString::fromLatin1(typing ? "type" : "-")
+                  << QString::fromLatin1(writeLimit ? "limit" : "-");
         process.start(QCoreApplication::applicationFilePath(), arguments);
         QByteArray out;
-        while (!out.contains('\n') && process.waitForReadyRead(120000))
+        while (out.count('\n') < 2 && process.waitForReadyRead(120000))
             out += process.readAllStandardOutput();
-        if (!out.startsWith("llest ")) return false;
-        programFolder = QString::fromLocal8Bit(out.mid(6).trimmed());
-        return !programFolder.isEmpty();
+        const QList<QByteArray> lines = out.split('\n');
+        if (lines.size() < 3 || !lines[0].startsWith("llest ")) return false;
+        programFolder = QString::fromLocal8Bit(lines[0].mid(6));
+        scratchFolder = QString::fromLocal8Bit(lines[1]);
+        return !programFolder.isEmpty() && !scratchFolder.isEmpty();
     }
 
-    // Sends the signal; true when the child then ended by itself with exit code 0.
-    bool endWith(int signalNumber) {
+    // Sends the signal; true when the child then ended by itself with the exit code.
+    bool endWith(int signalNumber, int exitCode = 0) {
         ::kill(pid_t(process.processId()), signalNumber);
         return process.waitForFinished(60000) && process.exitStatus() == QProcess::NormalExit &&
-               process.exitCode() == 0;
+               process.exitCode() == exitCode;
+    }
+
+    // The next start over the child's folders: what it tells.
+    QStringList toldAtNextStart() const {
+        TestServices next;
+        next.services().programFolder = programFolder;
+        next.services().scratchFolder = scratchFolder;
+        const QByteArray tmp = qgetenv("TMPDIR");
+        qputenv("TMPDIR", QFile::encodeName(home.filePath("tmp")));
+        tellKeptWork(next.services(), nullptr);
+        qputenv("TMPDIR", tmp);
+        return next.dialogs.messages;
     }
 };
+
+// A tmpfs of a few megabytes mounted over a folder (root only), to be filled or made read-only
+// under a running program; unmounted at the end.
+class DiskUnder {
+public:
+    explicit DiskUnder(const QString& folder) : path_(QFile::encodeName(folder)) {
+        if (!QDir().mkpath(folder))
+            reason_ = QStringLiteral("cannot make ") + folder;
+        else if (::mount("tmpfs", path_.constData(), "tmpfs", 0, "size=16m,mode=0755") != 0)
+            reason_ =
+                QStringLiteral("cannot mount a tmpfs here: ") + QString::fromLocal8Bit(std::strerror(errno));
+    }
+    ~DiskUnder() {
+        if (reason_.isEmpty()) ::umount2(path_.constData(), MNT_DETACH);
+    }
+    DiskUnder(const DiskUnder&) = delete;
+    DiskUnder& operator=(const DiskUnder&) = delete;
+    QString reason() const { return reason_; }
+
+    bool makeReadOnly() {
+        return ::mount(nullptr, path_.constData(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) == 0;
+    }
+    // Takes its last free byte.
+    bool fill() {
+        QFile filler(QDir(QFile::decodeName(path_)).filePath(QStringLiteral(".filler")));
+        if (!filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return false;
+        const QByteArray block(65536, 'f');
+        while (filler.write(block) > 0) {
+        }
+        while (filler.write("f", 1) > 0) {
+        }
+        return true;
+    }
+
+private:
+    QByteArray path_;
+    QString reason_;
+};
+
+// Each window's piece of work in the folder, read back as its window opens it.
+void verifyEveryPieceIn(const QDir& folder) {
+    const auto letter = letterfile::load(folder.filePath("carta.txt"));
+    QVERIFY(letter);
+    QCOMPARE((*letter)[0], Letter);
+    QTextDocument document;
+    QVERIFY(rtf::load(folder.filePath("document.rtf"), document));
+    QCOMPARE(document.toPlainText(), Document);
+    const auto strip = comicstrip::AucaFolder::read(folder.filePath("auca/arxi.txt"));
+    QVERIFY(strip);
+    QCOMPARE(strip->first[0], Caption);
+    QVERIFY(!strip->pictures[0].isNull());
+    const auto newsBytes = loadNewsIndexBytes(folder.filePath("noticia1/index"));
+    QVERIFY(newsBytes);
+    const auto news = readNewsIndex(*newsBytes);
+    QVERIFY(news);
+    QCOMPARE(news->layout, 0);
+    QCOMPARE(news->bodies.value(0), News);
+    const auto exercise = readGapExercise(folder.filePath("exercici.dat"), gapexercise::RecordLength);
+    QVERIFY(exercise);
+    QCOMPARE(exercise->text.trimmed(), Exercise);
+}
+
+extern "C" void ownHandler(int) {}
 } // namespace
 
 class TestEndSignals : public QObject {
@@ -133,56 +234,143 @@ private Q_SLOTS:
         const QDir folder(kept.first());
 
         // Each window's work in its own format, as its window opens it.
-        const auto letter = letterfile::load(folder.filePath("carta.txt"));
-        QVERIFY(letter);
-        QCOMPARE((*letter)[0], Letter);
-        QTextDocument document;
-        QVERIFY(rtf::load(folder.filePath("document.rtf"), document));
-        QCOMPARE(document.toPlainText(), Document);
-        const auto strip = comicstrip::AucaFolder::read(folder.filePath("auca/arxi.txt"));
-        QVERIFY(strip);
-        QCOMPARE(strip->first[0], Caption);
-        QVERIFY(!strip->pictures[0].isNull());
-        const auto newsBytes = loadNewsIndexBytes(folder.filePath("noticia1/index"));
-        QVERIFY(newsBytes);
-        const auto news = readNewsIndex(*newsBytes);
-        QVERIFY(news);
-        QCOMPARE(news->layout, 0);
-        QCOMPARE(news->bodies.value(0), News);
-        const auto exercise = readGapExercise(folder.filePath("exercici.dat"), gapexercise::RecordLength);
-        QVERIFY(exercise);
-        QCOMPARE(exercise->text.trimmed(), Exercise);
+        verifyEveryPieceIn(folder);
+        if (QTest::currentTestFailed()) return;
         // The user's own folders took nothing.
         for (const char* own : {"CARTES", "auca", "noticies"})
             QVERIFY(QDir(QDir(child.programFolder).filePath(own)).isEmpty());
 
         // The next start tells it, naming each piece, and only once.
-        TestServices next;
-        next.services().programFolder = child.programFolder;
-        tellKeptWork(next.services(), nullptr);
-        QCOMPARE(next.dialogs.messages.size(), 1);
-        const QString text = next.dialogs.messages.first();
+        const QStringList told = child.toldAtNextStart();
+        QCOMPARE(told.size(), 1);
+        const QString text = told.first();
         for (const QString& part : {QDir::toNativeSeparators(folder.path()), QStringLiteral("carta.txt"),
                                     QStringLiteral("document.rtf"), QStringLiteral("auca"),
                                     QStringLiteral("noticia1"), QStringLiteral("exercici.dat")})
             QVERIFY2(text.contains(part), qPrintable(text));
-        tellKeptWork(next.services(), nullptr);
-        QCOMPARE(next.dialogs.messages.size(), 1);
+        QVERIFY(child.toldAtNextStart().isEmpty());
     }
 
-    // Nothing typed: the program still ends cleanly, and leaves no recovery folder.
+    // Nothing typed: the program still ends cleanly, and leaves no recovery folder, not even
+    // an empty "recuperat".
     void nothingUnsavedNothingKept() {
         Child child;
         QVERIFY(child.start(false));
         QVERIFY(child.endWith(SIGTERM));
         QVERIFY(recovery::untold(recovery::root(child.programFolder)).isEmpty());
-        QVERIFY(QDir(recovery::root(child.programFolder)).isEmpty());
+        QVERIFY(!QFileInfo::exists(recovery::root(child.programFolder)));
+    }
+
+    // The Taudrin folder turned read-only or full under the running program: the work goes to
+    // the private folder in the cache, and the next start says where.
+    void workKeptWhereItCanBeWritten_data() {
+        QTest::addColumn<bool>("full");
+        QTest::newRow("read-only Taudrin folder") << false;
+        QTest::newRow("full Taudrin folder") << true;
+    }
+    void workKeptWhereItCanBeWritten() {
+        QFETCH(bool, full);
+        Child child;
+        DiskUnder disk(child.programFolderToBe());
+        if (!disk.reason().isEmpty()) QSKIP(qPrintable(disk.reason()));
+        QVERIFY(child.start(true));
+        QCOMPARE(child.programFolder, child.programFolderToBe());
+        QVERIFY(full ? disk.fill() : disk.makeReadOnly());
+        QVERIFY2(child.endWith(SIGTERM), qPrintable(QStringLiteral("status %1, code %2")
+                                                        .arg(int(child.process.exitStatus()))
+                                                        .arg(child.process.exitCode())));
+        // Nothing, not even a folder begun, in the Taudrin folder.
+        QVERIFY(
+            QDir(recovery::root(child.programFolder)).entryList(QDir::Dirs | QDir::NoDotAndDotDot).isEmpty());
+        const QString cacheRoot = QFileInfo(child.scratchFolder).dir().filePath("recuperat");
+        const QStringList kept = recovery::untold(cacheRoot);
+        QCOMPARE(kept.size(), 1);
+        verifyEveryPieceIn(QDir(kept.first()));
+        if (QTest::currentTestFailed()) return;
+        struct stat st {};
+        QVERIFY(::stat(QFile::encodeName(cacheRoot).constData(), &st) == 0);
+        QCOMPARE(st.st_mode & 0777, 0700u);
+        const QStringList told = child.toldAtNextStart();
+        QCOMPARE(told.size(), 1);
+        QVERIFY2(told.first().contains(QDir::toNativeSeparators(kept.first())), qPrintable(told.first()));
+    }
+
+    // No file can take a byte anywhere: the program ends with an exit code that says so, and the
+    // next start tells that the work could not be kept.
+    void workThatCouldNotBeKeptIsTold() {
+        Child child;
+        QVERIFY(child.start(true, true));
+        QVERIFY2(child.endWith(SIGTERM, 1), qPrintable(QStringLiteral("status %1, code %2")
+                                                           .arg(int(child.process.exitStatus()))
+                                                           .arg(child.process.exitCode())));
+        const QStringList told = child.toldAtNextStart();
+        QCOMPARE(told.size(), 1);
+        QVERIFY2(told.first().contains(QStringLiteral("no s'ha pogut desar")), qPrintable(told.first()));
+        // No folder begun is taken for work kept.
+        QVERIFY2(!told.first().contains(QStringLiteral("es va desar")), qPrintable(told.first()));
+        QVERIFY(child.toldAtNextStart().isEmpty());
+    }
+
+    // Started with SIGHUP ignored (nohup): a hang-up leaves it running, SIGTERM still keeps the
+    // work.
+    void hangUpIgnoredAtStartStaysIgnored() {
+        Child child;
+        child.process.setChildProcessModifier([] { ::signal(SIGHUP, SIG_IGN); });
+        QVERIFY(child.start(true));
+        ::kill(pid_t(child.process.processId()), SIGHUP);
+        QVERIFY(!child.process.waitForFinished(2000));
+        QVERIFY(child.endWith(SIGTERM));
+        const QStringList kept = recovery::untold(recovery::root(child.programFolder));
+        QCOMPARE(kept.size(), 1);
+        verifyEveryPieceIn(QDir(kept.first()));
+    }
+
+    // While the program runs, each ending signal not ignored before is its own; afterwards every
+    // one has the action it had before, whatever that was.
+    void actionsBeforeAreKept_data() {
+        QTest::addColumn<int>("signalNumber");
+        QTest::addColumn<int>("before"); // 0 the default, 1 ignored, 2 a handler of its own
+        for (int signalNumber : {SIGTERM, SIGHUP, SIGINT})
+            for (int before : {0, 1, 2})
+                QTest::addRow("%s, %s",
+                              signalNumber == SIGTERM  ? "SIGTERM"
+                              : signalNumber == SIGHUP ? "SIGHUP"
+                                                       : "SIGINT",
+                              before == 0   ? "default"
+                              : before == 1 ? "ignored"
+                                            : "own handler")
+                    << signalNumber << before;
+    }
+    void actionsBeforeAreKept() {
+        QFETCH(int, signalNumber);
+        QFETCH(int, before);
+        struct sigaction prior {
+        }, previous{}, during{}, after{};
+        prior.sa_handler = before == 0 ? SIG_DFL : before == 1 ? SIG_IGN : ownHandler;
+        sigemptyset(&prior.sa_mask);
+        QCOMPARE(::sigaction(signalNumber, &prior, &previous), 0);
+        {
+            EndSignals ending;
+            ::sigaction(signalNumber, nullptr, &during);
+        }
+        ::sigaction(signalNumber, nullptr, &after);
+        ::sigaction(signalNumber, &previous, nullptr);
+        if (before == 1)
+            QVERIFY(during.sa_handler == SIG_IGN);
+        else
+            QVERIFY(during.sa_handler != prior.sa_handler && during.sa_handler != SIG_IGN);
+        QVERIFY(after.sa_handler == prior.sa_handler);
     }
 };
 
 int main(int argc, char** argv) {
     if (argc > 1 && std::strcmp(argv[1], ChildArgument) == 0)
-        return runChild(argc, argv, argc > 2 && std::strcmp(argv[2], "type") == 0);
+        return runChild(argc, argv, argc > 2 && std::strcmp(argv[2], "type") == 0,
+                        argc > 3 && std::strcmp(argv[3], "limit") == 0);
+    // Work kept under the system's temporary folder is looked for there at every start: this
+    // run's own, so nothing of another's is read.
+    QTemporaryDir tmp;
+    qputenv("TMPDIR", QFile::encodeName(tmp.path()));
     QApplication app(argc, argv);
     TestEndSignals test;
     return QTest::qExec(&test, argc, argv);

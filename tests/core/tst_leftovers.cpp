@@ -1,7 +1,10 @@
 // The start-up clean-up of saves cut short: in a Taudrin folder holding leftovers of both kinds
-// beside user's files that look like them, exactly the leftovers go.
+// beside user's files that look like them, exactly the leftovers go. A save's temporaries left
+// anywhere else go when that file is next saved.
 #include "core/leftovers.h"
 #include "files.h"
+#include "killedsave.h"
+#include "platform/safefile.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -11,6 +14,24 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
+
+namespace {
+// Larger than any record the program writes.
+constexpr qsizetype LongestRecord = 1 << 20;
+
+// A child's save, run by runSaveChild.
+bool saveDocument(const QString& folder) {
+    return saveFileSafely(QDir(folder).filePath("doc.rtf"), "killed");
+}
+
+// The save temporaries of the file in the folder, by path.
+QStringList temporariesOf(const QDir& folder, const QString& name) {
+    QStringList found;
+    for (const QString& entry : folder.entryList(QDir::Files | QDir::Hidden))
+        if (entry.startsWith("." + name + ".taudrin-save-")) found << folder.filePath(entry);
+    return found;
+}
+} // namespace
 
 class TestLeftovers : public QObject {
     Q_OBJECT
@@ -24,12 +45,12 @@ private Q_SLOTS:
             "auca/gats/.arxi.txt.taudrin-save-00ff00",            // its file was never made
             "auca/gats/..taudrin-set-abcdef.taudrin-save-123456", // a set's record half written
             "dibuixos/meus/vells/.gos.bmp.taudrin-save-0a0b0c",
-            "llistes/.animals.bak.946dd6", // an earlier version's, beside its file
-            "llistes/." + longName.left(60) + ".c0ffee",
-            ".prova.txt.0a1b2c",
         };
         const QStringList kept{
             "auca/gats/DIBU1.jpg",
+            "llistes/.animals.bak.946dd6", // no mark of the program's, though beside its file
+            "llistes/." + longName.left(60) + ".c0ffee",
+            ".prova.txt.0a1b2c",
             "llistes/animals.bak",
             "llistes/" + longName,
             "prova.txt",
@@ -79,6 +100,101 @@ private Q_SLOTS:
         QVERIFY(QFileInfo(program.filePath("llistes/.w.taudrin-save-bbbbbb")).isSymLink());
     }
 
+    // Hidden files of the user's (or of other tools) beside a file of theirs, of any shape the
+    // program's own never takes: nothing without the program's mark is removed.
+    void lookAlikesOfTheUsersStay_data() {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("lookAlike");
+        const QString longName = QString(70, QLatin1Char('n')) + ".txt";
+        QTest::newRow("a date") << "diari"
+                                << ".diari.202401";
+        QTest::newRow("a hex word") << "notes"
+                                    << ".notes.cafe00";
+        QTest::newRow("another tool's backup") << "informe.odt"
+                                               << ".informe.odt.a1b2c3";
+        QTest::newRow("in a strip's folder") << "auca/gats/arxi.txt"
+                                             << "auca/gats/.arxi.txt.0a0b0c";
+        QTest::newRow("a long name, cut")
+            << "llistes/" + longName << "llistes/." + longName.left(60) + ".c0ffee";
+    }
+    void lookAlikesOfTheUsersStay() {
+        QFETCH(QString, file);
+        QFETCH(QString, lookAlike);
+        QTemporaryDir dir;
+        const QDir program(dir.filePath("Taudrin"));
+        QVERIFY(program.mkpath(QFileInfo(file).path()));
+        QVERIFY(writeFileBytes(program.filePath(file), "del diari"));
+        QVERIFY(writeFileBytes(program.filePath(lookAlike), "còpia"));
+        QCOMPARE(clearSaveLeftovers(program.path()), 0);
+        QCOMPARE(readFileBytes(program.filePath(file)), QByteArray("del diari"));
+        QCOMPARE(readFileBytes(program.filePath(lookAlike)), QByteArray("còpia"));
+    }
+
+    // The word processor saves anywhere: the temporary a killed save left beside a document
+    // outside the Taudrin folder goes at the document's next save, and nothing else does.
+    void staleTemporaryGoesAtTheNextSave() {
+        QTemporaryDir dir;
+        const QDir folder(dir.filePath("documents"));
+        QVERIFY(folder.mkpath("."));
+        const QString document = folder.filePath("doc.rtf");
+        QVERIFY(writeFileBytes(document, "old"));
+        // Killed at its first step, once its temporary is written.
+        QCOMPARE(runSaveChild(folder.path(), 1), ChildEnd::Killed);
+        const QStringList left = temporariesOf(folder, "doc.rtf");
+        QCOMPARE(left.size(), 1);
+        QCOMPARE(readFileBytes(document), QByteArray("old"));
+        const QStringList others{".doc.rtf.202401", ".doc.rtf.taudrin-save-12345",
+                                 "doc.rtf.taudrin-save-abcdef", ".altre.rtf.taudrin-save-abcdef"};
+        for (const QString& name : others)
+            QVERIFY(writeFileBytes(folder.filePath(name), "x"));
+        // One held by a save still running.
+        const QString held = folder.filePath(".doc.rtf.taudrin-save-aaaaaa");
+        QVERIFY(writeFileBytes(held, "x"));
+        const int fd = ::open(QFile::encodeName(held).constData(), O_RDONLY | O_CLOEXEC);
+        QVERIFY(fd >= 0 && ::flock(fd, LOCK_EX) == 0);
+
+        QVERIFY(saveFileSafely(document, "new"));
+        ::close(fd);
+        QCOMPARE(readFileBytes(document), QByteArray("new"));
+        QVERIFY2(!QFileInfo::exists(left.first()), qPrintable(left.first()));
+        QVERIFY(QFileInfo::exists(held));
+        for (const QString& name : others)
+            QVERIFY2(QFileInfo::exists(folder.filePath(name)), qPrintable(name));
+    }
+
+    // What a set record names, and what is no plain file, stays; so does everything while a
+    // record beside it cannot be read, as it may name any of them.
+    void staleTemporariesKeptWhereInDoubt() {
+        QTemporaryDir dir;
+        const QDir folder(dir.path());
+        const QString target = folder.filePath("DIBU1.jpg");
+        QVERIFY(writeFileBytes(target, "old"));
+        const QString stale = folder.filePath(".DIBU1.jpg.taudrin-save-111111");
+        const QString recorded = folder.filePath(".DIBU1.jpg.taudrin-save-222222");
+        for (const QString& path : {stale, recorded})
+            QVERIFY(writeFileBytes(path, "x"));
+        QVERIFY(folder.mkdir(".DIBU1.jpg.taudrin-save-333333"));
+        QVERIFY(QFile::link(target, folder.filePath(".DIBU1.jpg.taudrin-save-444444")));
+        const QString record = folder.filePath(".taudrin-set-abcdef");
+        QByteArray recordBytes;
+        for (const char* part : {"taudrin-set 1", ".DIBU1.jpg.taudrin-save-222222", "DIBU1.jpg", "end"})
+            recordBytes += QByteArray(part) + '\0';
+        QVERIFY(writeFileBytes(record, recordBytes));
+        const QString unreadable = folder.filePath(".taudrin-set-012345");
+        QVERIFY(writeFileBytes(unreadable, QByteArray(LongestRecord + 1, 'x')));
+
+        QCOMPARE(removeStaleTemporariesOf(target), 0);
+        QVERIFY(QFileInfo::exists(stale));
+        QVERIFY(QFile::remove(unreadable));
+        QCOMPARE(removeStaleTemporariesOf(target), 1);
+        QVERIFY(!QFileInfo::exists(stale));
+        QVERIFY(QFileInfo::exists(recorded));
+        QVERIFY(QFileInfo(folder.filePath(".DIBU1.jpg.taudrin-save-333333")).isDir());
+        QVERIFY(QFileInfo(folder.filePath(".DIBU1.jpg.taudrin-save-444444")).isSymLink());
+        QCOMPARE(readFileBytes(target), QByteArray("old"));
+        QCOMPARE(readFileBytes(record), recordBytes);
+    }
+
     // A folder that is not there, or a file in its place, is no fault.
     void nothingToClear() {
         QTemporaryDir dir;
@@ -88,5 +204,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestLeftovers)
+QTEST_MAIN_WRAPPER(TestLeftovers, QTEST_QAPP_SETUP(QCoreApplication) TAUDRIN_SAVE_CHILD(saveDocument))
 #include "tst_leftovers.moc"

@@ -1,13 +1,19 @@
 // Work kept at an ending signal: always a new folder of the program's own naming, never one
-// already there; windows with nothing unsaved leave no folder; the next start tells it once.
+// already there; windows with nothing unsaved leave no folder; where a place cannot take the work
+// (a file in its way, a full or read-only disk, another user's folder) the next one does; the
+// next start tells it once, or tells that it could not be kept.
 #include "core/formwindow.h"
 #include "core/recovery.h"
+#include "fulldisk.h"
 #include "testservices.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <memory>
+#include <sys/stat.h>
+#include <unistd.h>
 
 // A window whose unsaved work, when it has any, is one file.
 class keeper : public Form {
@@ -17,9 +23,27 @@ public:
     bool keepUnsavedWork(const QString& folder) override {
         if (work.isEmpty()) return true;
         QFile file(QDir(folder).filePath(QStringLiteral("feina.txt")));
-        return file.open(QIODevice::WriteOnly | QIODevice::NewOnly) && file.write(work.toUtf8()) > 0;
+        if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) return false;
+        // As a window's safe save: all of it, or nothing left.
+        if (file.write(work.toUtf8()) > 0 && file.flush()) return true;
+        file.close();
+        QFile::remove(file.fileName());
+        return false;
     }
     QString work;
+};
+
+// A second window with unsaved work, which cannot write it in the folders under one path.
+class fussy : public Form {
+    Q_OBJECT
+public:
+    explicit fussy(Services& s) : Form(s) {}
+    bool keepUnsavedWork(const QString& folder) override {
+        if (folder.startsWith(refusedUnder)) return false;
+        QFile file(QDir(folder).filePath(QStringLiteral("altra.txt")));
+        return file.open(QIODevice::WriteOnly | QIODevice::NewOnly) && file.write("Adéu") > 0 && file.flush();
+    }
+    QString refusedUnder = QStringLiteral("/no/such/place");
 };
 
 namespace {
@@ -35,11 +59,40 @@ void writeFile(const QString& path, const QByteArray& bytes) {
     QVERIFY(file.open(QIODevice::WriteOnly));
     QCOMPARE(file.write(bytes), bytes.size());
 }
+
+unsigned modeOf(const QString& path) {
+    struct stat st {};
+    return ::lstat(QFile::encodeName(path).constData(), &st) == 0 ? unsigned(st.st_mode & 07777) : 0u;
+}
+
+// How a place is kept from taking work.
+enum Block { Open, FileInTheWay, FullDisk, ReadOnlyDisk, AnotherUsers };
 } // namespace
 
 class TestRecovery : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    // The system's temporary folder is one of the places: each test has its own.
+    void init() {
+        tmp_ = std::make_unique<QTemporaryDir>(systemTmp_ + QStringLiteral("/taudrin-tst-XXXXXX"));
+        QVERIFY(tmp_->isValid());
+        qputenv("TMPDIR", QFile::encodeName(tmp_->path()));
+    }
+    void cleanup() {
+        qputenv("TMPDIR", QFile::encodeName(systemTmp_));
+        tmp_.reset();
+    }
+
+    void threePlaces() {
+        TestServices t;
+        const QStringList roots = recovery::roots(t.programFolder(), t.scratchFolder());
+        QCOMPARE(roots,
+                 (QStringList{
+                     QDir(t.programFolder()).filePath("recuperat"),
+                     QDir(QFileInfo(t.scratchFolder()).absolutePath()).filePath("recuperat"),
+                     QDir(tmp_->path()).filePath(QStringLiteral("taudrin-recuperat-%1").arg(::geteuid()))}));
+    }
+
     void newFolderEveryTime() {
         QTemporaryDir dir;
         const QString root = recovery::root(dir.path());
@@ -73,16 +126,26 @@ private Q_SLOTS:
     void windowsWriteIntoTheFolder() {
         TestServices t;
         keeper& window = t.forms().get<keeper>();
-        // Nothing unsaved: no folder is left.
-        QCOMPARE(keepUnsavedWork(t.forms(), t.programFolder()), QString());
-        QVERIFY(QDir(recovery::root(t.programFolder())).isEmpty());
+        const QStringList roots = recovery::roots(t.programFolder(), t.scratchFolder());
+        // Nothing unsaved: no folder is left, not even "recuperat".
+        const KeptWork none = keepUnsavedWork(t.forms(), roots);
+        QCOMPARE(none.folder, QString());
+        QVERIFY(none.whole);
+        QVERIFY(!QFileInfo::exists(recovery::root(t.programFolder())));
         window.work = QStringLiteral("Hola");
-        const QString folder = keepUnsavedWork(t.forms(), t.programFolder());
+        const KeptWork kept = keepUnsavedWork(t.forms(), roots);
+        QVERIFY(kept.whole);
+        const QString folder = kept.folder;
         QVERIFY(folder.startsWith(recovery::root(t.programFolder()) + '/'));
         QCOMPARE(contents(QDir(folder).filePath("feina.txt")), QByteArray("Hola"));
         // A second end keeps its work apart.
-        const QString again = keepUnsavedWork(t.forms(), t.programFolder());
+        const QString again = keepUnsavedWork(t.forms(), roots).folder;
         QVERIFY(!again.isEmpty() && again != folder);
+        // Nothing unsaved again: the root, holding work, stays as it was.
+        window.work.clear();
+        QCOMPARE(keepUnsavedWork(t.forms(), roots).folder, QString());
+        QCOMPARE(QDir(recovery::root(t.programFolder())).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(),
+                 2);
         QCOMPARE(contents(QDir(folder).filePath("feina.txt")), QByteArray("Hola"));
     }
 
@@ -117,6 +180,168 @@ private Q_SLOTS:
         QVERIFY(recovery::untold(root).isEmpty());
         QCOMPARE(contents(QDir(first).filePath("carta.txt")), QByteArray("x"));
     }
+
+    // The work goes to the first place that takes all of it; a place that took part of it keeps
+    // nothing; the next start names the folder.
+    void workGoesWhereItCanBeWritten_data() {
+        QTest::addColumn<int>("first"); // how each of the places is blocked
+        QTest::addColumn<int>("second");
+        QTest::addColumn<int>("third");
+        QTest::addColumn<int>("place"); // where the work goes
+        QTest::newRow("all open") << int(Open) << int(Open) << int(Open) << 0;
+        QTest::newRow("a file in place of the first") << int(FileInTheWay) << int(Open) << int(Open) << 1;
+        QTest::newRow("the Taudrin folder's disk full") << int(FullDisk) << int(Open) << int(Open) << 1;
+        QTest::newRow("the Taudrin folder's disk read-only")
+            << int(ReadOnlyDisk) << int(Open) << int(Open) << 1;
+        QTest::newRow("the first two blocked") << int(FileInTheWay) << int(FileInTheWay) << int(Open) << 2;
+        QTest::newRow("the first full, the second a file")
+            << int(FullDisk) << int(FileInTheWay) << int(Open) << 2;
+    }
+    void workGoesWhereItCanBeWritten() {
+        QFETCH(int, first);
+        QFETCH(int, second);
+        QFETCH(int, third);
+        QFETCH(int, place);
+        TestServices t;
+        std::unique_ptr<SmallDisk> disk;
+        if (first == FullDisk || first == ReadOnlyDisk) {
+            disk = std::make_unique<SmallDisk>(64, first == ReadOnlyDisk);
+            if (!disk->mounted()) QSKIP(qPrintable(disk->reason()));
+            if (first == FullDisk) disk->fill();
+            t.services().programFolder = disk->path();
+        }
+        const QStringList roots = recovery::roots(t.programFolder(), t.scratchFolder());
+        QCOMPARE(roots.size(), 3);
+        const QList<int> blocks{first, second, third};
+        for (int n = 0; n < 3; ++n)
+            if (blocks[n] == FileInTheWay) {
+                QVERIFY(QDir().mkpath(QFileInfo(roots[n]).absolutePath()));
+                writeFile(roots[n], "de l'usuari");
+            }
+        t.forms().get<keeper>().work = QStringLiteral("Hola");
+        const KeptWork kept = keepUnsavedWork(t.forms(), roots);
+        QVERIFY(kept.whole);
+        QVERIFY2(kept.folder.startsWith(roots[place] + '/'), qPrintable(kept.folder));
+        QCOMPARE(contents(QDir(kept.folder).filePath("feina.txt")), QByteArray("Hola"));
+        // The places before it are as they were: no folder begun on the full disk, the user's
+        // files untouched.
+        for (int n = 0; n < place; ++n)
+            if (blocks[n] == FileInTheWay) QCOMPARE(contents(roots[n]), QByteArray("de l'usuari"));
+        if (first == FullDisk) QVERIFY(!QFileInfo::exists(roots[0]));
+        // Made private to the user, away from the Taudrin folder.
+        if (place > 0) QCOMPARE(modeOf(roots[place]), 0700u);
+
+        const QStringList told = tellOnce(t);
+        QCOMPARE(told.size(), 1);
+        QVERIFY2(told.first().contains(QDir::toNativeSeparators(kept.folder)), qPrintable(told.first()));
+        QVERIFY(!told.first().contains("no s'ha pogut desar"));
+    }
+
+    // One window's write fails: the next place takes all the work, and the part written before
+    // goes; where no place takes all of it, the first part written stays and is told with the loss.
+    void partOfTheWorkWritten() {
+        TestServices t;
+        const QStringList roots = recovery::roots(t.programFolder(), t.scratchFolder());
+        t.forms().get<keeper>().work = QStringLiteral("Hola");
+        fussy& other = t.forms().get<fussy>();
+        other.refusedUnder = roots[0];
+        const KeptWork moved = keepUnsavedWork(t.forms(), roots, When);
+        QVERIFY(moved.whole);
+        QVERIFY2(moved.folder.startsWith(roots[1] + '/'), qPrintable(moved.folder));
+        QCOMPARE(contents(QDir(moved.folder).filePath("feina.txt")), QByteArray("Hola"));
+        QCOMPARE(contents(QDir(moved.folder).filePath("altra.txt")), QByteArray("Adéu"));
+        QVERIFY(!QFileInfo::exists(roots[0]));
+
+        other.refusedUnder = QStringLiteral("/");
+        const KeptWork part = keepUnsavedWork(t.forms(), roots, When.addSecs(60));
+        QVERIFY(!part.whole);
+        QVERIFY2(part.folder.startsWith(roots[0] + '/'), qPrintable(part.folder));
+        QCOMPARE(QDir(part.folder).entryList(QDir::Files), QStringList{"feina.txt"});
+        QCOMPARE(QDir(roots[1]).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(), 1);
+        QVERIFY(!QFileInfo::exists(roots[2]));
+        const QStringList told = tellOnce(t);
+        QCOMPARE(told.size(), 1);
+        for (const QString& piece :
+             {QDir::toNativeSeparators(part.folder), QDir::toNativeSeparators(moved.folder),
+              QStringLiteral("no s'ha pogut desar la feina"), QStringLiteral("13:46:07")})
+            QVERIFY2(told.first().contains(piece), qPrintable(told.first()));
+    }
+
+    // Nowhere takes it: the work that could be kept stays in the first place, the rest is said
+    // to be lost, at the next start, once.
+    void workThatCouldNotBeKeptIsTold() {
+        TestServices t;
+        const QStringList roots = recovery::roots(t.programFolder(), t.scratchFolder());
+        t.forms().get<keeper>().work = QStringLiteral("Hola");
+        KeptWork kept;
+        {
+            // No file can take a byte; an empty one can still be made.
+            WriteLimit limit(0);
+            kept = keepUnsavedWork(t.forms(), roots, When);
+        }
+        QVERIFY(!kept.whole);
+        QCOMPARE(kept.folder, QString());
+        for (const QString& root : roots)
+            QVERIFY(recovery::untold(root).isEmpty());
+        const QStringList told = tellOnce(t);
+        QCOMPARE(told.size(), 1);
+        QVERIFY2(told.first().contains("no s'ha pogut desar la feina"), qPrintable(told.first()));
+        QVERIFY2(told.first().contains("01/05/2024 13:45:07"), qPrintable(told.first()));
+    }
+
+    // Another user's folder where the temporary place would be: nothing of ours goes in, and what
+    // it holds is not taken for work of ours.
+    void anotherUsersFolderIsLeftAlone() {
+        if (::geteuid() != 0) QSKIP("only root can give a folder to another user");
+        TestServices t;
+        const QStringList roots = recovery::roots(t.programFolder(), t.scratchFolder());
+        for (int n = 0; n < 2; ++n) {
+            QVERIFY(QDir().mkpath(QFileInfo(roots[n]).absolutePath()));
+            writeFile(roots[n], "de l'usuari");
+        }
+        const QString planted = QDir(roots[2]).filePath("2024-05-01_13-45-07");
+        QVERIFY(QDir().mkpath(planted));
+        writeFile(QDir(planted).filePath("carta.txt"), "d'un altre");
+        for (const QString& path : {roots[2], planted})
+            QCOMPARE(::chown(QFile::encodeName(path).constData(), 4242, 4242), 0);
+        QCOMPARE(::chmod(QFile::encodeName(roots[2]).constData(), 0777), 0);
+
+        t.forms().get<keeper>().work = QStringLiteral("Hola");
+        const KeptWork kept = keepUnsavedWork(t.forms(), roots);
+        QVERIFY(!kept.whole);
+        QCOMPARE(QDir(roots[2]).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList{"2024-05-01_13-45-07"});
+        QCOMPARE(modeOf(roots[2]), 0777u);
+        QVERIFY(tellOnce(t).isEmpty());
+    }
+
+    // Told once: marks of lost work go once told; another start says nothing.
+    void lostWorkToldOnce() {
+        TestServices t;
+        const QStringList roots = recovery::roots(t.programFolder(), t.scratchFolder());
+        QVERIFY(recovery::markLost(roots, When));
+        QVERIFY(recovery::markLost(roots, When.addDays(1)));
+        QCOMPARE(recovery::lost(roots[0]).size(), 2);
+        const QString first = recovery::makeFolder(roots[0], When);
+        writeFile(QDir(first).filePath("carta.txt"), "x");
+        const QStringList told = tellOnce(t);
+        QCOMPARE(told.size(), 1);
+        for (const char* part : {"carta.txt", "01/05/2024 13:45:07", "02/05/2024 13:45:07"})
+            QVERIFY2(told.first().contains(part), qPrintable(told.first()));
+        QVERIFY(recovery::lost(roots[0]).isEmpty());
+        QVERIFY(tellOnce(t).isEmpty());
+    }
+
+private:
+    // What a start tells, given what the starts before it told.
+    static QStringList tellOnce(TestServices& t) {
+        const qsizetype before = t.dialogs.messages.size();
+        tellKeptWork(t.services(), nullptr);
+        return t.dialogs.messages.mid(before);
+    }
+
+    const QString systemTmp_ = QDir::tempPath();
+    std::unique_ptr<QTemporaryDir> tmp_;
 };
 
 QTEST_MAIN(TestRecovery)
