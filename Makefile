@@ -34,8 +34,10 @@ run: build
 
 test: deps $(TESTBUILD)/build.ninja
 	cmake --build $(TESTBUILD) -j $(JOBS) --target all benchmarks
-	# A test that fails is run once more; its first failure stays in the output, to be looked into.
-	cd $(TESTBUILD) && ctest --output-on-failure -j $(JOBS) --repeat until-pass:2
+	# A test that fails is run once more; its first failure stays in the output, to be looked into,
+	# and those that passed only the second time are named at the end. The run's status is ctest's.
+	cd $(TESTBUILD) || exit 1; status=0; ctest --output-on-failure -j $(JOBS) --repeat until-pass:2 || status=$$?; \
+	sh "$(CURDIR)/tools/tests-passed-when-run-again" Testing/Temporary/LastTest.log; exit $$status
 
 bench: build
 	cmake --build $(RELEASE) -j $(JOBS) --target benchmarks

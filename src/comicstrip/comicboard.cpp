@@ -69,7 +69,7 @@ protected:
     }
 };
 
-QByteArray indexed(const char* name, int i) {
+QByteArray boardControlName(const char* name, int i) {
     return QByteArray(name) + '_' + QByteArray::number(i);
 }
 
@@ -204,11 +204,11 @@ void Form6::makeBoard() {
     const QFont secondFont(QStringLiteral("MS Sans Serif"), 12);
     for (int i = 0; i < Panels; ++i) {
         const PanelPlace& at = Places[i];
-        ESCRIU[i] = control<PanelBox>(Picture11, indexed("ESCRIU", i).constData(), at.pictureLeft,
+        ESCRIU[i] = control<PanelBox>(Picture11, boardControlName("ESCRIU", i).constData(), at.pictureLeft,
                                       at.pictureTop, PanelWidth, PanelHeight);
-        Text3[i] = control<QLineEdit>(Picture11, indexed("Text3", i).constData(), at.captionLeft,
+        Text3[i] = control<QLineEdit>(Picture11, boardControlName("Text3", i).constData(), at.captionLeft,
                                       at.captionTop, CaptionWidth, CaptionHeight);
-        PINTA[i] = control<CaptionBox>(Picture11, indexed("PINTA", i).constData(), at.secondLeft,
+        PINTA[i] = control<CaptionBox>(Picture11, boardControlName("PINTA", i).constData(), at.secondLeft,
                                        at.secondTop, at.secondWidth, SecondHeight);
         Text3[i]->setFont(firstFont);
         // What a saved strip keeps: the record's bytes, which ŀ takes two of.

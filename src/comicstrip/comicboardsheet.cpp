@@ -12,7 +12,7 @@
 using namespace comicstrip;
 
 namespace {
-QByteArray indexed(const char* name, int i) {
+QByteArray sheetControlName(const char* name, int i) {
     return QByteArray(name) + '_' + QByteArray::number(i);
 }
 } // namespace
@@ -21,14 +21,14 @@ void Form6::makeSheet() {
     Picture2->setPicture(ruledPageImage());
     for (const SheetCell& cell : SheetCells)
         Image2[cell.panel] =
-            control<SheetFrame>(Picture2, indexed("Image2", cell.panel).constData(), cell.frameLeft,
+            control<SheetFrame>(Picture2, sheetControlName("Image2", cell.panel).constData(), cell.frameLeft,
                                 cell.frameTop, SheetFrameWidth, SheetFrameHeight);
     const QFont lineFont(QStringLiteral("Arial"), 48);
     for (int c = 0; c < SheetFrames; ++c) {
         const SheetCell& cell = SheetCells[c];
-        Label19[2 * c] = control<QLabel>(Picture2, indexed("Label19", 2 * c).constData(), cell.modelLeft,
-                                         cell.modelTop, SheetLineWidth, SheetLineHeight);
-        Label19[2 * c + 1] = control<QLabel>(Picture2, indexed("Label19", 2 * c + 1).constData(),
+        Label19[2 * c] = control<QLabel>(Picture2, sheetControlName("Label19", 2 * c).constData(),
+                                         cell.modelLeft, cell.modelTop, SheetLineWidth, SheetLineHeight);
+        Label19[2 * c + 1] = control<QLabel>(Picture2, sheetControlName("Label19", 2 * c + 1).constData(),
                                              cell.guideLeft, cell.guideTop, SheetLineWidth, SheetLineHeight);
     }
     for (QLabel* line : Label19) {

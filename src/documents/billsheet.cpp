@@ -14,7 +14,7 @@
 #include <QLineEdit>
 
 namespace {
-const QColor BackColour(224, 224, 224);
+const QColor BillGround(224, 224, 224);
 const QColor TitleColour(255, 255, 192);
 const QColor HeadingRuleColour(128, 128, 255);
 const QColor TotalRuleColour(192, 192, 255);
@@ -46,7 +46,7 @@ QLabel* heading(QWidget* sheet, int index, const QString& text, int left, int to
 COMPRAWWW::COMPRAWWW(Services& services) : Form(services) {
     setWindowTitle(caption());
     setFixedSize(twSize(ClientWidthTwips, ClientHeightTwips));
-    setGround(this, BackColour);
+    setGround(this, BillGround);
 
     Picture1 = control<PictureBox>(this, "Picture1", 630, 360, 14085, 9495);
     Picture2 = control<PictureBox>(this, "Picture2", 630, 9945, 14085, 645);

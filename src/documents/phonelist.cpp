@@ -12,7 +12,7 @@
 #include <QLineEdit>
 
 namespace {
-const QColor BackColour(224, 224, 224);
+const QColor PhoneListGround(224, 224, 224);
 const QColor RowRuleColour(192, 192, 255);
 const QColor FirstColumnRuleColour(224, 224, 224);
 const QColor SecondColumnRuleColour(192, 192, 192);
@@ -40,7 +40,7 @@ LineControl* rule(QWidget* parent, const QByteArray& name, QPoint from, QPoint t
 Form11::Form11(Services& services) : Form(services) {
     setWindowTitle(caption());
     setFixedSize(twSize(ClientWidthTwips, ClientHeightTwips));
-    setGround(this, BackColour);
+    setGround(this, PhoneListGround);
 
     Picture2 = control<PictureBox>(this, "Picture2", 495, 495, 14310, 8745);
     Text2 = control<QLineEdit>(Picture2, "Text2", 555, 135, 10080, 705);

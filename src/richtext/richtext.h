@@ -33,8 +33,9 @@ enum class NoteNumbering : int { Arabic, LowerAlpha, UpperAlpha, LowerRoman, Upp
 QString noteLabel(NoteNumbering numbering, int n);
 
 // After an edit that put `added` characters at `position`: paragraphs it made after the end of
-// the last note's text are the document's own (a new paragraph takes the format of the one it
-// was split from, note or not). A paragraph split in the middle stays in its note.
+// the last note's text are the document's own, with the paragraph and letter format of the body's
+// last paragraph (a new paragraph elsewhere takes the format of the one it was split from). A
+// paragraph split in the middle stays in its note.
 void keepNewParagraphsOutOfNotes(QTextDocument& document, int position, int added);
 
 // Replaces the document's content with the rich text in bytes. Bytes that are not rich text

@@ -175,16 +175,24 @@ void keepNewParagraphsOutOfNotes(QTextDocument& document, int position, int adde
     if (last == split || last.position() + last.length() - 1 != position + added) return;
     for (QTextBlock b = last.next(); b.isValid(); b = b.next())
         if (b.blockFormat().intProperty(NoteParagraph) != 0) return; // not after the last note
+    // They look like the body's paragraph before the notes, not like the note they were split
+    // from (its hanging indent, its small letters).
+    QTextBlock body = split.previous();
+    while (body.isValid() && body.blockFormat().intProperty(NoteParagraph) != 0)
+        body = body.previous();
+    QTextBlockFormat bodyFormat = body.isValid() ? body.blockFormat() : QTextBlockFormat();
+    QTextCharFormat bodyLetters = body.isValid() ? body.charFormat() : QTextCharFormat();
+    for (const int property : {NoteParagraph, NoteIsEndnote, NoteStyle})
+        bodyFormat.clearProperty(property);
+    for (const int property : {NoteAnchor, NoteMark, NoteLabel})
+        bodyLetters.clearProperty(property);
     QTextCursor edit(&document);
     edit.joinPreviousEditBlock(); // one step with the edit, to undo
     for (QTextBlock b = split.next(); b.isValid() && b.position() <= last.position(); b = b.next()) {
-        QTextBlockFormat f = b.blockFormat();
-        if (f.intProperty(NoteParagraph) == 0) continue;
-        f.clearProperty(NoteParagraph);
-        f.clearProperty(NoteIsEndnote);
-        f.clearProperty(NoteStyle);
+        if (b.blockFormat().intProperty(NoteParagraph) == 0) continue;
         edit.setPosition(b.position());
-        edit.setBlockFormat(f);
+        edit.setBlockFormat(bodyFormat);
+        edit.setBlockCharFormat(bodyLetters);
     }
     edit.endEditBlock();
 }

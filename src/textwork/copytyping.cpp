@@ -21,7 +21,7 @@
 #include <QTimer>
 
 namespace {
-const QColor Background(224, 224, 224);
+const QColor CopyTypingGround(224, 224, 224);
 const QColor ModelGreen(192, 255, 192);
 const QColor MarkerRed(255, 0, 0);
 const QColor GuideBand(255, 255, 140);
@@ -39,7 +39,7 @@ QPushButton* textButton(QWidget* parent, const QByteArray& name, int left, int t
 form50::form50(Services& services) : MainForm(services) {
     setWindowTitle(caption());
     client = makeClient(this, ClientWidthTwips, ClientHeightTwips);
-    setGround(client, Background);
+    setGround(client, CopyTypingGround);
 
     // The frame holds the model panel on its left and the marker behind the typing box.
     Frame1 = control<QFrame>(client, "Frame1", 315, 900, 14685, 8655);

@@ -26,10 +26,10 @@
 #include <QTimer>
 
 namespace {
-const QColor Background(224, 224, 224);
-const QColor TextColour(64, 64, 64);
+const QColor PlayerGround(224, 224, 224);
+const QColor PlayerTextColour(64, 64, 64);
 const QColor FullTextGround(192, 192, 255);
-const QColor CounterText(0, 0, 64);
+const QColor PlayerCounterText(0, 0, 64);
 
 QFrame* frame(QWidget* parent, const char* name, int left, int top, int width, int height) {
     auto* f = control<QFrame>(parent, name, left, top, width, height);
@@ -68,7 +68,7 @@ Form14::Form14(Services& services) : MainForm(services) {
     setWindowTitle(caption());
     client = makeClient(this, ClientWidthTwips, ClientHeightTwips);
     client->setAutoFillBackground(true);
-    setColours(client, QPalette::Window, Background, QPalette::WindowText, Qt::black);
+    setColours(client, QPalette::Window, PlayerGround, QPalette::WindowText, Qt::black);
     AAAER = menuBarItem(this, "AAAER", QStringLiteral("ARXIUS"));
     SAAAA = menuBarItem(this, "SAAAA", QStringLiteral("EDITAR TEXTES"));
 
@@ -85,7 +85,7 @@ Form14::Form14(Services& services) : MainForm(services) {
     keepScrollBarPictures(List1);
 
     Picture1 = control<PictureBox>(client, "Picture1", 450, 6735, 2280, 3000);
-    Picture1->setBackColor(Background);
+    Picture1->setBackColor(PlayerGround);
     Picture1->setPicture(playertoolbar::image());
     Label27 = zone(Picture1, "Label27", 180, 180, 420, 555);
     Label30 = zone(Picture1, "Label30", 675, 180, 510, 555);
@@ -94,13 +94,13 @@ Form14::Form14(Services& services) : MainForm(services) {
     Label25 = zone(Picture1, "Label25", 1125, 1350, 465, 510);
 
     Picture5 = control<PictureBox>(client, "Picture5", 3060, 255, 11895, 9240);
-    Picture5->setBackColor(Background);
+    Picture5->setBackColor(PlayerGround);
     Text1 = control<GapTextBox>(Picture5, "Text1");
     Text1->setFont(designFont("Courier New", 26.25, true));
-    setColours(Text1, QPalette::Base, Qt::white, QPalette::Text, TextColour);
+    setColours(Text1, QPalette::Base, Qt::white, QPalette::Text, PlayerTextColour);
     Text3 = control<QPlainTextEdit>(Picture5, "Text3");
     Text3->setFont(designFont("Courier New", 14.25, false));
-    setColours(Text3, QPalette::Base, FullTextGround, QPalette::Text, TextColour);
+    setColours(Text3, QPalette::Base, FullTextGround, QPalette::Text, PlayerTextColour);
     for (QPlainTextEdit* box : {static_cast<QPlainTextEdit*>(Text1), Text3}) {
         box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -173,7 +173,7 @@ void Form14::makeFrames() {
     Label9 = control<QLabel>(Frame5, "Label9", 2400, 150, 840, 315);
     Label11 = control<QLabel>(Frame5, "Label11", 3360, 150, 2400, 315);
     Label11->setFont(designFont("Arial", 12, true));
-    setColours(Label11, QPalette::Window, Background, QPalette::WindowText, CounterText);
+    setColours(Label11, QPalette::Window, PlayerGround, QPalette::WindowText, PlayerCounterText);
     Label10 = control<QLabel>(Frame5, "Label10", 5880, 150, 840, 315);
     Label10->hide();
     Label8_15 = control<QLabel>(Frame5, "Label8_15", 6840, 150, 840, 315);

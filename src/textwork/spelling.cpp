@@ -16,9 +16,9 @@
 #include <QTimer>
 
 namespace {
-const QColor Background(224, 224, 224);
-const QColor TextColour(64, 64, 64);
-const QColor CounterText(0, 0, 64);
+const QColor SpellingGround(224, 224, 224);
+const QColor SpellingTextColour(64, 64, 64);
+const QColor SpellingCounterText(0, 0, 64);
 const QColor HintYellow(255, 255, 0);
 constexpr int GroupsTop = 7260;
 constexpr int GroupStep = 990;
@@ -63,7 +63,7 @@ QLabel* counterBox(QWidget* parent, const char* name, int left) {
     label->setAutoFillBackground(true);
     label->setAlignment(Qt::AlignCenter);
     label->setFont(designFont("Arial", 12, true));
-    setColours(label, QPalette::Window, Qt::white, QPalette::WindowText, CounterText);
+    setColours(label, QPalette::Window, Qt::white, QPalette::WindowText, SpellingCounterText);
     return label;
 }
 } // namespace
@@ -74,7 +74,7 @@ cancions::cancions(Services& services) : MainForm(services) {
     setWindowTitle(caption());
     client = makeClient(this, ClientWidthTwips, ClientHeightTwips);
     client->setAutoFillBackground(true);
-    setColours(client, QPalette::Window, Background, QPalette::WindowText, Qt::black);
+    setColours(client, QPalette::Window, SpellingGround, QPalette::WindowText, Qt::black);
 
     Shape1 = frameShape(client, "Shape1", 60, 1395, 12090, 6270);
     Text1 = control<GapTextBox>(client, "Text1", 120, 1440, 11970, 3630);
@@ -95,7 +95,7 @@ cancions::cancions(Services& services) : MainForm(services) {
     Timer1->setInterval(1);
 
     Text1->setFont(designFont("Courier New", 21.75, false));
-    setColours(Text1, QPalette::Base, Qt::white, QPalette::Text, TextColour);
+    setColours(Text1, QPalette::Base, Qt::white, QPalette::Text, SpellingTextColour);
     Text1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     Text1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Text2->hide();

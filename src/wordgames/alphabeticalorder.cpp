@@ -1,6 +1,7 @@
 #include "wordgames/alphabeticalorder.h"
 #include "core/basepanel.h"
 #include "core/choosefile.h"
+#include "core/chosenwordlist.h"
 #include "core/controls.h"
 #include "core/folders.h"
 #include "core/mouseevents.h"
@@ -179,6 +180,8 @@ void formk::Command4_Click() {
         chooseFile(services, this,
                    {folderPath(services.programFolder, QStringLiteral("llistes")), QString(), QString()});
     if (!chosen) return;
+    // A list that can't be read is told, and the words dealt from the list before are kept.
+    if (!readChosenWordRecords(services, this, *chosen)) return;
     Label11 = *chosen;
     llena();
 }

@@ -2,6 +2,7 @@
 #include "core/basepanel.h"
 #include "core/centrewindow.h"
 #include "core/choosefile.h"
+#include "core/chosenwordlist.h"
 #include "core/controls.h"
 #include "core/folders.h"
 #include "core/mouseevents.h"
@@ -258,16 +259,18 @@ void amaga::SASASA_Click() {
     const std::optional<QString> chosen =
         chooseFile(services, this, {folder, QStringLiteral("(*.*)|*.*|"), QString()});
     if (!chosen) return;
+    // A list that can't be read is told, and the pool kept.
+    const std::optional<QStringList> words = readChosenWordList(services, this, *chosen);
+    if (!words) return;
 
+    setCursor(Qt::WaitCursor);
     List1[4]->clear();
     List3->clear();
     // The words read have no panels: the strip's pictures go with the strip's words.
     for (PictureBox* holder : Picture7)
         holder->setPicture(QImage());
-    setCursor(Qt::WaitCursor);
-    const QStringList words = readPool(*chosen);
-    List1[4]->addItems(words);
-    for (int r = 1; r <= words.size(); ++r)
+    List1[4]->addItems(*words);
+    for (int r = 1; r <= words->size(); ++r)
         List3->addItem(QString::number(r));
     setCursor(Qt::ArrowCursor);
     LINEA();

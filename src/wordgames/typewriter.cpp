@@ -31,7 +31,7 @@
 #include <algorithm>
 
 namespace {
-const QColor BackColour(50, 50, 50);
+const QColor TypewriterGround(50, 50, 50);
 const QColor StripeColour(33, 55, 112);
 const QColor HiddenLetter(250, 250, 250);
 const QColor ShownLetter(20, 20, 120);
@@ -199,7 +199,7 @@ palabrejas::palabrejas(Services& services) : MainForm(services) {
 void palabrejas::Form_Load() {
     Picture3->hide();
     if (services.state.SpeechFlag() == 1) Picture3->show();
-    client->setBackColor(BackColour);
+    client->setBackColor(TypewriterGround);
 }
 
 void palabrejas::Form_Unload(bool&) {
@@ -355,7 +355,7 @@ void palabrejas::idiomas_Click() {
 
 void palabrejas::drawStripes() {
     QImage surface(client->size(), QImage::Format_RGB32);
-    surface.fill(BackColour);
+    surface.fill(TypewriterGround);
     QPainter p(&surface);
     for (int k = 1; k <= StripeCount; ++k) {
         const int top = tw(StripeStepTwips * k);

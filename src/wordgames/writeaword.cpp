@@ -31,7 +31,7 @@
 #include <QPushButton>
 
 namespace {
-const QColor BackColour(50, 50, 50);
+const QColor WriteAWordGround(50, 50, 50);
 // The window system activates a window some time after the program showed it, even on a busy
 // machine well within this; later, an activation is a new one (a window manager may refuse the
 // focus, and then the awaited activation never comes).
@@ -198,7 +198,7 @@ void escritors::makeMenus() {
 }
 
 void escritors::Form_Load() {
-    setGround(client, BackColour);
+    setGround(client, WriteAWordGround);
     Picture8->setAutoSize(true);
     showBasePanel(Picture8);
 

@@ -5,7 +5,7 @@
 
 namespace {
 constexpr int K = 10;
-constexpr int Low = 2;
+constexpr int ThreeNumberLow = 2;
 const QString Gap(11, QLatin1Char(' '));
 const QString Separator = QStringLiteral(" - ");
 
@@ -45,7 +45,7 @@ LineRow repeatedSumRow(int m, int b) {
 QList<int> drawSix(Draws& draws) {
     QList<int> n;
     for (int i = 0; i < 6; ++i)
-        n.append(draws.number(K, Low));
+        n.append(draws.number(K, ThreeNumberLow));
     return n;
 }
 
@@ -69,20 +69,20 @@ LineRow drawA11(Draws& draws) {
     } while (n[0] + n[1] < n[2]);
     while (n[3] + n[4] < n[5]) {
         for (int i = 3; i < 6; ++i)
-            n[i] = draws.number(K, Low);
+            n[i] = draws.number(K, ThreeNumberLow);
     }
     return threeRow(QLatin1Char('-'), n);
 }
 
 LineRow drawA12(Draws& draws) {
-    return repeatedSumRow(4, draws.number(K, Low));
+    return repeatedSumRow(4, draws.number(K, ThreeNumberLow));
 }
 
 LineRow drawA15(Draws& draws) {
-    return repeatedSumRow(3, draws.number(K, Low));
+    return repeatedSumRow(3, draws.number(K, ThreeNumberLow));
 }
 
-constexpr std::array<SheetGenerator, 4> Generators{{
+constexpr std::array<SheetGenerator, 4> ThreeNumberGenerators{{
     {"A10", 0, [](int, Draws& d) { return sheetOf(drawA10, d); }},
     {"a11", 0, [](int, Draws& d) { return sheetOf(drawA11, d); }},
     {"A12", 0, [](int, Draws& d) { return sheetOf(drawA12, d); }},
@@ -91,7 +91,7 @@ constexpr std::array<SheetGenerator, 4> Generators{{
 } // namespace
 
 std::span<const SheetGenerator> threeNumberGenerators() {
-    return Generators;
+    return ThreeNumberGenerators;
 }
 
 std::optional<LineRow> threeNumberRow(const QString& kind, const QList<int>& numbers) {

@@ -21,7 +21,7 @@ struct Kind {
     const char* separator;
 };
 
-constexpr int Low = 2;
+constexpr int TwoNumberLow = 2;
 
 constexpr std::array<Kind, 8> Kinds{{
     {"a01", '+', 10, 9, 10, 9, Test::None, " - "},
@@ -83,23 +83,23 @@ LineRow drawRow(const Kind& kind, Draws& draws) {
     for (;;) {
         int a = 0, b = 0, c = 0, d = 0;
         do {
-            a = draws.number(kind.firstK, Low, kind.firstTop);
-            b = draws.number(kind.secondK, Low, kind.secondTop);
+            a = draws.number(kind.firstK, TwoNumberLow, kind.firstTop);
+            b = draws.number(kind.secondK, TwoNumberLow, kind.secondTop);
         } while (!firstPasses(kind.test, a, b));
         do {
-            c = draws.number(kind.firstK, Low, kind.firstTop);
-            d = draws.number(kind.secondK, Low, kind.secondTop);
+            c = draws.number(kind.firstK, TwoNumberLow, kind.firstTop);
+            d = draws.number(kind.secondK, TwoNumberLow, kind.secondTop);
         } while ((kind.test == Test::Order && c <= d) || (kind.test == Test::Quotient && c < d));
         if (kind.test == Test::Quotient && c % d != 0) continue;
         return makeRow(kind, a, b, c, d);
     }
 }
 
-constexpr auto Generators = lineSheetGenerators<Kinds, drawRow, 19>();
+constexpr auto TwoNumberGenerators = lineSheetGenerators<Kinds, drawRow, 19>();
 } // namespace
 
 std::span<const SheetGenerator> twoNumberGenerators() {
-    return Generators;
+    return TwoNumberGenerators;
 }
 
 QString shownExercise(int a, QChar sign, int b) {

@@ -5,8 +5,10 @@
 #include "testservices.h"
 #include "textwork/exerciseeditor.h"
 #include "textwork/letterordering.h"
+#include "wordgames/alphabeticalorder.h"
 #include "wordgames/dictation.h"
 #include "wordgames/findtheword.h"
+#include "wordgames/hiddenword.h"
 #include "wordgames/trenta.h"
 #include "wordgames/typewriter.h"
 #include "wordgames/writeaword.h"
@@ -14,7 +16,10 @@
 #include <QDir>
 #include <QFile>
 #include <QListWidget>
+#include <QPushButton>
 #include <QTest>
+
+#include <algorithm>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -28,7 +33,9 @@ enum class Game {
     WriteAWord,
     WordListEditor,
     ExerciseEditor,
-    LetterOrdering
+    LetterOrdering,
+    AlphabeticalOrder,
+    HiddenWord
 };
 
 // A name in the folder that can be chosen in the open dialog but not read as a word list; empty
@@ -55,39 +62,68 @@ QString makeUnreadable(const QString& folder, Unreadable kind) {
     return QString();
 }
 
-// Shows the game with these words in its list; returns the lists that must keep them.
-QList<QListWidget*> showWith(TestServices& t, Game game, const QStringList& words) {
-    QList<QListWidget*> lists;
+// A word list that reads, with these words.
+QString readableList(const QString& folder, const QStringList& words) {
+    const QString path = QDir(folder).filePath(QStringLiteral("bona.lst"));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) return QString();
+    for (const QString& word : words)
+        file.write(wordRecord(word));
+    return path;
+}
+
+// The lists that hold the game's words.
+QList<QListWidget*> listsOf(TestServices& t, Game game) {
     switch (game) {
     case Game::Typewriter:
-        lists << t.forms().show<palabrejas>().List2;
-        break;
+        return {t.forms().show<palabrejas>().List2};
     case Game::Dictation:
-        lists << t.forms().show<Form15>().List1;
-        break;
+        return {t.forms().show<Form15>().List1};
     case Game::FindTheWord:
-        lists << t.forms().show<trobass>().List1;
-        break;
+        return {t.forms().show<trobass>().List1};
     case Game::WriteAWord: {
         escritors& f = t.forms().show<escritors>();
-        lists << f.List3 << f.List4;
-        break;
+        return {f.List3, f.List4};
     }
     case Game::WordListEditor:
-        lists << t.forms().show<trenta>().List7;
-        break;
+        return {t.forms().show<trenta>().List7};
     case Game::ExerciseEditor:
-        lists << t.forms().show<grabaci>().List1;
-        break;
+        return {t.forms().show<grabaci>().List1};
     case Game::LetterOrdering:
-        lists << t.forms().show<Form26>().List1;
-        break;
+        return {t.forms().show<Form26>().List1};
+    case Game::AlphabeticalOrder: // the answer to the words dealt
+        return {t.forms().show<formk>().List1};
+    case Game::HiddenWord: { // the pool, and its words' record numbers
+        amaga& f = t.forms().show<amaga>();
+        return {f.List1[4], f.List3};
     }
-    for (QListWidget* list : lists) {
+    }
+    return {};
+}
+
+// Shows the game with these words in its lists, or dealt from a list of them.
+void showWith(TestServices& t, Game game, const QString& folder, const QStringList& words) {
+    if (game == Game::AlphabeticalOrder) {
+        formk& f = t.forms().show<formk>();
+        f.Label11 = readableList(folder, words);
+        f.llena();
+        return;
+    }
+    for (QListWidget* list : listsOf(t, game)) {
         list->clear();
         list->addItems(words);
     }
-    return lists;
+}
+
+// The words the game holds and shows: what must be kept.
+QStringList held(TestServices& t, Game game) {
+    QStringList words;
+    if (game == Game::AlphabeticalOrder)
+        for (QPushButton* button : t.forms().show<formk>().Command1)
+            words << button->text();
+    for (QListWidget* list : listsOf(t, game))
+        words << listItems(list);
+    return words;
 }
 
 // The game's own way to choose a word list.
@@ -114,6 +150,12 @@ void chooseList(TestServices& t, Game game) {
     case Game::LetterOrdering:
         t.forms().show<Form26>().SSSSS_Click();
         break;
+    case Game::AlphabeticalOrder:
+        t.forms().show<formk>().Command4_Click();
+        break;
+    case Game::HiddenWord:
+        t.forms().show<amaga>().SASASA_Click();
+        break;
     }
 }
 } // namespace
@@ -132,6 +174,8 @@ private Q_SLOTS:
             {"word list editor", Game::WordListEditor},
             {"exercise editor", Game::ExerciseEditor},
             {"order the letters", Game::LetterOrdering},
+            {"alphabetical order", Game::AlphabeticalOrder},
+            {"hidden word", Game::HiddenWord},
         };
         const std::pair<const char*, Unreadable> kinds[] = {
             {"folder", Unreadable::Folder},
@@ -155,13 +199,15 @@ private Q_SLOTS:
             QSKIP("this user reads a file whatever its permissions");
 
         const QStringList words{"gat", "gos", "peix"};
-        const QList<QListWidget*> lists = showWith(t, game, words);
+        showWith(t, game, folder, words);
+        const QStringList before = held(t, game);
+        QVERIFY(
+            std::any_of(words.begin(), words.end(), [&](const QString& w) { return before.contains(w); }));
         t.dialogs.messages.clear();
         t.dialogs.answerOpen(path);
         chooseList(t, game);
         QCOMPARE(t.dialogs.messages, QStringList{"Error"});
-        for (QListWidget* list : lists)
-            QCOMPARE(listItems(list), words);
+        QCOMPARE(held(t, game), before);
     }
 };
 

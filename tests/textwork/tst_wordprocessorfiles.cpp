@@ -137,6 +137,50 @@ private Q_SLOTS:
         QCOMPARE(notes, QStringList({"0", "0", "1", "2", "2"}));
     }
 
+    // The line added after the notes takes the look of the body's last paragraph, not the note's
+    // hanging indent and small letters; the note keeps its own.
+    void aLineAddedAfterTheNotesLooksLikeTheBody() {
+        Window w;
+        QVERIFY(QDir().mkpath(w.documents()));
+        const QString path = QDir(w.documents()).filePath("nota.rtf");
+        QVERIFY(writeFileBytes(
+            path, "{\\rtf1 \\pard\\qj\\li720\\fs28 Cos{\\super\\chftn}{\\*\\footnote\\pard\\plain"
+                  "\\li340\\fi-340\\fs20{\\super\\chftn} La nota.}.\\par}"));
+        w.t.dialogs.answerOpen(path);
+        w.click(w.f->Label22);
+        QCOMPARE(w.text()->toPlainText(), QString("Cos1.\n1 La nota."));
+
+        QTest::keyClick(w.text(), Qt::Key_End, Qt::ControlModifier);
+        QTest::keyClick(w.text(), Qt::Key_Return);
+        w.type("Nova");
+        const QString saved = QDir(w.documents()).filePath("desat.rtf");
+        w.t.dialogs.answerOpen(saved);
+        w.click(w.f->Label23);
+        QVERIFY(w.t.dialogs.messages.isEmpty());
+        QTextDocument back;
+        QVERIFY(rtf::load(saved, back));
+        QCOMPARE(back.toPlainText(), QString("Cos1.\nNova\n1 La nota."));
+        // Each paragraph: its alignment, left margin and first-line indent (pixels), and the size of
+        // its first and last letters.
+        const auto look = [](const QTextBlock& b) {
+            QTextCursor c(b);
+            c.movePosition(QTextCursor::NextCharacter);
+            const double first = c.charFormat().fontPointSize();
+            c.movePosition(QTextCursor::EndOfBlock);
+            return QStringList{QString::number(int(b.blockFormat().alignment())),
+                               QString::number(b.blockFormat().leftMargin()),
+                               QString::number(b.blockFormat().textIndent()), QString::number(first),
+                               QString::number(c.charFormat().fontPointSize())};
+        };
+        const QStringList body = look(back.findBlockByNumber(0));
+        QCOMPARE(body, (QStringList{QString::number(int(Qt::AlignJustify)), "48", "0", "14", "14"}));
+        QCOMPARE(look(back.findBlockByNumber(1)), body);
+        QCOMPARE(back.findBlockByNumber(1).blockFormat().intProperty(rtf::NoteParagraph), 0);
+        QCOMPARE(look(back.findBlockByNumber(2)),
+                 (QStringList{QString::number(int(Qt::AlignLeft)), QString::number(340 / 15.0),
+                              QString::number(-340 / 15.0), "10", "10"}));
+    }
+
     // A changed document goes only when the user says so, or once it is saved.
     void changedDocumentIsNotLostUnasked() {
         Window w;
