@@ -383,6 +383,10 @@ enum class Settled { Completed, Refused, Failed };
 // Completes a recorded set, or lets it go where a newer save overtook it; under its folder's
 // lock. Where its files cannot be put in place, sources receives the temporaries that hold them.
 Settled settleSet(const QString& record, QStringList* kept, QHash<QString, QString>* sources) {
+    // Completed meanwhile by the save that made it, or by another instance.
+    struct stat st {};
+    if (::lstat(QFile::encodeName(record).constData(), &st) != 0 && errno == ENOENT)
+        return Settled::Completed;
     const std::optional<SetRecord> set = readSetRecord(record);
     const SetState state = set ? judgeSet(*set) : SetState::Refused;
     if (state == SetState::Refused) {

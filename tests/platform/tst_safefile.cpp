@@ -271,6 +271,15 @@ private Q_SLOTS:
         QCOMPARE(setLetter(dir.path()), 'n');
     }
 
+    // A record the start found, completed by its own save before the start's turn came: nothing
+    // to complete, and no fault.
+    void aRecordGoneMeanwhileIsNoFault() {
+        QTemporaryDir dir;
+        QStringList kept;
+        QVERIFY(completeSavedSet(dir.filePath(".taudrin-set-abcdef"), &kept));
+        QVERIFY(kept.isEmpty());
+    }
+
     // A set's record names plain names of its own folder: files in two folders (one reached by
     // a link) are not saved as one set, and nothing changes.
     void aSetAcrossFoldersWritesNothing() {
