@@ -98,21 +98,24 @@ bool AucaFolder::write(const QString& folder, const AucaStrip& strip) {
     return true;
 }
 
-std::optional<AucaStrip> AucaFolder::read(const QString& captionFile) {
-    // A save killed halfway is completed first, so the strip read is all old or all new.
-    if (!finishInterruptedSaves(QFileInfo(captionFile).absolutePath())) {
+std::optional<AucaStrip> AucaFolder::read(const QString& captionFile, bool* saveCutShort) {
+    // A save cut short is completed first, and none runs while the files are read, so the strip
+    // read is all old or all new. One that cannot be completed leaves the last whole strip to read.
+    const SetReading reading(QFileInfo(captionFile).absolutePath());
+    if (!reading.completed())
         qCWarning(lcComicStrip) << "a strip saved halfway could not be completed in" << captionFile;
-        return std::nullopt;
-    }
-    const UserFileRead file = readUserFile(captionFile, qint64(Records) * RecordLength);
+    const UserFileRead file = readUserFile(reading.source(captionFile), qint64(Records) * RecordLength);
     if (!file.ok()) return std::nullopt;
     AucaStrip strip;
     readCaptions(file.bytes, strip);
     const QDir dir = QFileInfo(captionFile).absoluteDir();
     for (int i = 0; i < Panels; ++i) {
-        const QString picture = findFileIgnoringCase(dir.path(), pictureName(i));
+        const QString own = dir.filePath(pictureName(i));
+        const QString recorded = reading.source(own);
+        const QString picture = recorded != own ? recorded : findFileIgnoringCase(dir.path(), pictureName(i));
         if (!picture.isEmpty()) strip.pictures[i] = readPictureFile(picture);
     }
+    if (saveCutShort) *saveCutShort = !reading.completed();
     return strip;
 }
 

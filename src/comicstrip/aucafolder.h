@@ -47,9 +47,10 @@ public:
     // file left as it was, unless all ten were written.
     static bool write(const QString& folder, const AucaStrip& strip);
     // Reads the strip whose caption file is given, with the pictures beside it, once a save of it
-    // cut short is completed. Nothing when the caption file does not exist or cannot be read, or
-    // such a save cannot be completed.
-    static std::optional<AucaStrip> read(const QString& captionFile);
+    // cut short is completed. Nothing when the caption file does not exist or cannot be read. A
+    // save cut short that cannot be completed leaves the last whole strip read (the new one where
+    // its record allows), and saveCutShort set.
+    static std::optional<AucaStrip> read(const QString& captionFile, bool* saveCutShort = nullptr);
 };
 
 } // namespace comicstrip

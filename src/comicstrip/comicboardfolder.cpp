@@ -128,11 +128,13 @@ void Form6::aaa_Click() {
     const std::optional<QString> chosen =
         chooseFile(services, this, {root, QStringLiteral("*.TXT|*.TXT"), QStringLiteral("fitxa.txt")});
     if (!chosen) return;
-    const std::optional<AucaStrip> strip = AucaFolder::read(*chosen);
+    bool saveCutShort = false;
+    const std::optional<AucaStrip> strip = AucaFolder::read(*chosen, &saveCutShort);
     if (!strip) {
         showError(services, this);
         return;
     }
+    if (saveCutShort) showSaveCutShort(services, this);
     for (int i = 0; i < Panels; ++i) {
         // A picture missing from the folder leaves its panel as it was.
         if (!strip->pictures[i].isNull()) ESCRIU[i]->setPicture(strip->pictures[i]);

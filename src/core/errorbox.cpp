@@ -13,3 +13,11 @@ void showUnusableFolder(Services& services, QWidget* parent, const QString& caus
     services.dialogs.message(parent, unusableFolderText(services.programFolder, cause),
                              QStringLiteral("Taudrin"));
 }
+
+void showSaveCutShort(Services& services, QWidget* parent) {
+    services.dialogs.warning(
+        parent,
+        QStringLiteral(
+            "Un desament interromput no s'ha pogut completar; es mostra la darrera versió completa."),
+        QStringLiteral("Taudrin"));
+}

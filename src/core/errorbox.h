@@ -10,3 +10,7 @@ void showError(Services& services, QWidget* parent);
 // Said at start when the user's Taudrin folder cannot keep work (see prepareWorkFolder) or the
 // shipped files cannot be copied into it, with the cause when there is one: the program goes on.
 void showUnusableFolder(Services& services, QWidget* parent, const QString& cause = {});
+
+// Said once when work is opened whose last save was cut short and could not be completed there
+// (a read-only folder, a damaged record): the last whole version is shown.
+void showSaveCutShort(Services& services, QWidget* parent);

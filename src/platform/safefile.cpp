@@ -2,13 +2,16 @@
 #include "platform/log.h"
 
 #include <QBuffer>
+#include <QCryptographicHash>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QImageWriter>
 #include <QRandomGenerator>
 #include <QSet>
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
@@ -17,6 +20,7 @@
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace {
 QString errorText(int error) {
@@ -53,9 +57,11 @@ bool writeAll(int fd, const QByteArray& bytes) {
 // clean-up matches it exactly, so no file of the user's is taken for one.
 const QLatin1String TemporaryMark(".taudrin-save-");
 const QLatin1String SetRecordPrefix(".taudrin-set-");
-const QByteArray SetRecordHeader("taudrin-set 1");
+const QByteArray SetRecordHeader("taudrin-set 2");
+const QByteArray OldSetRecordHeader("taudrin-set 1"); // without the files' sizes and hashes
 const QByteArray SetRecordEnd("end");
 constexpr qint64 LongestSetRecord = 1 << 20;
+constexpr qint64 LongestLockWait = 4000; // milliseconds
 
 QString randomTag() {
     return QStringLiteral("%1").arg(QRandomGenerator::global()->generate() % 0x1000000, 6, 16,
@@ -161,63 +167,210 @@ void removeAll(const QList<Temporary>& temps) {
     closeAll(temps);
 }
 
-// A set record: which temporary takes which file's place. Names alone for files in the record's
-// own folder (the usual case, so a folder moved whole still completes), full paths otherwise.
-QByteArray setRecordBytes(const QString& folder, const QList<Temporary>& temps, const QStringList& targets) {
-    const auto entry = [&folder](const QString& path) {
-        const QFileInfo info(path);
-        return QFile::encodeName(info.absolutePath() == folder ? info.fileName() : info.absoluteFilePath());
-    };
+// The folder's save lock: a flock on the folder itself, so it leaves no file and works where the
+// folder is read-only. The wait is bounded, so no window hangs on another instance.
+struct FolderLock {
+    enum State { Held, NoLocks, Busy, NoFolder };
+    explicit FolderLock(const QString& folder) {
+        fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (fd < 0) {
+            state = NoFolder;
+            return;
+        }
+        QElapsedTimer waited;
+        waited.start();
+        while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+            if (errno == EINTR) continue;
+            if (errno != EWOULDBLOCK) {
+                // A file system without locks: saves there go on unlocked, as one instance's would.
+                const int error = errno;
+                qCInfo(lcFiles) << "cannot lock" << folder << errorText(error);
+                state = NoLocks;
+                return;
+            }
+            if (waited.elapsed() >= LongestLockWait) {
+                qCWarning(lcFiles) << "another save kept" << folder << "locked; gave up waiting";
+                ::close(fd);
+                fd = -1;
+                state = Busy;
+                return;
+            }
+            ::usleep(5000);
+        }
+    }
+    ~FolderLock() {
+        if (fd >= 0) ::close(fd);
+    }
+    FolderLock(const FolderLock&) = delete;
+    FolderLock& operator=(const FolderLock&) = delete;
+    int release() { return std::exchange(fd, -1); }
+
+    int fd = -1;
+    State state = Held;
+};
+
+QByteArray hashOf(const QByteArray& bytes) {
+    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex();
+}
+
+// A set record: which temporary takes which file's place, and the size and hash of the file it
+// brings, by plain names of the record's own folder.
+QByteArray setRecordBytes(const QList<Temporary>& temps, const QStringList& targets,
+                          const QList<FileContents>& files) {
     QByteArray bytes = SetRecordHeader + '\0';
     for (qsizetype i = 0; i < temps.size(); ++i)
-        bytes += entry(temps[i].path) + '\0' + entry(targets[i]) + '\0';
+        bytes += QFile::encodeName(QFileInfo(temps[i].path).fileName()) + '\0' +
+                 QFile::encodeName(QFileInfo(targets[i]).fileName()) + '\0' +
+                 QByteArray::number(files[i].bytes.size()) + '\0' + hashOf(files[i].bytes) + '\0';
     return bytes + SetRecordEnd + '\0';
 }
 
-// The record's pairs of temporary and target, each a temporary of the program's beside its own
-// target; nothing when the record is not one of the program's whole.
-std::optional<QList<std::pair<QString, QString>>> readSetRecord(const QString& record) {
-    QFile file(record);
-    if (!file.open(QIODevice::ReadOnly) || file.size() > LongestSetRecord) return std::nullopt;
-    QList<QByteArray> parts = file.readAll().split('\0');
-    if (parts.size() < 3 || parts.first() != SetRecordHeader || !parts.last().isEmpty() ||
-        parts[parts.size() - 2] != SetRecordEnd || parts.size() % 2 != 1)
-        return std::nullopt;
-    const QDir folder = QFileInfo(record).absoluteDir();
-    QList<std::pair<QString, QString>> pairs;
-    for (qsizetype i = 1; i + 2 < parts.size(); i += 2) {
-        const QFileInfo temp(folder.filePath(QFile::decodeName(parts[i])));
-        const QFileInfo target(folder.filePath(QFile::decodeName(parts[i + 1])));
-        const QString prefix = temporaryName(target.fileName(), QString());
-        if (parts[i].isEmpty() || parts[i + 1].isEmpty() || temp.absolutePath() != target.absolutePath() ||
-            !temp.fileName().startsWith(prefix) || !isTag(QStringView(temp.fileName()).mid(prefix.size())))
-            return std::nullopt;
-        pairs.append({temp.absoluteFilePath(), target.absoluteFilePath()});
-    }
-    return pairs;
+// One file of a recorded set.
+struct SetEntry {
+    QString temp;
+    QString target;
+    qint64 size = -1; // -1: an old record, with nothing to check the file by
+    QByteArray hash;
+};
+
+struct SetRecord {
+    QList<SetEntry> entries;
+    timespec made{};
+};
+
+bool isPlainName(const QByteArray& name) {
+    return !name.isEmpty() && name != "." && name != ".." && !name.contains('/');
 }
 
-// Puts every temporary of a recorded set in place, then lets the record go. A temporary already
-// gone was put in place before.
-bool completeSet(const QString& record, QStringList* kept = nullptr) {
-    const std::optional<QList<std::pair<QString, QString>>> pairs = readSetRecord(record);
-    if (!pairs) {
-        qCWarning(lcFiles) << "not a set record of this program, left as it is:" << record;
-        // Whatever it names, the temporaries beside it stay.
-        if (kept) *kept << QFileInfo(record).absolutePath() + QLatin1Char('/');
-        return false;
+bool isHexHash(const QByteArray& text) {
+    return text.size() == 64 && std::all_of(text.cbegin(), text.cend(), [](char c) {
+               return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f');
+           });
+}
+
+// The record's files, each a temporary of the program's beside its own target, all plain names in
+// the record's own folder; nothing when the record is not one of the program's, whole and the
+// user's own.
+std::optional<SetRecord> readSetRecord(const QString& record) {
+    const int fd =
+        ::open(QFile::encodeName(record).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return std::nullopt;
+    struct stat st {};
+    QByteArray bytes;
+    bool readable = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid() &&
+                    st.st_size <= LongestSetRecord;
+    if (readable) {
+        QFile file;
+        readable = file.open(fd, QIODevice::ReadOnly, QFileDevice::DontCloseHandle);
+        bytes = file.readAll();
     }
+    ::close(fd);
+    if (!readable) return std::nullopt;
+    const QList<QByteArray> parts = bytes.split('\0');
+    if (parts.size() < 3 || !parts.last().isEmpty() || parts[parts.size() - 2] != SetRecordEnd)
+        return std::nullopt;
+    const bool old = parts.first() == OldSetRecordHeader;
+    if (!old && parts.first() != SetRecordHeader) return std::nullopt;
+    const qsizetype width = old ? 2 : 4;
+    const qsizetype fields = parts.size() - 3;
+    if (fields == 0 || fields % width != 0) return std::nullopt;
+    const QString folder = QFileInfo(record).absolutePath() + QLatin1Char('/');
+    SetRecord set;
+    set.made = st.st_mtim;
+    QSet<QString> targets;
+    for (qsizetype i = 1; i + 2 < parts.size(); i += width) {
+        if (!isPlainName(parts[i]) || !isPlainName(parts[i + 1])) return std::nullopt;
+        const QString temp = QFile::decodeName(parts[i]);
+        const QString target = QFile::decodeName(parts[i + 1]);
+        const QString prefix = temporaryName(target, QString());
+        if (!temp.startsWith(prefix) || !isTag(QStringView(temp).mid(prefix.size())) ||
+            targets.contains(target))
+            return std::nullopt;
+        targets.insert(target);
+        SetEntry entry{folder + temp, folder + target, -1, {}};
+        if (!old) {
+            bool number = false;
+            entry.size = parts[i + 2].toLongLong(&number);
+            entry.hash = parts[i + 3];
+            if (!number || entry.size < 0 || !isHexHash(entry.hash)) return std::nullopt;
+        }
+        set.entries << entry;
+    }
+    return set;
+}
+
+// Whether the file, a plain file not reached through a link, holds what the record says.
+bool holds(const QString& path, const SetEntry& entry) {
+    const int fd =
+        ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return false;
+    struct stat st {};
+    bool same = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size == entry.size;
+    if (same) {
+        QFile file;
+        QCryptographicHash hash(QCryptographicHash::Sha256);
+        same = file.open(fd, QIODevice::ReadOnly, QFileDevice::DontCloseHandle) && hash.addData(&file) &&
+               hash.result().toHex() == entry.hash;
+    }
+    ::close(fd);
+    return same;
+}
+
+// A file written after the record was made belongs to a newer save.
+bool changedSince(const QString& path, const timespec& made) {
+    struct stat st {};
+    if (::lstat(QFile::encodeName(path).constData(), &st) != 0) return false;
+    return st.st_mtim.tv_sec > made.tv_sec ||
+           (st.st_mtim.tv_sec == made.tv_sec && st.st_mtim.tv_nsec > made.tv_nsec);
+}
+
+// A recorded temporary: gone (put in place before), one the program wrote (a plain file of the
+// user's, one link to it, and the bytes the record says), or something else.
+enum class TemporaryState { Gone, Written, Foreign };
+TemporaryState temporaryState(const SetEntry& entry) {
+    struct stat st {};
+    if (::lstat(QFile::encodeName(entry.temp).constData(), &st) != 0)
+        return errno == ENOENT ? TemporaryState::Gone : TemporaryState::Foreign;
+    if (!S_ISREG(st.st_mode) || st.st_nlink != 1 || st.st_uid != ::geteuid()) return TemporaryState::Foreign;
+    if (entry.size >= 0 && !holds(entry.temp, entry)) return TemporaryState::Foreign;
+    return TemporaryState::Written;
+}
+
+// Refused: not to be touched. Overtaken: a newer save wrote its files since, so it must not land.
+// Pending: to be completed.
+enum class SetState { Refused, Overtaken, Pending };
+SetState judgeSet(const SetRecord& set) {
+    bool overtaken = false;
+    for (const SetEntry& entry : set.entries) {
+        switch (temporaryState(entry)) {
+        case TemporaryState::Foreign:
+            return SetState::Refused;
+        case TemporaryState::Gone:
+            // Put in place only when its file holds what the record says (an old record cannot tell).
+            if (entry.size >= 0 && !holds(entry.target, entry)) overtaken = true;
+            break;
+        case TemporaryState::Written:
+            break;
+        }
+        if (changedSince(entry.target, set.made)) overtaken = true;
+    }
+    return overtaken ? SetState::Overtaken : SetState::Pending;
+}
+
+// Puts every temporary of a recorded set still there in place, then lets the record go. A
+// temporary already gone was put in place before.
+bool placeSet(const QString& record, const QList<SetEntry>& entries, QStringList* kept) {
     QStringList targets;
-    for (const auto& [temp, target] : *pairs) {
-        if (!renamePath(temp, target) && errno != ENOENT) {
+    for (const SetEntry& entry : entries) {
+        if (!renamePath(entry.temp, entry.target) && errno != ENOENT) {
             const int error = errno;
-            qCWarning(lcFiles) << "cannot put" << target << "in place" << errorText(error);
+            qCWarning(lcFiles) << "cannot put" << entry.target << "in place" << errorText(error);
             if (kept)
-                for (const auto& pair : *pairs)
-                    *kept << pair.first;
+                for (const SetEntry& e : entries)
+                    *kept << e.temp;
             return false;
         }
-        targets << target;
+        targets << entry.target;
     }
     syncFolders(targets);
     step();
@@ -225,10 +378,74 @@ bool completeSet(const QString& record, QStringList* kept = nullptr) {
     return true;
 }
 
-// Writes the record of the set beside its first file and makes it current in one rename: from
-// then on the set is saved, even if the program is killed before the files take their places.
-QString recordSet(const QString& firstPath, const QList<Temporary>& temps, const QStringList& targets) {
-    const QString folder = QFileInfo(firstPath).absolutePath();
+enum class Settled { Completed, Refused, Failed };
+
+// Completes a recorded set, or lets it go where a newer save overtook it; under its folder's
+// lock. Where its files cannot be put in place, sources receives the temporaries that hold them.
+Settled settleSet(const QString& record, QStringList* kept, QHash<QString, QString>* sources) {
+    // Completed meanwhile by the save that made it, or by another instance.
+    struct stat st {};
+    if (::lstat(QFile::encodeName(record).constData(), &st) != 0 && errno == ENOENT)
+        return Settled::Completed;
+    const std::optional<SetRecord> set = readSetRecord(record);
+    const SetState state = set ? judgeSet(*set) : SetState::Refused;
+    if (state == SetState::Refused) {
+        qCWarning(lcFiles) << "not a set record of this program, left as it is:" << record;
+        // Whatever it names, the temporaries beside it stay.
+        if (kept) *kept << QFileInfo(record).absolutePath() + QLatin1Char('/');
+        return Settled::Refused;
+    }
+    if (state == SetState::Overtaken) {
+        qCInfo(lcFiles) << "a newer save overtook the set, let go:" << record;
+        for (const SetEntry& entry : set->entries)
+            ::unlink(QFile::encodeName(entry.temp).constData());
+        ::unlink(QFile::encodeName(record).constData());
+        return Settled::Completed;
+    }
+    if (placeSet(record, set->entries, kept)) return Settled::Completed;
+    if (sources)
+        for (const SetEntry& entry : set->entries)
+            if (temporaryState(entry) == TemporaryState::Written)
+                sources->insert(QFileInfo(entry.target).fileName(), entry.temp);
+    return Settled::Failed;
+}
+
+QStringList setRecordsIn(const QString& folder) {
+    const QDir dir(folder);
+    QStringList records;
+    const QStringList names = dir.entryList({SetRecordPrefix + QLatin1Char('*')}, QDir::Files | QDir::Hidden);
+    for (const QString& name : names)
+        if (saveLeftoverKind(name) == SaveLeftover::SetRecord) records << dir.filePath(name);
+    return records;
+}
+
+// Before files are saved, under the lock: an earlier record naming any of them is completed, or
+// let go where a newer save overtook it, so it never lands over this save later.
+bool settleEarlierSets(const QString& folder, const QSet<QString>& names) {
+    for (const QString& record : setRecordsIn(folder)) {
+        const std::optional<SetRecord> set = readSetRecord(record);
+        if (!set || std::none_of(set->entries.cbegin(), set->entries.cend(), [&names](const SetEntry& entry) {
+                return names.contains(QFileInfo(entry.target).fileName());
+            }))
+            continue;
+        if (settleSet(record, nullptr, nullptr) == Settled::Failed) return false;
+    }
+    return true;
+}
+
+bool sameFolder(const QString& a, const QString& b) {
+    if (a == b) return true;
+    struct stat sa {
+    }, sb{};
+    return ::stat(QFile::encodeName(a).constData(), &sa) == 0 &&
+           ::stat(QFile::encodeName(b).constData(), &sb) == 0 && sa.st_dev == sb.st_dev &&
+           sa.st_ino == sb.st_ino;
+}
+
+// Writes the record of the set in its folder and makes it current in one rename: from then on the
+// set is saved, even if the program is killed before the files take their places.
+QString recordSet(const QString& folder, const QList<Temporary>& temps, const QStringList& targets,
+                  const QList<FileContents>& files) {
     QString record;
     for (int attempt = 0; attempt < 100; ++attempt) {
         record = QDir(folder).filePath(SetRecordPrefix + randomTag());
@@ -237,7 +454,7 @@ QString recordSet(const QString& firstPath, const QList<Temporary>& temps, const
         record.clear();
     }
     if (record.isEmpty()) return {};
-    const Temporary temp = writeBeside(record, setRecordBytes(folder, temps, targets), nullptr);
+    const Temporary temp = writeBeside(record, setRecordBytes(temps, targets, files), nullptr);
     if (temp.path.isEmpty()) return {};
     // The temporaries' names must be on the disk before the record that names them.
     QStringList written{temp.path};
@@ -309,6 +526,32 @@ bool saveFilesTogether(const QList<FileContents>& files) {
         }
         targets << target;
     }
+
+    // One folder holds the set, its temporaries and its record, which names plain names only.
+    const QString folder = QFileInfo(targets[0]).absolutePath();
+    QSet<QString> names;
+    for (const QString& target : std::as_const(targets)) {
+        const QFileInfo info(target);
+        if (!sameFolder(info.absolutePath(), folder)) {
+            qCWarning(lcFiles) << "cannot write a set across folders:" << target << "is not in" << folder;
+            return false;
+        }
+        if (names.contains(info.fileName())) {
+            qCWarning(lcFiles) << "cannot write" << target << "twice in one set";
+            return false;
+        }
+        names.insert(info.fileName());
+    }
+
+    // From the first temporary to the record's removal no other save, completion or reading of
+    // the folder runs.
+    const FolderLock lock(folder);
+    if (lock.state == FolderLock::Busy) return false;
+    if (!settleEarlierSets(folder, names)) {
+        qCWarning(lcFiles) << "cannot write" << folder << "while an earlier save there cannot be completed";
+        return false;
+    }
+    // What killed saves left beside these files goes, now that no save can be running on them.
     for (const QString& target : std::as_const(targets))
         removeStaleTemporariesOf(target);
 
@@ -335,31 +578,48 @@ bool saveFilesTogether(const QList<FileContents>& files) {
         syncFolders(targets);
         return true;
     }
-    const QString record = recordSet(files[0].path, temps, targets);
+    const QString record = recordSet(folder, temps, targets, files);
     if (record.isEmpty()) {
         removeAll(temps);
         return false;
     }
     // A rename within a folder needs no room of its own, so this fails only when someone else
     // changes the folder meanwhile; the record then stays for the next reader to complete.
-    const bool completed = completeSet(record);
+    QList<SetEntry> entries;
+    for (qsizetype i = 0; i < temps.size(); ++i)
+        entries.append({temps[i].path, targets[i], -1, {}});
+    const bool completed = placeSet(record, entries, nullptr);
     closeAll(temps);
     return completed;
 }
 
 bool completeSavedSet(const QString& record, QStringList* kept) {
-    return completeSet(record, kept);
+    const QString folder = QFileInfo(record).absolutePath();
+    const FolderLock lock(folder);
+    if (lock.state == FolderLock::Busy) {
+        if (kept) *kept << folder + QLatin1Char('/');
+        return false;
+    }
+    return settleSet(record, kept, nullptr) == Settled::Completed;
 }
 
-bool finishInterruptedSaves(const QString& folder) {
-    const QDir dir(folder);
-    bool whole = true;
-    const QStringList records =
-        dir.entryList({SetRecordPrefix + QLatin1Char('*')}, QDir::Files | QDir::Hidden);
-    for (const QString& name : records)
-        if (saveLeftoverKind(name) == SaveLeftover::SetRecord)
-            whole = completeSet(dir.filePath(name)) && whole;
-    return whole;
+SetReading::SetReading(const QString& folder) {
+    FolderLock lock(folder);
+    if (lock.state == FolderLock::Busy) {
+        completed_ = false;
+        return;
+    }
+    for (const QString& record : setRecordsIn(folder))
+        if (settleSet(record, nullptr, &sources_) != Settled::Completed) completed_ = false;
+    lock_ = lock.release();
+}
+
+SetReading::~SetReading() {
+    if (lock_ >= 0) ::close(lock_);
+}
+
+QString SetReading::source(const QString& path) const {
+    return sources_.value(QFileInfo(path).fileName(), path);
 }
 
 SaveLeftover saveLeftoverKind(const QString& fileName) {

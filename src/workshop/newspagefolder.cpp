@@ -195,12 +195,15 @@ void Form61::POLO_Click() {
     QDir().mkpath(newsFolder());
     const std::optional<QString> chosen = chooseFile(services, this, {newsFolder(), QString(), QString()});
     if (!chosen) return;
-    const std::optional<QByteArray> bytes = loadNewsIndexBytes(*chosen);
+    bool saveCutShort = false;
+    QStringList pictures;
+    const std::optional<QByteArray> bytes = loadNewsIndexBytes(*chosen, &saveCutShort, &pictures);
     const std::optional<NewsTexts> texts = bytes ? readNewsIndex(*bytes) : std::nullopt;
     if (!texts) {
         showError(services, this);
         return;
     }
+    if (saveCutShort) showSaveCutShort(services, this);
     Label4_Click(texts->layout);
     const NewsLayout& layout = newsLayout(texts->layout);
     TEXT1[size_t(layout.title)]->setPlainText(texts->title);
@@ -209,7 +212,7 @@ void Form61::POLO_Click() {
     // The pictures lie beside the chosen file; a missing one leaves its slot as it was.
     const QDir folder(QFileInfo(*chosen).absolutePath());
     for (int n = 0; n < layout.pictures.size(); ++n) {
-        const QString file = findFileIgnoringCase(folder.path(), newsPictureName(n));
+        const QString file = pictures.value(n);
         if (file.isEmpty()) continue;
         const QImage picture = loadPicture(file);
         NewsSlot* slot = DIBU1[size_t(layout.pictures[n])];

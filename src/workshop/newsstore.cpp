@@ -1,5 +1,6 @@
 #include "workshop/newsstore.h"
 #include "core/cp1252.h"
+#include "core/folders.h"
 #include "core/jpegsave.h"
 #include "core/userfile.h"
 #include "platform/safefile.h"
@@ -99,14 +100,24 @@ std::optional<NewsTexts> readNewsIndex(const QByteArray& bytes) {
     return texts;
 }
 
-std::optional<QByteArray> loadNewsIndexBytes(const QString& path) {
-    // A save killed halfway is completed first, so the page and its pictures are all old or all new.
-    if (!finishInterruptedSaves(QFileInfo(path).absolutePath())) {
-        qCWarning(lcNews) << "a page saved halfway could not be completed in" << path;
-        return std::nullopt;
-    }
-    UserFileRead file = readUserFile(path, qint64(LongestIndex) * NewsRecordLength);
+std::optional<QByteArray> loadNewsIndexBytes(const QString& path, bool* saveCutShort, QStringList* pictures) {
+    // A save cut short is completed first, and none runs while the page is read, so the page and
+    // its pictures are all old or all new. One that cannot be completed leaves the last whole page.
+    const SetReading reading(QFileInfo(path).absolutePath());
+    if (!reading.completed()) qCWarning(lcNews) << "a page saved halfway could not be completed in" << path;
+    UserFileRead file = readUserFile(reading.source(path), qint64(LongestIndex) * NewsRecordLength);
     if (!file.ok()) return std::nullopt;
+    if (saveCutShort) *saveCutShort = !reading.completed();
+    if (pictures) {
+        pictures->clear();
+        const QDir folder = QFileInfo(path).absoluteDir();
+        for (int n = 0; n < MostNewsPictures; ++n) {
+            const QString own = folder.filePath(newsPictureName(n));
+            const QString recorded = reading.source(own);
+            *pictures << (recorded != own ? recorded
+                                          : findFileIgnoringCase(folder.path(), newsPictureName(n)));
+        }
+    }
     return std::move(file.bytes);
 }
 

@@ -48,8 +48,12 @@ std::optional<NewsTexts> readNewsIndex(const QByteArray& bytes);
 
 // The page file's bytes that reading needs (at most the longest layout's records), once a save of
 // its folder cut short is completed (the pictures beside it are then read as they are); nothing
-// when the path is not a readable file, or such a save cannot be completed.
-std::optional<QByteArray> loadNewsIndexBytes(const QString& path);
+// when the path is not a readable file. A save cut short that cannot be completed leaves the last
+// whole page file read, and saveCutShort set. pictures receives the files that hold the page's
+// pictures at that moment, "DIBU1.jpg" on, MostNewsPictures of them (empty where there is none).
+constexpr int MostNewsPictures = 3; // the most a layout holds
+std::optional<QByteArray> loadNewsIndexBytes(const QString& path, bool* saveCutShort = nullptr,
+                                             QStringList* pictures = nullptr);
 
 // The page file's name in its piece's folder.
 inline QString newsIndexName() {

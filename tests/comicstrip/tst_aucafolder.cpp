@@ -2,6 +2,7 @@
 #include "comicstrip/aucafolder.h"
 #include "core/leftovers.h"
 #include "files.h"
+#include "fulldisk.h"
 #include "killedsave.h"
 
 #include <QDir>
@@ -9,6 +10,8 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using comicstrip::AucaFolder;
 using comicstrip::AucaStrip;
@@ -303,6 +306,62 @@ private Q_SLOTS:
         QVERIFY(states.contains(2) && states.first() != 2);
         QVERIFY(sameStrip(*AucaFolder::read(QDir(folder).filePath("arxi.txt")), fresh));
         if (linked) QVERIFY(QFileInfo(folder).isSymLink());
+    }
+
+    // A damaged record, or a folder that refuses the renames that would complete a save cut
+    // short, never keeps the strip from opening: the last whole strip is read (the new one, where
+    // its record was made), and the reader is told.
+    void aSaveThatCannotBeCompletedLeavesTheWholeStrip() {
+        QTemporaryDir dir;
+        const QString folder = dir.filePath("gats");
+        const QString caption = QDir(folder).filePath("arxi.txt");
+        QVERIFY(AucaFolder::write(folder, sampleStrip()));
+        QVERIFY(writeFileBytes(QDir(folder).filePath(".taudrin-set-0a0b0c"), "x"));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("not a set record"));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("could not be completed"));
+        std::optional<AucaStrip> read = AucaFolder::read(caption);
+        QVERIFY(read);
+        QVERIFY(sameStrip(*read, sampleStrip()));
+        QVERIFY(QFileInfo::exists(QDir(folder).filePath(".taudrin-set-0a0b0c")));
+        // Saving again is not refused for it.
+        QVERIFY(AucaFolder::write(folder, otherStrip()));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("not a set record"));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("could not be completed"));
+        read = AucaFolder::read(caption);
+        QVERIFY(read && sameStrip(*read, otherStrip()));
+    }
+
+    void aReadOnlyFolderShowsTheLastWholeStrip() {
+        QTemporaryDir dir;
+        const QString folder = dir.filePath("gats");
+        const QString caption = QDir(folder).filePath("arxi.txt");
+        QVERIFY(QDir().mkpath(folder));
+        if (const ReadOnlyFolder probe(folder); !probe.ready()) QSKIP(qPrintable(probe.reason()));
+        int recorded = 0;
+        const auto prepare = [&] {
+            QVERIFY(QDir(folder).removeRecursively());
+            QVERIFY(AucaFolder::write(folder, sampleStrip()));
+        };
+        const auto check = [&](int step) {
+            const bool record = !QDir(folder)
+                                     .entryList(QDir::Files | QDir::Hidden)
+                                     .filter(QRegularExpression("^\\.taudrin-set-[0-9a-f]{6}$"))
+                                     .isEmpty();
+            std::optional<AucaStrip> read;
+            {
+                const ReadOnlyFolder readOnly(folder);
+                QVERIFY(readOnly.ready());
+                read = AucaFolder::read(caption);
+            }
+            QVERIFY2(read, qPrintable(QString("refused at step %1").arg(step)));
+            // Once the record is made the set is saved: the new strip is read from where it lies.
+            QVERIFY2(sameStrip(*read, record ? otherStrip() : sampleStrip()),
+                     qPrintable(QString("not the whole strip at step %1").arg(step)));
+            if (record) ++recorded;
+        };
+        // Every third moment of the save is enough to fall both sides of the record.
+        QVERIFY(killAtEveryStep(folder, prepare, check, 3) > 0);
+        QVERIFY(recorded > 0);
     }
 
     void writeFailsWhereNoFolderCanBe() {

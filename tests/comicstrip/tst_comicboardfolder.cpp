@@ -101,6 +101,26 @@ private Q_SLOTS:
         QCOMPARE(readFileBytes(dir.filePath("arxi.txt")).left(4), QByteArray("gos "));
     }
 
+    // A damaged set record in the strip's folder (one byte) keeps no one from the strip: it opens
+    // whole, and the user is told once that a save cut short could not be completed.
+    void aDamagedRecordStillOpensTheStrip() {
+        Strip s;
+        s.fill();
+        s.save("gats");
+        QVERIFY(s.t.dialogs.messages.isEmpty());
+        QVERIFY(writeFileBytes(QDir(s.folder("gats")).filePath(".taudrin-set-00c0ff"), "x"));
+        Strip again;
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("not a set record"));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("could not be completed"));
+        again.open(QDir(s.folder("gats")).filePath("arxi.txt"));
+        QCOMPARE(
+            again.t.dialogs.messages,
+            QStringList{QString::fromUtf8(
+                "Un desament interromput no s'ha pogut completar; es mostra la darrera versió completa.")});
+        QCOMPARE(again.f->Text3[3]->text(), QString("gat 3"));
+        QVERIFY(near(again.centre(2), Qt::blue));
+    }
+
     // Typed captions go only when the user says so, or once the strip is saved.
     void changedCaptionsAreNotLostUnasked() {
         Strip s;

@@ -1,16 +1,25 @@
 // Saving files whole: a write that fails part-way (a full disk, a write limit) leaves the old
-// file byte for byte, no temporary behind, and says so in the log.
+// file byte for byte, no temporary behind, and says so in the log. Sets saved by two instances,
+// or over a record left by a killed one, stay whole.
+#include "core/leftovers.h"
 #include "files.h"
 #include "fulldisk.h"
+#include "killedsave.h"
 #include "platform/safefile.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QImage>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 // Everything in a folder, hidden names included.
@@ -25,6 +34,32 @@ QByteArray bytesOf(qsizetype size, char fill) {
 unsigned modeOf(const QString& path) {
     struct stat st {};
     return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? unsigned(st.st_mode & 07777) : 0u;
+}
+
+// A set of ten files, as a strip's, each holding its variant's letter: a set saved by two
+// instances at once is mixed when its files hold different letters.
+const QStringList SetNames{"DIBU1.jpg", "DIBU2.jpg", "DIBU3.jpg", "DIBU4.jpg", "DIBU5.jpg",
+                           "DIBU6.jpg", "DIBU7.jpg", "DIBU8.jpg", "DIBU9.jpg", "INDEX.DAT"};
+
+QList<FileContents> letterSet(const QString& folder, char letter) {
+    QList<FileContents> files;
+    for (const QString& name : SetNames)
+        files.append({QDir(folder).filePath(name), QByteArray(3000, letter)});
+    return files;
+}
+
+// What a child saves: the set of its variant's letter.
+bool saveLetterSet(const QString& folder) {
+    return saveFilesTogether(
+        letterSet(folder, saveChildVariant().isEmpty() ? 'n' : saveChildVariant().toLatin1().at(0)));
+}
+
+// The letter the whole set holds, or '?' for a mix.
+char setLetter(const QString& folder) {
+    QSet<QByteArray> contents;
+    for (const QString& name : SetNames)
+        contents.insert(readFileBytes(QDir(folder).filePath(name)));
+    return contents.size() == 1 && !contents.begin()->isEmpty() ? contents.begin()->at(0) : '?';
 }
 
 void expectFailureLogged() {
@@ -176,6 +211,91 @@ private Q_SLOTS:
         QCOMPARE(entries(dir.path()), (QStringList{"a", "b", "c"}));
     }
 
+    // Two instances saving one set at the same moment: each save is whole, the last one wins.
+    void twoCopiesSavingOneSetNeverMix() {
+        QTemporaryDir dir;
+        const QString folder = dir.filePath("auca");
+        QVERIFY(QDir().mkpath(folder));
+        int mixed = 0;
+        for (int round = 0; round < 20; ++round) {
+            QVERIFY(saveFilesTogether(letterSet(folder, 'o')));
+            QVERIFY(runSavingTogether(folder, dir.filePath("go"), "A", "B"));
+            const char letter = setLetter(folder);
+            if (letter == '?')
+                ++mixed;
+            else
+                QVERIFY(letter == 'A' || letter == 'B');
+            QCOMPARE(entries(folder), SetNames);
+        }
+        QCOMPARE(mixed, 0);
+    }
+
+    // A set saved by a child killed at each moment, then its files written in place by another
+    // copy of the program that takes no lock (an older one): the record left never lands over
+    // them, at the next reading or start.
+    void aRecordOverFilesWrittenSinceIsLetGo() {
+        QTemporaryDir dir;
+        const QString folder = dir.filePath("auca");
+        QVERIFY(QDir().mkpath(folder));
+        const auto prepare = [&] { QVERIFY(saveFilesTogether(letterSet(folder, 'o'))); };
+        const auto check = [&](int step) {
+            QThread::msleep(20); // a later moment
+            for (const FileContents& file : letterSet(folder, 'C'))
+                QVERIFY(writeFileBytes(file.path, file.bytes));
+            clearSaveLeftovers(dir.path()); // the next start
+            QVERIFY2(setLetter(folder) == 'C', qPrintable(QString("not the last save at step %1").arg(step)));
+            QCOMPARE(entries(folder), SetNames);
+        };
+        QVERIFY(killAtEveryStep(folder, prepare, check) >= 20);
+    }
+
+    // A save waits a few seconds at most for another instance's save of the folder, then fails
+    // with the old files untouched.
+    void aFolderLockedByAnotherSaveIsWaitedForBriefly() {
+        QTemporaryDir dir;
+        QVERIFY(saveFilesTogether(letterSet(dir.path(), 'o')));
+        const int held =
+            ::open(QFile::encodeName(dir.path()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        QVERIFY(held >= 0 && ::flock(held, LOCK_EX) == 0);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("locked")));
+        QElapsedTimer waited;
+        waited.start();
+        const bool saved = saveFilesTogether(letterSet(dir.path(), 'n'));
+        const qint64 elapsed = waited.elapsed();
+        ::close(held);
+        QVERIFY(!saved);
+        QVERIFY2(elapsed >= 1000 && elapsed < 15000, qPrintable(QString::number(elapsed)));
+        QCOMPARE(setLetter(dir.path()), 'o');
+        QCOMPARE(entries(dir.path()), SetNames);
+        QVERIFY(saveFilesTogether(letterSet(dir.path(), 'n')));
+        QCOMPARE(setLetter(dir.path()), 'n');
+    }
+
+    // A record the start found, completed by its own save before the start's turn came: nothing
+    // to complete, and no fault.
+    void aRecordGoneMeanwhileIsNoFault() {
+        QTemporaryDir dir;
+        QStringList kept;
+        QVERIFY(completeSavedSet(dir.filePath(".taudrin-set-abcdef"), &kept));
+        QVERIFY(kept.isEmpty());
+    }
+
+    // A set's record names plain names of its own folder: files in two folders (one reached by
+    // a link) are not saved as one set, and nothing changes.
+    void aSetAcrossFoldersWritesNothing() {
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkdir("altra"));
+        QVERIFY(writeFileBytes(dir.filePath("a"), "old"));
+        QVERIFY(writeFileBytes(dir.filePath("altra/b"), "old"));
+        QVERIFY(QFile::link(dir.filePath("altra/b"), dir.filePath("b")));
+        const QMap<QString, QByteArray> before = folderContents(dir.path());
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("across folders")));
+        QVERIFY(!saveFilesTogether({{dir.filePath("a"), "new"}, {dir.filePath("altra/b"), "new"}}));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("across folders")));
+        QVERIFY(!saveFilesTogether({{dir.filePath("a"), "new"}, {dir.filePath("b"), "new"}}));
+        QCOMPARE(folderContents(dir.path()), before);
+    }
+
     void pictures() {
         QTemporaryDir dir;
         QImage picture(30, 20, QImage::Format_RGB32);
@@ -187,5 +307,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestSafeFile)
+QTEST_MAIN_WRAPPER(TestSafeFile, QTEST_QAPP_SETUP(QCoreApplication) TAUDRIN_SAVE_CHILD(saveLetterSet))
 #include "tst_safefile.moc"

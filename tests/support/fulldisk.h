@@ -5,6 +5,8 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
+#include <QList>
 #include <QMap>
 #include <QString>
 #include <QTemporaryDir>
@@ -14,7 +16,9 @@
 #include <memory>
 #include <sys/mount.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 // While it lives, a write that would take any file of this process past `bytes` fails with EFBIG,
 // as a full disk fails it with ENOSPC: the soft RLIMIT_FSIZE is lowered and SIGXFSZ ignored, both
@@ -146,3 +150,72 @@ inline QMap<QString, QByteArray> folderContents(const QString& folder) {
     }
     return contents;
 }
+
+// While it lives, the folder refuses new names, renames and removals, as a read-only share or
+// stick does. Its write bits are taken away; for root, whom no mode bits stop, the process also
+// acts as an ordinary user for the while (the effective user set to nobody's, the folder, what it
+// holds and the way to it handed to that user), all put back at the end.
+class ReadOnlyFolder {
+public:
+    explicit ReadOnlyFolder(const QString& folder) : folder_(folder) {
+        struct stat st {};
+        if (::stat(QFile::encodeName(folder).constData(), &st) != 0) {
+            reason_ = QStringLiteral("no folder");
+            return;
+        }
+        mode_ = st.st_mode & 07777;
+        if (::geteuid() == 0) {
+            QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+            QStringList paths{folder};
+            while (it.hasNext())
+                paths << it.next();
+            for (const QString& path : std::as_const(paths))
+                if (::lchown(QFile::encodeName(path).constData(), Nobody, Nobody) != 0)
+                    reason_ = QStringLiteral("chown");
+            // The way to it, for nobody.
+            for (QString above = QFileInfo(folder).absolutePath(); above.size() > 1;
+                 above = QFileInfo(above).absolutePath()) {
+                struct stat a {};
+                if (::stat(QFile::encodeName(above).constData(), &a) == 0 &&
+                    (a.st_mode & (S_IXGRP | S_IXOTH)) != (S_IXGRP | S_IXOTH)) {
+                    ::chmod(QFile::encodeName(above).constData(), (a.st_mode & 07777) | S_IXGRP | S_IXOTH);
+                    opened_ << std::pair{above, mode_t(a.st_mode & 07777)};
+                }
+            }
+        }
+        ::chmod(QFile::encodeName(folder).constData(), mode_ & ~mode_t(0222));
+        if (::geteuid() == 0) {
+            if (::seteuid(Nobody) != 0)
+                reason_ = QStringLiteral("cannot act as an ordinary user");
+            else
+                asNobody_ = true;
+        }
+    }
+    ~ReadOnlyFolder() {
+        if (asNobody_) ::seteuid(0);
+        ::chmod(QFile::encodeName(folder_).constData(), mode_);
+        for (const auto& [path, mode] : std::as_const(opened_))
+            ::chmod(QFile::encodeName(path).constData(), mode);
+        if (::geteuid() == 0) {
+            QDirIterator it(folder_, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+            QStringList paths{folder_};
+            while (it.hasNext())
+                paths << it.next();
+            for (const QString& path : std::as_const(paths))
+                ::lchown(QFile::encodeName(path).constData(), 0, 0);
+        }
+    }
+    ReadOnlyFolder(const ReadOnlyFolder&) = delete;
+    ReadOnlyFolder& operator=(const ReadOnlyFolder&) = delete;
+
+    bool ready() const { return reason_.isEmpty(); }
+    QString reason() const { return reason_; }
+
+private:
+    static constexpr uid_t Nobody = 65534;
+    QString folder_;
+    mode_t mode_ = 0755;
+    QList<std::pair<QString, mode_t>> opened_;
+    bool asNobody_ = false;
+    QString reason_;
+};

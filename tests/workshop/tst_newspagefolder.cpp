@@ -149,6 +149,27 @@ private Q_SLOTS:
         QCOMPARE(readFileBytes(p.piece("un altre nom", "index")), saved);
     }
 
+    // A damaged set record in the page's folder (one byte) keeps no one from the page: it opens
+    // whole, and the user is told once that a save cut short could not be completed.
+    void aDamagedRecordStillOpensThePage() {
+        Page p;
+        p.showLayout(1);
+        p.box(4)->setPlainText("El pati");
+        p.save("festa");
+        QVERIFY(p.t.dialogs.messages.isEmpty());
+        QVERIFY(writeFileBytes(p.piece("festa", ".taudrin-set-00c0ff"), "x"));
+        Page again;
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("not a set record"));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("could not be completed"));
+        again.open(p.piece("festa", "index"));
+        QCOMPARE(
+            again.t.dialogs.messages,
+            QStringList{QString::fromUtf8(
+                "Un desament interromput no s'ha pogut completar; es mostra la darrera versió completa.")});
+        QCOMPARE(again.shownLayout(), 1);
+        QCOMPARE(again.box(4)->toPlainText(), QString("El pati"));
+    }
+
     // Typed texts go only when the user says so, or once the page is saved.
     void changedTextsAreNotLostUnasked() {
         Page p;

@@ -36,8 +36,12 @@ const Page OldPage{{Qt::red, Qt::green, Qt::blue},
 const Page NewPage{{Qt::yellow, Qt::magenta, Qt::cyan},
                    {3, QString::fromUtf8("Excursió"), {"Al bosc", "Al riu"}}};
 
+// Saved by a second copy of the program after the first was killed saving NewPage.
+const Page LastPage{{Qt::black, Qt::white, Qt::gray}, {2, "Versio C", {"u", "dos", "tres"}}};
+
 bool saveNewPage(const QString& folder) {
-    return writeNewsFolder(folder, NewPage.pictures(), NewPage.texts);
+    const Page& page = saveChildVariant() == "C" ? LastPage : NewPage;
+    return writeNewsFolder(folder, page.pictures(), page.texts);
 }
 
 bool near(QRgb a, QColor b) {
@@ -234,6 +238,32 @@ private Q_SLOTS:
         const int steps = killAtEveryStep(folder, prepare, check);
         QVERIFY2(steps >= 8, qPrintable(QString::number(steps)));
         QVERIFY(states.contains(2) && states.first() == 1);
+    }
+
+    // A save killed at each moment, then the same page saved whole by another copy of the
+    // program before anything read it: the next start and the page read back give the last save,
+    // never the killed one landing over it.
+    void aKilledSaveNeverLandsOverANewerOne() {
+        QTemporaryDir dir;
+        const QString program = dir.filePath("Taudrin");
+        const QString folder = QDir(program).filePath("noticies/festa");
+        const QString index = QDir(folder).filePath(newsIndexName());
+        const QStringList saved{"DIBU1.jpg", "DIBU2.jpg", "DIBU3.jpg", "index"};
+        const auto prepare = [&] { QVERIFY(writeNewsFolder(folder, OldPage.pictures(), OldPage.texts)); };
+        const auto check = [&](int step) {
+            QCOMPARE(runSaveChild(folder, 0, "C"), ChildEnd::Saved);
+            clearSaveLeftovers(program); // the next start
+            const std::optional<QByteArray> bytes = loadNewsIndexBytes(index);
+            const std::optional<NewsTexts> texts = bytes ? readNewsIndex(*bytes) : std::nullopt;
+            QVERIFY(texts);
+            QVERIFY2(samePage(*texts, folder, LastPage),
+                     qPrintable(QString("not the last save at step %1").arg(step)));
+            QCOMPARE(
+                QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name),
+                saved);
+        };
+        const int steps = killAtEveryStep(folder, prepare, check);
+        QVERIFY2(steps >= 8, qPrintable(QString::number(steps)));
     }
 };
 
