@@ -14,6 +14,10 @@
 // when it decides whether a file fits (measured in a process of its own). A file name as argument
 // keeps a copy of the rich-text files there (the others with ".word.rtf" and ".dense.rtf" added),
 // to open in the program.
+// Then four files of odd shapes, whose cost lies in what they hold rather than in their bytes:
+// 2 MB of empty footnotes, 2 MB of paragraph ends alone, 20 MB of empty paragraphs and 20 MB in
+// one paragraph. Each opens, or is refused with its cause, within 2 s for each 20 MB of its file,
+// and within the same memory a file byte.
 #include "benchsetup.h"
 #include "median.h"
 #include "peakmemory.h"
@@ -35,6 +39,7 @@ namespace {
 constexpr double Limit = 0.6;
 constexpr double OpenLimitMs = 2000;
 constexpr qint64 FileBytes = 17 * 1000 * 1000; // as estimated: the file comes to about 20 MB
+constexpr double OddShapeMsPerMB = 100;        // 2 s for 20 MB
 
 // A long class reader: short paragraphs of every alignment, their runs in a few fonts, sizes and
 // colours, bold, italic, underline, and now and then a link, a raised number or a tab.
@@ -242,11 +247,16 @@ public:
         settle();
     }
 
-    template <typename Open> double open(Open&& openFile) {
+    // From the file to the end of the first paint; -1 when it is not opened. A document refused
+    // for what it holds is timed to its refusal, which it gives.
+    template <typename Open> double open(Open&& openFile, rtf::Refusal* refused = nullptr) {
         painted_ = false;
         QElapsedTimer t;
         t.start();
-        if (!openFile(box)) return -1;
+        const rtf::Outcome outcome = openFile(box);
+        if (refused) *refused = outcome.refusal;
+        if (!outcome)
+            return refused && outcome.refusal != rtf::Refusal::Unreadable ? t.nsecsElapsed() / 1e6 : -1;
         box.viewport()->update();
         while (!painted_)
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
@@ -283,9 +293,85 @@ private:
 int openInChild(const QString& file) {
     TextArea area;
     const PeakMark mark;
-    if (area.open([&](RichTextBox& box) { return box.openDocument(file); }) < 0) return 1;
+    rtf::Refusal refused = rtf::Refusal::None;
+    if (area.open([&](RichTextBox& box) { return box.openDocument(file); }, &refused) < 0) return 1;
     reportPeak(mark, area.box.document()->blockCount());
     return 0;
+}
+
+// The odd shapes: what each holds, and its file.
+struct OddShape {
+    const char* name;
+    QByteArray bytes;
+};
+
+std::vector<OddShape> oddShapeFiles() {
+    const QByteArray head = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Times New Roman;}}\r\n";
+    const auto filled = [&](const QByteArray& unit, qint64 bytes) -> QByteArray {
+        return head + unit.repeated((bytes - head.size() - 1) / unit.size()) + '}';
+    };
+    std::mt19937 rng(20261214);
+    const QList<QByteArray> words = {"la", "casa", "escola", "paraula", "mestra", "riu", "mercat", "fruita"};
+    QByteArray one = head;
+    one.reserve(20'000'000);
+    while (one.size() < 20'000'000 - 16) {
+        one += words[rng() % words.size()];
+        one += ' ';
+    }
+    one += '}';
+    return {{"2 MB of empty footnotes", filled("{\\footnote a}", 2'000'000)},
+            {"2 MB of paragraph ends", filled("\\par", 2'000'000)},
+            {"20 MB of empty paragraphs", filled("\\par\r\n", 20'000'000)},
+            {"20 MB in one paragraph", one}};
+}
+
+// Each odd shape opens, or is refused with a cause the user is told, within 2 s for each 20 MB
+// of its file (the slowest of three), and within the memory a file byte of the others.
+bool oddShapes(const QTemporaryDir& dir, const QString& self) {
+    bool ok = true;
+    int i = 0;
+    for (const OddShape& shape : oddShapeFiles()) {
+        const QString file = dir.filePath(QStringLiteral("odd%1.rtf").arg(++i));
+        QFile out(file);
+        if (!out.open(QIODevice::WriteOnly) || out.write(shape.bytes) != shape.bytes.size()) {
+            std::puts("FAIL: the document was not written");
+            return false;
+        }
+        out.close();
+        const double limitMs = OddShapeMsPerMB * double(shape.bytes.size()) / 1e6;
+        double slowest = 0;
+        rtf::Refusal refused = rtf::Refusal::None;
+        {
+            TextArea area;
+            for (int run = 0; run < 3; ++run)
+                slowest = std::max(
+                    slowest, area.open([&](RichTextBox& box) { return box.openDocument(file); }, &refused));
+        }
+        const QString why = rtf::refusalText(refused);
+        std::printf("%s: %s in %.0f ms (limit %.0f ms)%s%s\n", shape.name,
+                    refused == rtf::Refusal::None ? "opened" : "refused", slowest, limitMs,
+                    why.isEmpty() ? "" : ": ", qPrintable(why));
+        if (slowest < 0 || (refused != rtf::Refusal::None && why.isEmpty())) {
+            std::puts("FAIL: an odd document was neither opened nor refused with its cause");
+            ok = false;
+        } else if (slowest > limitMs) {
+            std::puts("FAIL: an odd document stops the window too long");
+            ok = false;
+        }
+        const std::optional<ChildPeak> peak = measureInChild(self, {QStringLiteral("--memory-child"), file});
+        if (!peak) {
+            std::puts("FAIL: the memory run of an opening failed");
+            return false;
+        }
+        const double limit = mib(shape.bytes.size() * rtf::MemoryPerFileByte / 1024);
+        std::printf("    memory: %.0f MiB added at peak, %.1f bytes a file byte (limit %.0f MiB)\n",
+                    mib(peak->addedKiB), peak->addedKiB * 1024.0 / double(shape.bytes.size()), limit);
+        if (mib(peak->addedKiB) > limit) {
+            std::puts("FAIL: opening takes more memory than the reader reckons with");
+            ok = false;
+        }
+    }
+    return ok;
 }
 
 } // namespace
@@ -348,7 +434,7 @@ int main(int argc, char* argv[]) {
         const auto dense = [&](RichTextBox& box) { return box.openDocument(wordFiles[1]); };
         const auto qts = [&](RichTextBox& box) {
             QFile file(htmlFile);
-            if (!file.open(QIODevice::ReadOnly)) return false;
+            if (!file.open(QIODevice::ReadOnly)) return rtf::Outcome{rtf::Refusal::Unreadable};
             auto* doc = new QTextDocument(&box);
             doc->setDefaultFont(box.document()->defaultFont());
             doc->setHtml(QString::fromUtf8(file.readAll()));
@@ -356,7 +442,7 @@ int main(int argc, char* argv[]) {
             const bool boxs = old->parent() == &box;
             box.setDocument(doc);
             if (boxs) delete old;
-            return true;
+            return rtf::Outcome{};
         };
         for (int run = 0; run < 3; ++run) {
             oursMs.push_back(area.open(ours));
@@ -406,6 +492,7 @@ int main(int argc, char* argv[]) {
             ok = false;
         }
     }
+    if (!oddShapes(dir, self)) ok = false;
     if (!ok) return 1;
     std::puts("ok");
     return 0;

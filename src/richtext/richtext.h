@@ -38,18 +38,53 @@ QString noteLabel(NoteNumbering numbering, int n);
 // paragraph split in the middle stays in its note.
 void keepNewParagraphsOutOfNotes(QTextDocument& document, int position, int added);
 
+// Why a document was not opened. The reader counts what the document builds as it goes, and
+// stops before it builds more than the window can show in time or the memory free can hold.
+enum class Refusal : quint8 {
+    None,
+    Unreadable,    // not a file that can be read, or not rich text
+    Memory,        // what it builds would not fit in the memory free
+    Paragraphs,    // too many paragraphs for its size
+    Notes,         // too many notes for its size
+    LongParagraph, // a paragraph too long to lay out in time
+};
+// The outcome of a read: true when the document was replaced.
+struct Outcome {
+    Refusal refusal = Refusal::None;
+    explicit operator bool() const { return refusal == Refusal::None; }
+};
+// What the user is told, in Catalan; empty for Unreadable, which the "Error" box says.
+QString refusalText(Refusal refusal);
+
+// What a document may hold. Showing it costs about as much as its ordinary text (a file byte)
+// for each file byte, but a paragraph costs as much as ParagraphWork bytes and a note as
+// NoteWork: their count is bounded by the file's size (or WorkFloor, for small files), so that a
+// document opens in about as long as its bytes' worth of ordinary text, about 2 s for 20 MB.
+// A paragraph is laid out whole before it shows: its characters and runs are bounded as well.
+constexpr qint64 ParagraphWork = 50;
+constexpr qint64 NoteWork = 1000;
+constexpr qint64 WorkFloor = 2'000'000;
+constexpr qsizetype MaxParagraphLength = 100'000;
+constexpr qsizetype MaxParagraphRuns = 2'000;
+// Memory a document takes, as measured once laid out: MemoryPerFileByte for each file byte, and
+// beyond that for each paragraph, and each note beyond its paragraph.
+constexpr qint64 ParagraphMemory = 600;
+constexpr qint64 NoteMemory = 2700;
+
 // Replaces the document's content with the rich text in bytes. Bytes that are not rich text
-// (not starting with "{\rtf") give false and leave the document untouched; anything else is read
-// as far as it makes sense, without failing.
-bool read(const QByteArray& bytes, QTextDocument& document);
+// (not starting with "{\rtf") are refused as Unreadable and leave the document untouched, as
+// does a document that holds more than it may or, when availableMemory is given (bytes, -1 when
+// unknown), that would not fit in it; anything else is read as far as it makes sense.
+Outcome read(const QByteArray& bytes, QTextDocument& document, qint64 availableMemory = -1);
 
 // The document as rich text, code page 1252 with Unicode escapes for the rest. Runs without a font
 // or size of their own take the document's default font.
 QByteArray write(const QTextDocument& document);
 
-// The file forms of the two: false when the file can't be read or isn't rich text (the document
-// is then untouched), or when it can't be written (the old file is then kept as it was).
-bool load(const QString& path, QTextDocument& document);
+// The file forms of the two: refused when the file can't be read, isn't rich text or holds more
+// than it may (the document is then untouched), false when it can't be written (the old file is
+// then kept as it was).
+Outcome load(const QString& path, QTextDocument& document);
 
 // A document takes in memory many times its file's size (its text, formats and layout): a file
 // whose document would take more than the memory available is refused before it is read.

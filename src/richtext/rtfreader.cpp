@@ -218,7 +218,7 @@ void Reader::plainText() {
         }
         return;
     }
-    while (p_ < end_) {
+    while (p_ < end_ && !done_) {
         if (dest == Dest::Text) plainLetters();
         if (p_ == end_) return;
         const char c = *p_;
@@ -242,10 +242,12 @@ void Reader::plainLetters() {
     const Group& g = state();
     if (skipChars_ > 0 || leadByte_ >= 0 || g.chr.hidden || inSymbolFont()) return;
     const char* start = p_;
-    while (p_ < end_ && uchar(*p_) >= 0x20 && uchar(*p_) < 0x80 && *p_ != '\\' && *p_ != '{' && *p_ != '}')
+    // No further than a paragraph may grow: a longer one is refused without taking it all in.
+    const char* end = p_ + std::min<qint64>(end_ - p_, MaxParagraphLength - paragraph(g).length + 1);
+    while (p_ < end && uchar(*p_) >= 0x20 && uchar(*p_) < 0x80 && *p_ != '\\' && *p_ != '{' && *p_ != '}')
         ++p_;
     if (p_ == start) return;
-    addText(paragraph(g).runs, g.chr, QLatin1StringView(start, p_ - start));
+    addText(paragraph(g), g.chr, QLatin1StringView(start, p_ - start));
 }
 
 // A character of the text, going where the current destination wants it.
@@ -254,7 +256,7 @@ void Reader::character(char16_t u) {
     switch (g.dest) {
     case Dest::Text: {
         if (g.chr.hidden || (u < 0x20 && u != u'\t')) return;
-        addText(paragraph(g).runs, g.chr, QChar(u));
+        addText(paragraph(g), g.chr, QChar(u));
         break;
     }
     case Dest::FontTable:
@@ -343,6 +345,7 @@ void Reader::endParagraph(const Group& g) {
         keep(p);
         clear(p);
     }
+    counted();
 }
 
 void Reader::finish() {
@@ -357,18 +360,43 @@ void Reader::finish() {
     done_ = true;
 }
 
+QString refusalText(Refusal refusal) {
+    switch (refusal) {
+    case Refusal::None:
+    case Refusal::Unreadable:
+        break;
+    case Refusal::Memory:
+        return QStringLiteral("El document no cap a la memòria lliure de l'ordinador.");
+    case Refusal::Paragraphs:
+        return QStringLiteral("El document té massa paràgrafs per obrir-lo.");
+    case Refusal::Notes:
+        return QStringLiteral("El document té massa notes per obrir-lo.");
+    case Refusal::LongParagraph:
+        return QStringLiteral("El document té un paràgraf massa llarg per obrir-lo.");
+    }
+    return {};
+}
+
 namespace {
-ReadDocument readAll(const QByteArray& bytes) {
-    Reader reader(bytes);
+// The whole file read, or why it was refused (nothing is then built).
+Refusal readAll(const QByteArray& bytes, qint64 availableMemory, ReadDocument& read) {
+    Reader reader(bytes, availableMemory);
     reader.run();
-    return std::move(reader).result();
+    if (reader.refusal() != Refusal::None) return reader.refusal();
+    read = std::move(reader).result();
+    return Refusal::None;
 }
 } // namespace
 
-bool read(const QByteArray& bytes, QTextDocument& document) {
-    if (!bytes.startsWith("{\\rtf")) return false;
-    buildDocument(readAll(bytes), document);
-    return true;
+Outcome read(const QByteArray& bytes, QTextDocument& document, qint64 availableMemory) {
+    if (!bytes.startsWith("{\\rtf")) return {Refusal::Unreadable};
+    ReadDocument read;
+    if (const Refusal refusal = readAll(bytes, availableMemory, read); refusal != Refusal::None) {
+        qCWarning(lcRichText) << "document refused:" << refusalText(refusal);
+        return {refusal};
+    }
+    buildDocument(read, document);
+    return {};
 }
 
 namespace {
@@ -392,36 +420,41 @@ bool fitsInMemory(qint64 fileSize, qint64 available) {
     return available < 0 || fileSize <= available / MemoryPerFileByte;
 }
 
-bool load(const QString& path, QTextDocument& document) {
+Outcome load(const QString& path, QTextDocument& document) {
     // A pipe, a device or a file larger than any document is not read; nor is a file that does
     // not start as rich text, or one whose document would not fit in memory.
     const UserFileRead head = readUserFile(path, 5);
     if (!head.ok()) {
         qCWarning(lcRichText) << "not a readable document file:" << path;
-        return false;
+        return {Refusal::Unreadable};
     }
     if (!head.bytes.startsWith("{\\rtf")) {
         qCWarning(lcRichText) << "not rich text:" << path;
-        return false;
+        return {Refusal::Unreadable};
     }
-    if (!fitsInMemory(QFileInfo(path).size(), availableMemory())) {
+    const qint64 available = availableMemory();
+    if (!fitsInMemory(QFileInfo(path).size(), available)) {
         qCWarning(lcRichText) << "document too large for the memory free:" << path;
-        return false;
+        return {Refusal::Memory};
     }
     UserFileRead file = readUserFile(path);
     if (!file.ok()) {
         qCWarning(lcRichText) << "not a readable document file:" << path;
-        return false;
+        return {Refusal::Unreadable};
     }
     if (!file.bytes.startsWith("{\\rtf")) {
         qCWarning(lcRichText) << "not rich text:" << path;
-        return false;
+        return {Refusal::Unreadable};
     }
-    const ReadDocument read = readAll(file.bytes);
+    ReadDocument read;
+    if (const Refusal refusal = readAll(file.bytes, available, read); refusal != Refusal::None) {
+        qCWarning(lcRichText) << "document refused:" << path << refusalText(refusal);
+        return {refusal};
+    }
     // What was read holds all it needs: the file's bytes go before the document takes its room.
     file.bytes = QByteArray();
     buildDocument(read, document);
-    return true;
+    return {};
 }
 
 } // namespace rtf

@@ -63,7 +63,10 @@ struct Picture {
 
 class Reader {
 public:
-    explicit Reader(const QByteArray& in) : p_(in.constData()), end_(in.constData() + in.size()) {
+    // availableMemory: the bytes that what the document builds may take, -1 when unknown.
+    Reader(const QByteArray& in, qint64 availableMemory)
+        : p_(in.constData()), end_(in.constData() + in.size()), fileBytes_(in.size()),
+          available_(availableMemory), allowedWork_(std::max<qint64>(WorkFloor, in.size())) {
         keyOf(CharState{}); // formatting 0, that of a paragraph not yet ended
         // Room for what the file can hold, so that the text and the runs are never copied as
         // they grow: memory that is not written to is not taken.
@@ -73,6 +76,8 @@ public:
     }
 
     void run();
+    // Why the reading stopped before the end: the document holds more than it may.
+    Refusal refusal() const { return refusal_; }
 
     // What was read, the notes' paragraphs after the document's own.
     ReadDocument result() && {
@@ -148,7 +153,8 @@ private:
     }
     // Text at the end of the runs: of the last run when it has the same formatting and its text
     // ends where this starts, else of a new one.
-    template <class Text> void addText(std::vector<Run>& runs, const CharState& c, Text text) {
+    template <class Text> void addText(Paragraph& p, const CharState& c, Text text) {
+        std::vector<Run>& runs = p.runs;
         const int key = keyOf(c);
         const qsizetype at = read_.text.size();
         if (runs.empty() || runs.back().isPicture() || runs.back().key != key ||
@@ -156,6 +162,36 @@ private:
             runs.push_back(Run{at, 0, key});
         read_.text.append(text);
         runs.back().length += int(read_.text.size() - at);
+        p.length += read_.text.size() - at;
+        grew(p);
+    }
+    // A run (of text or a picture) at the end of a paragraph.
+    void add(Paragraph& p, const Run& run) {
+        p.runs.push_back(run);
+        p.length += std::max(run.length, 1);
+        grew(p);
+    }
+
+    // What the document holds is counted as it is read; reading stops at the first thing too many.
+    void refuse(Refusal why) {
+        if (refusal_ == Refusal::None) refusal_ = why;
+        done_ = true;
+    }
+    // A paragraph is laid out whole to show any of it: it may grow only so long.
+    void grew(const Paragraph& p) {
+        if (p.length > MaxParagraphLength || p.runs.size() > size_t(MaxParagraphRuns))
+            refuse(Refusal::LongParagraph);
+    }
+    // After a paragraph or a note is added: their cost within the file's size and the memory free.
+    void counted() {
+        const qint64 paragraphs = qint64(read_.paragraphs.size() + notes_.size());
+        const qint64 notes = notesRead_;
+        if (paragraphs * ParagraphWork + notes * NoteWork > allowedWork_)
+            refuse(paragraphs * ParagraphWork >= notes * NoteWork ? Refusal::Paragraphs : Refusal::Notes);
+        else if (available_ >= 0 &&
+                 fileBytes_ * MemoryPerFileByte + paragraphs * ParagraphMemory + notes * NoteMemory >
+                     available_)
+            refuse(Refusal::Memory);
     }
     // A run of its own with this text.
     Run textRun(const CharState& c, const QString& text) {
@@ -172,6 +208,7 @@ private:
     // Ready for the next paragraph, keeping the room its runs took.
     static void clear(Paragraph& p) {
         p.runs.clear();
+        p.length = 0;
         p.para = ParaState{};
         p.mark = 0;
         p.note = 0;
@@ -215,6 +252,10 @@ private:
 
     const char* p_;
     const char* end_;
+    qint64 fileBytes_ = 0;
+    qint64 available_ = -1;
+    qint64 allowedWork_ = 0;
+    Refusal refusal_ = Refusal::None;
     GroupStack<Group> stack_;
     int skipDepth_ = 0;
     int skipChars_ = 0;

@@ -61,7 +61,7 @@ void Reader::noteNumber(int number, const QString& label) {
     Group& g = state();
     CharState c = g.chr;
     c.note = number;
-    paragraph(g).runs.push_back(textRun(c, label));
+    add(paragraph(g), textRun(c, label));
 }
 
 // The note's number shown as its label in the runs, the last of them first: it stands near their end.
@@ -118,7 +118,7 @@ void Reader::startNote() {
         CharState raised = g.chr;
         raised.vertical = Vertical::Raised;
         raised.note = number;
-        current_.runs.push_back(textRun(raised, labelOf(number)));
+        add(current_, textRun(raised, labelOf(number)));
     } else {
         relabel(number, current_.runs);
     }
@@ -130,6 +130,7 @@ void Reader::startNote() {
     noteStart_ = notes_.size();
     noteCurrent_ = Paragraph{};
     noteEndnote_ = false;
+    counted();
 }
 
 // A note's text has ended: its last paragraph is kept, and its number put at its start when
@@ -141,6 +142,7 @@ void Reader::finishNote(const Group& g) {
         noteCurrent_.para = g.para;
         noteCurrent_.mark = keyOf(g.chr);
         notes_.push_back(std::move(noteCurrent_));
+        counted();
     }
     noteCurrent_ = Paragraph{};
     bool numbered = false;
@@ -516,7 +518,7 @@ void Reader::finishPicture(const Group& g) {
             pic.pending.goalh = int(std::min<qint64>(qRound64(h / 15.0) * 15, MaxParameter));
     }
     read_.pictures.push_back(std::move(pic.pending));
-    paragraph(g).runs.push_back(Run::picture(keyOf(g.chr), read_.pictures.size() - 1));
+    add(paragraph(g), Run::picture(keyOf(g.chr), read_.pictures.size() - 1));
 }
 
 } // namespace rtf

@@ -59,14 +59,14 @@ void RichTextBox::keepNewParagraphsOutOfNotes(QTextDocument* doc) {
     });
 }
 
-bool RichTextBox::openDocument(const QString& path) {
+rtf::Outcome RichTextBox::openDocument(const QString& path) {
     // Read into a document of its own and shown once whole: the text area lays out a new
     // document a screen at a time as it is shown, where it would lay out every change to the
     // one it shows at once.
     auto fresh = std::make_unique<QTextDocument>(this);
     fresh->setDefaultFont(document()->defaultFont());
     fresh->setDocumentMargin(document()->documentMargin());
-    if (!rtf::load(path, *fresh)) return false;
+    if (const rtf::Outcome loaded = rtf::load(path, *fresh); !loaded) return loaded;
     // The first document belongs to the text area's own machinery, which deletes it; those opened
     // since belong to the box.
     QTextDocument* old = document();
@@ -74,7 +74,7 @@ bool RichTextBox::openDocument(const QString& path) {
     keepNewParagraphsOutOfNotes(fresh.get());
     setDocument(fresh.release());
     if (ours) delete old;
-    return true;
+    return {};
 }
 
 void RichTextBox::insertPicture(const QImage& picture) {

@@ -1,4 +1,6 @@
 #pragma once
+#include "richtext/richtext.h"
+
 #include <QHash>
 #include <QImage>
 #include <QTextEdit>
@@ -14,9 +16,10 @@ class RichTextBox : public QTextEdit {
 public:
     explicit RichTextBox(QWidget* parent = nullptr);
 
-    // Opens a rich-text document in place of the one shown (false, and the shown one stays, when
-    // the file can't be read as one). The caret goes to its start, with nothing to undo.
-    bool openDocument(const QString& path);
+    // Opens a rich-text document in place of the one shown (refused, and the shown one stays, when
+    // the file can't be read as one or holds more than it may). The caret goes to its start, with
+    // nothing to undo.
+    rtf::Outcome openDocument(const QString& path);
 
     // The picture at the caret, replacing the selection.
     void insertPicture(const QImage& picture);

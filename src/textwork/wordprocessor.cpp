@@ -12,6 +12,7 @@
 #include "core/unprintedpages.h"
 #include "core/unsavedwork.h"
 #include "picturekit/picturetools.h"
+#include "platform/dialogs.h"
 #include "platform/officesuite.h"
 #include "richtext/richtext.h"
 #include "textwork/log.h"
@@ -390,14 +391,18 @@ void Form18::Label22_Click() {
     const std::optional<QString> chosen =
         chooseFile(services, this, {.initDir = folder, .filter = DocumentFilter, .title = {}, .save = false});
     if (!chosen) return;
-    bool opened = false;
+    rtf::Outcome opened;
     {
         BusyCursor busy;
         opened = RichTextBox1->openDocument(*chosen);
     }
     if (!opened) {
         qCWarning(lcWordProcessor) << "document not opened" << *chosen;
-        showError(services, this);
+        // A document refused for what it holds says why; any other failure is the "Error" box.
+        if (const QString why = rtf::refusalText(opened.refusal); !why.isEmpty())
+            services.dialogs.message(this, why, QStringLiteral("Taudrin"));
+        else
+            showError(services, this);
         return;
     }
     RichTextBox1->document()->setModified(false);

@@ -167,6 +167,65 @@ private Q_SLOTS:
         QVERIFY(rtf::fitsInMemory(200 * megabyte, -1)); // the system does not say
     }
 
+    // What a document holds is counted as it is read: a shape that would stop the window or
+    // take more memory than is free is refused, with its cause, and the document shown stays.
+    // Each limit is shown from both sides, at small sizes (within the floor a small file has).
+    void refusedForWhatItHolds_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<qint64>("available");  // memory free, bytes; -1 when unknown
+        QTest::addColumn<int>("refusalNumber"); // an rtf::Refusal
+        const QByteArray head = "{\\rtf1\\ansi ";
+        const auto notes = [&](int n) -> QByteArray {
+            return head + QByteArray("{\\footnote a}").repeated(n) + '}';
+        };
+        const auto pars = [&](int n, int letters) -> QByteArray {
+            return head + QByteArray(QByteArray(letters, 'a') + "\\par ").repeated(n) + '}';
+        };
+        const auto runs = [&](int pairs) -> QByteArray {
+            return head + QByteArray("{\\b a}{\\i b}").repeated(pairs) + '}';
+        };
+        const qint64 unknown = -1;
+        QTest::newRow("1,800 empty notes") << notes(1800) << unknown << int(rtf::Refusal::None);
+        QTest::newRow("2,100 empty notes") << notes(2100) << unknown << int(rtf::Refusal::Notes);
+        QTest::newRow("30,000 empty paragraphs") << pars(30000, 0) << unknown << int(rtf::Refusal::None);
+        QTest::newRow("40,001 empty paragraphs")
+            << pars(40001, 0) << unknown << int(rtf::Refusal::Paragraphs);
+        // More paragraphs than the floor, in a file large enough for them.
+        QTest::newRow("45,000 paragraphs of 60 letters")
+            << pars(45000, 60) << unknown << int(rtf::Refusal::None);
+        QTest::newRow("100,000 characters in a paragraph")
+            << pars(1, 100000) << unknown << int(rtf::Refusal::None);
+        QTest::newRow("100,001 characters in a paragraph")
+            << pars(1, 100001) << unknown << int(rtf::Refusal::LongParagraph);
+        QTest::newRow("2,000 runs in a paragraph") << runs(1000) << unknown << int(rtf::Refusal::None);
+        QTest::newRow("2,002 runs in a paragraph")
+            << runs(1001) << unknown << int(rtf::Refusal::LongParagraph);
+        // 10,000 paragraphs in 40 kB: the file alone would fit in 4 MB, its paragraphs do not.
+        const qint64 megabyte = 1024 * 1024;
+        QTest::newRow("paragraphs beyond the memory free")
+            << pars(10000, 0) << 4 * megabyte << int(rtf::Refusal::Memory);
+        QTest::newRow("paragraphs within the memory free")
+            << pars(10000, 0) << 16 * megabyte << int(rtf::Refusal::None);
+        QTest::newRow("notes beyond the memory free")
+            << notes(1000) << 3 * megabyte << int(rtf::Refusal::Memory);
+    }
+    void refusedForWhatItHolds() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(qint64, available);
+        QFETCH(int, refusalNumber);
+        const auto refusal = rtf::Refusal(refusalNumber);
+        QTextDocument doc;
+        doc.setPlainText(QStringLiteral("el text de l'usuari"));
+        const rtf::Outcome outcome = rtf::read(bytes, doc, available);
+        QCOMPARE(outcome.refusal, refusal);
+        if (refusal == rtf::Refusal::None) {
+            QVERIFY(doc.toPlainText() != QStringLiteral("el text de l'usuari"));
+            return;
+        }
+        QCOMPARE(doc.toPlainText(), QStringLiteral("el text de l'usuari"));
+        QVERIFY(!rtf::refusalText(refusal).isEmpty());
+    }
+
     void roundTrip() {
         QTextDocument doc;
         buildDocument(doc);

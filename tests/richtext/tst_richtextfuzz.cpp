@@ -6,6 +6,7 @@
 #include "richtextdescribe.h"
 
 #include <QDirIterator>
+#include <QHash>
 #include <QTest>
 #include <random>
 
@@ -257,6 +258,8 @@ private Q_SLOTS:
             << QByteArray("{\\rtf1 \\chftn\\chftn{\\footnote x\\chftn}\\chftn{\\fonttbl\\chftn}}") << 0;
         QTest::newRow("many notes") << "{\\rtf1 " + QByteArray("a{\\footnote b\\par}").repeated(20000) + "}"
                                     << 0;
+        QTest::newRow("many notes, each in a paragraph")
+            << "{\\rtf1 " + QByteArray("a{\\footnote b\\par}\\par ").repeated(1800) + "}" << 0;
         QTest::newRow("colour table out of range")
             << QByteArray("{\\rtf1{\\colortbl;\\red999\\green-5;}\\cf1 a}") << 0;
     }
@@ -264,7 +267,15 @@ private Q_SLOTS:
         QFETCH(QByteArray, input);
         QFETCH(int, pictureCount);
         QTextDocument doc;
-        QVERIFY(rtf::read(input, doc));
+        // Those that hold more than a window can show in time are refused whole, for their cause
+        // (here the 20,000 anchors of the notes, in one paragraph).
+        const QHash<QByteArray, rtf::Refusal> refused = {{"many notes", rtf::Refusal::LongParagraph}};
+        const rtf::Outcome outcome = rtf::read(input, doc);
+        QCOMPARE(outcome.refusal, refused.value(QTest::currentDataTag(), rtf::Refusal::None));
+        if (!outcome) {
+            QVERIFY(doc.isEmpty());
+            return;
+        }
         QCOMPARE(pictures(doc).size(), pictureCount);
         checkCase(input, QString::fromLatin1(QTest::currentDataTag()));
     }

@@ -301,6 +301,32 @@ private Q_SLOTS:
         QCOMPARE(w.text()->toPlainText(), QString("el meu text"));
     }
 
+    // A document that holds more than the window can show in time is refused with its cause.
+    void refusedDocumentSaysWhy_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("notes") << QByteArray("{\\rtf1 " + QByteArray("{\\footnote a}").repeated(2100) + "}")
+                               << "El document té massa notes per obrir-lo.";
+        QTest::newRow("paragraphs") << QByteArray("{\\rtf1 " + QByteArray("\\par").repeated(40001) + "}")
+                                    << "El document té massa paràgrafs per obrir-lo.";
+        QTest::newRow("long paragraph")
+            << QByteArray("{\\rtf1 " + QByteArray("paraula ").repeated(12501) + "}")
+            << "El document té un paràgraf massa llarg per obrir-lo.";
+    }
+    void refusedDocumentSaysWhy() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, message);
+        Window w;
+        w.text()->setPlainText("el meu text");
+        QDir().mkpath(w.documents());
+        const QString path = QDir(w.documents()).filePath("estrany.rtf");
+        QVERIFY(writeFileBytes(path, bytes));
+        w.t.dialogs.answerOpen(path);
+        w.click(w.f->Label22);
+        QCOMPARE(w.t.dialogs.messages, QStringList{message});
+        QCOMPARE(w.text()->toPlainText(), QString("el meu text"));
+    }
+
     void saveFailureKeepsTheOldFile() {
         Window w;
         w.text()->setPlainText(QString("un text prou llarg per passar del límit").repeated(20));
