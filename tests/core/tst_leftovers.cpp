@@ -202,71 +202,73 @@ private Q_SLOTS:
         QVERIFY(QFileInfo(folder.filePath(".DIBU1.jpg.taudrin-save-444444")).isSymLink());
         QCOMPARE(readFileBytes(target), QByteArray("old"));
         QCOMPARE(readFileBytes(record), recordBytes);
-        // Records planted in the Taudrin folder: a record names plain names of its own folder, and
-        // temporaries that are plain files of the user's own, the program's; any other is refused
-        // and nothing changes, in the folder or out of it.
-        void plantedRecordsTouchNothing_data() {
-            QTest::addColumn<QByteArray>("temporary");
-            QTest::addColumn<QByteArray>("target");
-            QTest::addColumn<QString>(
-                "planted"); // how the temporary is made: "outside", "link", "hard", "other's"
-            const QByteArray outside = QFile::encodeName(outsideFolder());
-            QTest::newRow("absolute paths") << outside + "/.f.taudrin-save-aaaaaa" << outside + "/f"
-                                            << "outside";
-            QTest::newRow("up and out") << QByteArray("../../../fora/.f.taudrin-save-aaaaaa")
-                                        << QByteArray("../../../fora/f") << "outside";
-            QTest::newRow("through a linked folder")
-                << QByteArray("lnk/.f.taudrin-save-aaaaaa") << QByteArray("lnk/f") << "outside";
-            QTest::newRow("a temporary that is a link")
-                << QByteArray(".f.taudrin-save-aaaaaa") << QByteArray("f") << "link";
-            QTest::newRow("a temporary with a second name")
-                << QByteArray(".f.taudrin-save-aaaaaa") << QByteArray("f") << "hard";
-            QTest::newRow("another user's temporary")
-                << QByteArray(".f.taudrin-save-aaaaaa") << QByteArray("f") << "other's";
-        }
-        void plantedRecordsTouchNothing() {
-            QFETCH(QByteArray, temporary);
-            QFETCH(QByteArray, target);
-            QFETCH(QString, planted);
-            if (planted == "other's" && ::geteuid() != 0) QSKIP("only root can give a file to another user");
-            QVERIFY(QDir().mkpath(outsideFolder()));
-            const QString program = QDir(base_.path()).filePath("Taudrin");
-            const QDir strip(QDir(program).filePath("auca/gats"));
-            QVERIFY(strip.mkpath("."));
-            QVERIFY(writeFileBytes(strip.filePath("f"), "the user's own"));
-            QVERIFY(writeFileBytes(QDir(outsideFolder()).filePath("f"), "outside, the user's too"));
-            QVERIFY(writeFileBytes(QDir(outsideFolder()).filePath("secret"), "secret"));
-            QVERIFY(QFile::link(outsideFolder(), strip.filePath("lnk")));
-            const QString temp = strip.filePath(".f.taudrin-save-aaaaaa");
-            if (planted == "outside")
-                QVERIFY(writeFileBytes(QDir(outsideFolder()).filePath(".f.taudrin-save-aaaaaa"), "planted"));
-            else if (planted == "link")
-                QVERIFY(QFile::link(QDir(outsideFolder()).filePath("secret"), temp));
-            else if (planted == "hard")
-                QVERIFY(::link(QFile::encodeName(QDir(outsideFolder()).filePath("secret")).constData(),
-                               QFile::encodeName(temp).constData()) == 0);
-            else {
-                QVERIFY(writeFileBytes(temp, "planted"));
-                QVERIFY(::chown(QFile::encodeName(temp).constData(), 65534, 65534) == 0);
-            }
-            QVERIFY(writeFileBytes(strip.filePath(".taudrin-set-abcdef"), QByteArray("taudrin-set 1") + '\0' +
-                                                                              temporary + '\0' + target +
-                                                                              '\0' + "end" + '\0'));
-            const QMap<QString, QByteArray> before = folderContents(base_.path());
-            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("not a set record"));
-            clearSaveLeftovers(program);
-            QCOMPARE(folderContents(base_.path()), before);
-            QVERIFY(!QFileInfo(strip.filePath("f")).isSymLink());
-        }
+    }
 
-        // A folder that is not there, or a file in its place, is no fault.
-        void nothingToClear() {
-            QTemporaryDir dir;
-            QCOMPARE(clearSaveLeftovers(dir.filePath("cap")), 0);
-            QVERIFY(writeFileBytes(dir.filePath("fitxer"), "x"));
-            QCOMPARE(clearSaveLeftovers(dir.filePath("fitxer")), 0);
+    // Records planted in the Taudrin folder: a record names plain names of its own folder, and
+    // temporaries that are plain files of the user's own, the program's; any other is refused
+    // and nothing changes, in the folder or out of it.
+    void plantedRecordsTouchNothing_data() {
+        QTest::addColumn<QByteArray>("temporary");
+        QTest::addColumn<QByteArray>("target");
+        QTest::addColumn<QString>(
+            "planted"); // how the temporary is made: "outside", "link", "hard", "other's"
+        const QByteArray outside = QFile::encodeName(outsideFolder());
+        QTest::newRow("absolute paths") << outside + "/.f.taudrin-save-aaaaaa" << outside + "/f"
+                                        << "outside";
+        QTest::newRow("up and out") << QByteArray("../../../fora/.f.taudrin-save-aaaaaa")
+                                    << QByteArray("../../../fora/f") << "outside";
+        QTest::newRow("through a linked folder")
+            << QByteArray("lnk/.f.taudrin-save-aaaaaa") << QByteArray("lnk/f") << "outside";
+        QTest::newRow("a temporary that is a link")
+            << QByteArray(".f.taudrin-save-aaaaaa") << QByteArray("f") << "link";
+        QTest::newRow("a temporary with a second name")
+            << QByteArray(".f.taudrin-save-aaaaaa") << QByteArray("f") << "hard";
+        QTest::newRow("another user's temporary")
+            << QByteArray(".f.taudrin-save-aaaaaa") << QByteArray("f") << "other's";
+    }
+    void plantedRecordsTouchNothing() {
+        QFETCH(QByteArray, temporary);
+        QFETCH(QByteArray, target);
+        QFETCH(QString, planted);
+        if (planted == "other's" && ::geteuid() != 0) QSKIP("only root can give a file to another user");
+        QVERIFY(QDir().mkpath(outsideFolder()));
+        const QString program = QDir(base_.path()).filePath("Taudrin");
+        const QDir strip(QDir(program).filePath("auca/gats"));
+        QVERIFY(strip.mkpath("."));
+        QVERIFY(writeFileBytes(strip.filePath("f"), "the user's own"));
+        QVERIFY(writeFileBytes(QDir(outsideFolder()).filePath("f"), "outside, the user's too"));
+        QVERIFY(writeFileBytes(QDir(outsideFolder()).filePath("secret"), "secret"));
+        QVERIFY(QFile::link(outsideFolder(), strip.filePath("lnk")));
+        const QString temp = strip.filePath(".f.taudrin-save-aaaaaa");
+        if (planted == "outside")
+            QVERIFY(writeFileBytes(QDir(outsideFolder()).filePath(".f.taudrin-save-aaaaaa"), "planted"));
+        else if (planted == "link")
+            QVERIFY(QFile::link(QDir(outsideFolder()).filePath("secret"), temp));
+        else if (planted == "hard")
+            QVERIFY(::link(QFile::encodeName(QDir(outsideFolder()).filePath("secret")).constData(),
+                           QFile::encodeName(temp).constData()) == 0);
+        else {
+            QVERIFY(writeFileBytes(temp, "planted"));
+            QVERIFY(::chown(QFile::encodeName(temp).constData(), 65534, 65534) == 0);
         }
-    };
+        QVERIFY(writeFileBytes(strip.filePath(".taudrin-set-abcdef"), QByteArray("taudrin-set 1") + '\0' +
+                                                                          temporary + '\0' + target + '\0' +
+                                                                          "end" + '\0'));
+        const QMap<QString, QByteArray> before = folderContents(base_.path());
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("not a set record"));
+        clearSaveLeftovers(program);
+        QCOMPARE(folderContents(base_.path()), before);
+        QVERIFY(!QFileInfo(strip.filePath("f")).isSymLink());
+    }
 
-    QTEST_MAIN_WRAPPER(TestLeftovers, QTEST_QAPP_SETUP(QCoreApplication) TAUDRIN_SAVE_CHILD(saveDocument))
+    // A folder that is not there, or a file in its place, is no fault.
+    void nothingToClear() {
+        QTemporaryDir dir;
+        QCOMPARE(clearSaveLeftovers(dir.filePath("cap")), 0);
+        QVERIFY(writeFileBytes(dir.filePath("fitxer"), "x"));
+        QCOMPARE(clearSaveLeftovers(dir.filePath("fitxer")), 0);
+    }
+};
+
+QTEST_MAIN_WRAPPER(TestLeftovers, QTEST_QAPP_SETUP(QCoreApplication) TAUDRIN_SAVE_CHILD(saveDocument))
 #include "tst_leftovers.moc"
