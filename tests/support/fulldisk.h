@@ -165,11 +165,7 @@ public:
         }
         mode_ = st.st_mode & 07777;
         if (::geteuid() == 0) {
-            QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-            QStringList paths{folder};
-            while (it.hasNext())
-                paths << it.next();
-            for (const QString& path : std::as_const(paths))
+            for (const QString& path : folderAndContents(folder))
                 if (::lchown(QFile::encodeName(path).constData(), Nobody, Nobody) != 0)
                     reason_ = QStringLiteral("chown");
             // The way to it, for nobody.
@@ -197,11 +193,7 @@ public:
         for (const auto& [path, mode] : std::as_const(opened_))
             ::chmod(QFile::encodeName(path).constData(), mode);
         if (::geteuid() == 0) {
-            QDirIterator it(folder_, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-            QStringList paths{folder_};
-            while (it.hasNext())
-                paths << it.next();
-            for (const QString& path : std::as_const(paths))
+            for (const QString& path : folderAndContents(folder_))
                 ::lchown(QFile::encodeName(path).constData(), 0, 0);
         }
     }
@@ -212,6 +204,14 @@ public:
     QString reason() const { return reason_; }
 
 private:
+    static QStringList folderAndContents(const QString& folder) {
+        QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+        QStringList paths{folder};
+        while (it.hasNext())
+            paths << it.next();
+        return paths;
+    }
+
     static constexpr uid_t Nobody = 65534;
     QString folder_;
     mode_t mode_ = 0755;

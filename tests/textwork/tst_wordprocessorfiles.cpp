@@ -282,29 +282,15 @@ private Q_SLOTS:
                  QStringList{questionBeforeUnsavedWorkGoes("El document", "lo", "conte.rtf", when)});
     }
 
+    // A file that is no rich text says "Error"; a document that holds more than the window can
+    // show in time is refused with its cause. Either way the text shown stays.
     void openFailureKeepsTheText_data() {
         QTest::addColumn<QByteArray>("bytes");
-        QTest::newRow("binary Word document") << QByteArray("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1\0\0\0", 11);
-        QTest::newRow("empty") << QByteArray();
-        QTest::newRow("plain text") << QByteArray("una carta\r\n");
-    }
-    void openFailureKeepsTheText() {
-        QFETCH(QByteArray, bytes);
-        Window w;
-        w.text()->setPlainText("el meu text");
-        QDir().mkpath(w.documents());
-        const QString path = QDir(w.documents()).filePath("vell.doc");
-        QVERIFY(writeFileBytes(path, bytes));
-        w.t.dialogs.answerOpen(path);
-        w.click(w.f->Label22);
-        QCOMPARE(w.t.dialogs.messages, QStringList{"Error"});
-        QCOMPARE(w.text()->toPlainText(), QString("el meu text"));
-    }
-
-    // A document that holds more than the window can show in time is refused with its cause.
-    void refusedDocumentSaysWhy_data() {
-        QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QString>("message");
+        QTest::newRow("binary Word document")
+            << QByteArray("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1\0\0\0", 11) << "Error";
+        QTest::newRow("empty") << QByteArray() << "Error";
+        QTest::newRow("plain text") << QByteArray("una carta\r\n") << "Error";
         QTest::newRow("notes") << QByteArray("{\\rtf1 " + QByteArray("{\\footnote a}").repeated(2100) + "}")
                                << "El document té massa notes per obrir-lo.";
         QTest::newRow("paragraphs") << QByteArray("{\\rtf1 " + QByteArray("\\par").repeated(40001) + "}")
@@ -313,13 +299,13 @@ private Q_SLOTS:
             << QByteArray("{\\rtf1 " + QByteArray("paraula ").repeated(12501) + "}")
             << "El document té un paràgraf massa llarg per obrir-lo.";
     }
-    void refusedDocumentSaysWhy() {
+    void openFailureKeepsTheText() {
         QFETCH(QByteArray, bytes);
         QFETCH(QString, message);
         Window w;
         w.text()->setPlainText("el meu text");
         QDir().mkpath(w.documents());
-        const QString path = QDir(w.documents()).filePath("estrany.rtf");
+        const QString path = QDir(w.documents()).filePath("vell.doc");
         QVERIFY(writeFileBytes(path, bytes));
         w.t.dialogs.answerOpen(path);
         w.click(w.f->Label22);
