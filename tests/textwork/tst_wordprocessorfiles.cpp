@@ -124,10 +124,8 @@ private Q_SLOTS:
         w.caretAt(middle);
         QTest::keyClick(w.text(), Qt::Key_Return);
 
-        const QString saved = QDir(w.documents()).filePath("desat.rtf");
-        w.t.dialogs.answerOpen(saved);
-        w.click(w.f->Label23);
-        QVERIFY(w.t.dialogs.messages.isEmpty());
+        const QString saved = w.saveAs("desat.rtf");
+        QVERIFY2(!saved.isEmpty(), qPrintable(w.t.dialogs.messages.join('|')));
         QTextDocument back;
         QVERIFY(rtf::load(saved, back));
         QCOMPARE(back.toPlainText(), QString("Text1, finali.\nUna linia nova\n1Nota u.\niNota fin\nal."));
@@ -153,10 +151,8 @@ private Q_SLOTS:
         QTest::keyClick(w.text(), Qt::Key_End, Qt::ControlModifier);
         QTest::keyClick(w.text(), Qt::Key_Return);
         w.type("Nova");
-        const QString saved = QDir(w.documents()).filePath("desat.rtf");
-        w.t.dialogs.answerOpen(saved);
-        w.click(w.f->Label23);
-        QVERIFY(w.t.dialogs.messages.isEmpty());
+        const QString saved = w.saveAs("desat.rtf");
+        QVERIFY2(!saved.isEmpty(), qPrintable(w.t.dialogs.messages.join('|')));
         QTextDocument back;
         QVERIFY(rtf::load(saved, back));
         QCOMPARE(back.toPlainText(), QString("Cos1.\nNova\n1 La nota."));

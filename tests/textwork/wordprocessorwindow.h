@@ -62,6 +62,14 @@ struct Window {
     }
     QPoint swatch(int row, int column) const { return wordprocessorart::swatchRect(row, column).center(); }
     QString documents() const { return QDir(t.programFolder()).filePath("procesador"); }
+    // Saved through the save button under name in the documents' folder, without a message: its path.
+    QString saveAs(const QString& name) {
+        const QString saved = QDir(documents()).filePath(name);
+        t.dialogs.answerOpen(saved);
+        click(f->Label23);
+        if (!t.dialogs.messages.isEmpty()) return {};
+        return saved;
+    }
 
     // A file in the list's folder, listed and clicked.
     void listAndClick(const QString& name) {
