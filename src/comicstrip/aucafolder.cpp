@@ -110,9 +110,7 @@ std::optional<AucaStrip> AucaFolder::read(const QString& captionFile, bool* save
     readCaptions(file.bytes, strip);
     const QDir dir = QFileInfo(captionFile).absoluteDir();
     for (int i = 0; i < Panels; ++i) {
-        const QString own = dir.filePath(pictureName(i));
-        const QString recorded = reading.source(own);
-        const QString picture = recorded != own ? recorded : findFileIgnoringCase(dir.path(), pictureName(i));
+        const QString picture = findFileToRead(reading, dir.path(), pictureName(i));
         if (!picture.isEmpty()) strip.pictures[i] = readPictureFile(picture);
     }
     if (saveCutShort) *saveCutShort = !reading.completed();

@@ -1,5 +1,6 @@
 #include "core/folders.h"
 #include "core/log.h"
+#include "platform/safefile.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -269,4 +270,10 @@ QString findFileIgnoringCase(const QString& folder, const QString& name) {
     for (const QString& file : files)
         if (file.compare(name, Qt::CaseInsensitive) == 0) return dir.filePath(file);
     return {};
+}
+
+QString findFileToRead(const SetReading& reading, const QString& folder, const QString& name) {
+    const QString own = QDir(folder).filePath(name);
+    const QString recorded = reading.source(own);
+    return recorded != own ? recorded : findFileIgnoringCase(folder, name);
 }

@@ -111,12 +111,8 @@ std::optional<QByteArray> loadNewsIndexBytes(const QString& path, bool* saveCutS
     if (pictures) {
         pictures->clear();
         const QDir folder = QFileInfo(path).absoluteDir();
-        for (int n = 0; n < MostNewsPictures; ++n) {
-            const QString own = folder.filePath(newsPictureName(n));
-            const QString recorded = reading.source(own);
-            *pictures << (recorded != own ? recorded
-                                          : findFileIgnoringCase(folder.path(), newsPictureName(n)));
-        }
+        for (int n = 0; n < MostNewsPictures; ++n)
+            *pictures << findFileToRead(reading, folder.path(), newsPictureName(n));
     }
     return std::move(file.bytes);
 }
