@@ -1,6 +1,6 @@
-# make run   : install missing Debian packages, build, start the main window
-# make test  : install missing Debian packages, build with sanitizers, run every test
-# make bench : release build, then the benchmarks
+# make run   : install missing Debian packages, build the program alone, start the main window
+# make test  : install missing Debian packages, build with sanitizers, run every test (behaviour)
+# make bench : build the program and the benchmarks in release, run the benchmarks (speed)
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 RELEASE := build/release
 TESTBUILD := build/test
@@ -12,14 +12,17 @@ all: build
 deps:
 	@sh tools/install-deps tools/debian-packages.txt --no-install-recommends
 
-$(RELEASE)/build.ninja: CMakeLists.txt
-	cmake -S . -B $(RELEASE) -G Ninja -DCMAKE_BUILD_TYPE=Release
+# The release build holds the program and the benchmarks; the test programs are not even
+# configured there.
+$(RELEASE)/build.ninja: CMakeLists.txt Makefile
+	cmake -S . -B $(RELEASE) -G Ninja -DCMAKE_BUILD_TYPE=Release -DTAUDRIN_TESTS=OFF -DTAUDRIN_TEST_SEAMS=OFF
+	@touch $@
 
 # The test build is made to build quickly on a small machine: the rooms as shared libraries, their
 # files compiled eight to a unit, no precompiled header, debug information of lines only (enough
 # for the sanitizers' reports) and the gold linker. It alone has the seams the tests drive.
 $(TESTBUILD)/build.ninja: CMakeLists.txt Makefile
-	cmake -S . -B $(TESTBUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTAUDRIN_SANITIZE=ON -DTAUDRIN_TEST_SEAMS=ON \
+	cmake -S . -B $(TESTBUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTAUDRIN_SANITIZE=ON -DTAUDRIN_TEST_SEAMS=ON -DTAUDRIN_TESTS=ON \
 		-DTAUDRIN_SHARED_ROOMS=ON -DTAUDRIN_PCH=OFF -DCMAKE_CXX_FLAGS_DEBUG=-g1 \
 		-DCMAKE_UNITY_BUILD=ON -DCMAKE_UNITY_BUILD_BATCH_SIZE=8 \
 		-DCMAKE_EXE_LINKER_FLAGS=-fuse-ld=gold -DCMAKE_SHARED_LINKER_FLAGS=-fuse-ld=gold \
@@ -27,7 +30,7 @@ $(TESTBUILD)/build.ninja: CMakeLists.txt Makefile
 	@touch $@
 
 build: deps $(RELEASE)/build.ninja
-	cmake --build $(RELEASE) -j $(JOBS)
+	cmake --build $(RELEASE) -j $(JOBS) --target taudrin
 
 run: build
 	./$(RELEASE)/src/app/taudrin
@@ -39,7 +42,7 @@ test: deps $(TESTBUILD)/build.ninja
 	cd $(TESTBUILD) || exit 1; status=0; ctest --output-on-failure -j $(JOBS) --repeat until-pass:2 || status=$$?; \
 	sh "$(CURDIR)/tools/tests-passed-when-run-again" Testing/Temporary/LastTest.log; exit $$status
 
-bench: build
+bench: deps $(RELEASE)/build.ninja
 	cmake --build $(RELEASE) -j $(JOBS) --target benchmarks
 	@# Every benchmark runs, so one that fails does not hide the results of those after it.
 	@failed=""; \
