@@ -1,6 +1,7 @@
 #include "core/userfile.h"
 #include "core/busycursor.h"
 #include "core/log.h"
+#include "platform/workcount.h"
 
 #include <QBuffer>
 #include <QEventLoop>
@@ -66,6 +67,7 @@ UserFileRead readUserFile(const QString& path, qint64 limit) {
     if (flags != -1) ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
 
     QByteArray bytes = limit < 0 ? file.readAll() : file.read(qMin<qint64>(limit, info.st_size));
+    workcount::add(workcount::Work::UserFileBytesRead, bytes.size());
     if (file.error() != QFileDevice::NoError) {
         qCWarning(lcCore) << "cannot read" << path << file.errorString();
         return {Status::Unreadable, {}};
@@ -177,6 +179,7 @@ constexpr qint64 QuickWholePixels = qint64(8) * 1024 * 1024;
 // `decode` run, when `slow`, on a thread of its own while the window's events but the user's go on
 // (it waits under a busy cursor), so the window never stops painting while it waits; else at once.
 QImage decodedAside(bool slow, const std::function<QImage()>& decode) {
+    workcount::add(workcount::Work::PicturesDecoded);
     auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
     if (!slow || !app || QThread::currentThread() != app->thread()) return decode();
     QImage result;

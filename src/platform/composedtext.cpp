@@ -1,4 +1,5 @@
 #include "platform/composedtext.h"
+#include "platform/workcount.h"
 
 namespace {
 // Whether composing may join the character to what stands before it: a combining mark (spacing
@@ -32,6 +33,8 @@ bool compose(const QString& text, QString* out) {
     const auto finishRun = [&](qsizetype end) {
         if (plain || end == start) return true;
         run.setRawData(chars + start, end - start);
+        workcount::add(workcount::Work::QtComposedChars, end - start);
+        workcount::atLeast(workcount::Work::LongestQtComposedRun, end - start);
         const QString composed = run.normalized(QString::NormalizationForm_C);
         if (composed == run) return true;
         if (!out) return false;

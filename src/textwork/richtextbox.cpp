@@ -1,5 +1,6 @@
 #include "textwork/richtextbox.h"
 #include "richtext/richtext.h"
+#include "platform/workcount.h"
 
 #include <QDataStream>
 #include <QFontInfo>
@@ -114,6 +115,7 @@ protected:
     QVariant retrieveData(const QString& format, QMetaType) const override {
         if (format == PicturesFormat) {
             if (pictures_.isEmpty()) return {};
+            workcount::add(workcount::Work::SelectionPicturesMade);
             QByteArray bytes;
             QDataStream out(&bytes, QIODevice::WriteOnly);
             out << pictures_;
