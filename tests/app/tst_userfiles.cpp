@@ -253,7 +253,7 @@ private Q_SLOTS:
         const QString path = makeKind(kind, place, inFolder);
         QVERIFY(!path.isEmpty());
         {
-            Watchdog watch(QString("%1 reading a %2").arg(read.name, kind), std::chrono::seconds(30));
+            Watchdog watch(QString("%1 reading a %2").arg(read.name, kind));
             read.read(t, path);
         }
         // The window is still there and said no more than "Error".
@@ -281,7 +281,7 @@ private Q_SLOTS:
         QVERIFY(!path.isEmpty());
         t.dialogs.answerOpen(path);
         {
-            Watchdog watch(QString("%1 given a %2").arg(choice.name, kind), std::chrono::seconds(30));
+            Watchdog watch(QString("%1 given a %2").arg(choice.name, kind));
             choice.choose(t);
         }
         QCOMPARE(t.dialogs.messages, QStringList{"Error"});

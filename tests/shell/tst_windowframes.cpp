@@ -19,6 +19,9 @@
 #include <unistd.h>
 
 namespace {
+// How long a wait on the display, the window manager or the windows may last before the test
+// calls it hung: minutes, which the slowest start under the sanitizers never comes near.
+constexpr int HangLimitMs = 2 * 60 * 1000;
 // Shown controls of the window that lie, wholly or in part, beyond its inside: those the user
 // cannot reach. What a scroll area holds is reached by scrolling, and what a control's own parent
 // cuts off is its design, not the screen's doing.
@@ -90,7 +93,7 @@ struct Running {
     ~Running() {
         if (process.state() == QProcess::NotRunning) return;
         process.kill();
-        process.waitForFinished(5000);
+        process.waitForFinished(HangLimitMs);
     }
 };
 
@@ -101,7 +104,7 @@ std::optional<QRect> frameOf(const QProcessEnvironment& env, const QString& id) 
         QProcess p;
         p.setProcessEnvironment(env);
         p.start(tool, arguments);
-        if (!p.waitForFinished(5000)) return QString();
+        if (!p.waitForFinished(HangLimitMs)) return QString();
         return QString::fromLocal8Bit(p.readAllStandardOutput());
     };
     static const QRegularExpression extentsLine(
@@ -154,12 +157,12 @@ private Q_SLOTS:
                               {"-displayfd", "1", "-screen", "0",
                                QStringLiteral("%1x%2x24").arg(screen.width()).arg(screen.height()),
                                "-nolisten", "tcp"});
-        QVERIFY(display.process.waitForStarted(5000));
+        QVERIFY(display.process.waitForStarted(HangLimitMs));
         // Xvfb picks a free display and writes its number once it is ready.
         QString number;
         QElapsedTimer clock;
         clock.start();
-        while (!number.contains(QLatin1Char('\n')) && clock.elapsed() < 10000) {
+        while (!number.contains(QLatin1Char('\n')) && clock.elapsed() < HangLimitMs) {
             display.process.waitForReadyRead(200);
             number += QString::fromLatin1(display.process.readAllStandardOutput());
         }
@@ -174,25 +177,25 @@ private Q_SLOTS:
         Running manager;
         manager.process.setProcessEnvironment(env);
         manager.process.start(QStringLiteral("openbox"), {"--sm-disable"});
-        QVERIFY(manager.process.waitForStarted(5000));
+        QVERIFY(manager.process.waitForStarted(HangLimitMs));
         // The window manager is there once it has announced itself on the root window.
         const auto managed = [&] {
             QProcess p;
             p.setProcessEnvironment(env);
             p.start(QStringLiteral("xprop"), {"-root", "_NET_SUPPORTING_WM_CHECK"});
-            return p.waitForFinished(5000) && p.readAllStandardOutput().contains("window id");
+            return p.waitForFinished(HangLimitMs) && p.readAllStandardOutput().contains("window id");
         };
-        QTRY_VERIFY_WITH_TIMEOUT(managed(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(managed(), HangLimitMs);
 
         Running child;
         child.process.setProcessEnvironment(env);
         child.process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         child.process.start(QCoreApplication::applicationFilePath(), QStringList{"--show"} + windows);
-        QVERIFY(child.process.waitForStarted(5000));
+        QVERIFY(child.process.waitForStarted(HangLimitMs));
         QMap<QString, QString> ids;
         QString out;
         clock.restart();
-        while (ids.size() < windows.size() && clock.elapsed() < 60000 &&
+        while (ids.size() < windows.size() && clock.elapsed() < HangLimitMs &&
                child.process.state() == QProcess::Running) {
             child.process.waitForReadyRead(200);
             out += QString::fromLatin1(child.process.readAllStandardOutput());
@@ -212,7 +215,7 @@ private Q_SLOTS:
                 frame = frameOf(env, ids[name]);
                 if (frame && whole.contains(*frame)) break;
                 QTest::qWait(50);
-            } while (clock.elapsed() < 10000);
+            } while (clock.elapsed() < HangLimitMs);
             QVERIFY2(frame, qPrintable(name + " was never mapped and framed"));
             QVERIFY2(whole.contains(*frame), qPrintable(QStringLiteral("%1: frame at (%2, %3), %4 x %5")
                                                             .arg(name)
@@ -231,7 +234,7 @@ private Q_SLOTS:
         child.process.write("\n");
         out.clear();
         clock.restart();
-        while (!out.contains(QLatin1String("reached\n")) && clock.elapsed() < 20000 &&
+        while (!out.contains(QLatin1String("reached\n")) && clock.elapsed() < HangLimitMs &&
                child.process.state() == QProcess::Running) {
             child.process.waitForReadyRead(200);
             out += QString::fromLatin1(child.process.readAllStandardOutput());

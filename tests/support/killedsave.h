@@ -2,15 +2,14 @@
 // A save made by the test executable itself, run again as a child process that kills itself
 // (SIGKILL) at the nth rename or sync of the save, for every n until a save completes: shows
 // what a program killed at each moment of a save leaves on the disk. Two children saving at the
-// same moment stand for two instances of the program.
+// same moment stand for two instances of the program. Every wait here waits on an event (a
+// child's output, its end), so a busy machine makes these slower, never wrong.
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QFile>
-#include <QFileInfo>
 #include <QProcess>
 #include <QString>
 #include <QTest>
-#include <QThread>
+#include <cerrno>
 #include <cstdio>
 #include <functional>
 #include <memory>
@@ -19,24 +18,22 @@
 inline constexpr char SaveChildVariable[] = "TAUDRIN_TEST_SAVE_CHILD";
 // Which of its saves a child makes, for tests with more than one ("B", "C"): read by the save.
 inline constexpr char SaveVariantVariable[] = "TAUDRIN_TEST_SAVE_VARIANT";
-// A file whose coming starts the child's save, so that two children save at the same moment; the
-// child says it is ready by making a file of that name ending in ".ready-" and its variant.
+// Set for a child that saves at the same moment as another: it says "ready" on its output, then
+// waits for a word on its input before it saves.
 inline constexpr char SaveGoVariable[] = "TAUDRIN_TEST_SAVE_GO";
 
 inline QString saveChildVariant() {
     return qEnvironmentVariable(SaveVariantVariable);
 }
 
-// Waits, spinning so that both children wake within microseconds, until the go file is there
-// (ten seconds at most).
+// Blocks, taking no processor time, until the parent says go (or goes away): both children wake
+// within moments of each other, however busy the machine.
 inline void waitToGo() {
-    const QByteArray go = qgetenv(SaveGoVariable);
-    if (go.isEmpty()) return;
-    const QByteArray ready = go + ".ready-" + qgetenv(SaveVariantVariable);
-    if (FILE* f = std::fopen(ready.constData(), "w")) std::fclose(f);
-    QElapsedTimer waited;
-    waited.start();
-    while (::access(go.constData(), F_OK) != 0 && waited.elapsed() < 10000) {
+    if (qEnvironmentVariableIsEmpty(SaveGoVariable)) return;
+    std::fputs("ready\n", stdout);
+    std::fflush(stdout);
+    char word = 0;
+    while (::read(STDIN_FILENO, &word, 1) < 0 && errno == EINTR) {
     }
 }
 
@@ -51,15 +48,15 @@ inline void waitToGo() {
 enum class ChildEnd { Killed, Saved, Failed };
 
 // A child saving into folder, killed at its step (0: never), making the save of its variant;
-// started, not waited for.
+// started, not waited for. With `go`, it waits for the word before it saves.
 inline std::unique_ptr<QProcess> startSaveChild(const QString& folder, int step, const QString& variant = {},
-                                                const QString& go = {}) {
+                                                bool go = false) {
     auto child = std::make_unique<QProcess>();
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QString::fromLatin1(SaveChildVariable), folder);
     env.insert(QStringLiteral("TAUDRIN_TEST_KILL_SAVE_AT"), QString::number(step));
     env.insert(QString::fromLatin1(SaveVariantVariable), variant);
-    env.insert(QString::fromLatin1(SaveGoVariable), go);
+    if (go) env.insert(QString::fromLatin1(SaveGoVariable), QStringLiteral("1"));
     // A child's end is not worth a leak check: it only makes each child slower.
     env.insert(QStringLiteral("ASAN_OPTIONS"),
                env.value(QStringLiteral("ASAN_OPTIONS")) + QStringLiteral(":detect_leaks=0"));
@@ -84,25 +81,26 @@ inline ChildEnd runSaveChild(const QString& folder, int step, const QString& var
     return waitForSaveChild(*startSaveChild(folder, step, variant));
 }
 
+// Whether the child said it is ready to save; false when it ended or said nothing for minutes.
+inline bool waitForReady(QProcess& child) {
+    while (!child.canReadLine())
+        if (!child.waitForReadyRead(120000)) return false;
+    return child.readLine() == "ready\n";
+}
+
 // Two children, one of each variant, that start their saves at the same moment; whether both saved.
-inline bool runSavingTogether(const QString& folder, const QString& go, const QString& first,
-                              const QString& second) {
-    QFile::remove(go);
-    QFile::remove(go + ".ready-" + first);
-    QFile::remove(go + ".ready-" + second);
-    const auto a = startSaveChild(folder, 0, first, go);
-    const auto b = startSaveChild(folder, 0, second, go);
-    QElapsedTimer waited;
-    waited.start();
-    while ((!QFileInfo::exists(go + ".ready-" + first) || !QFileInfo::exists(go + ".ready-" + second)) &&
-           waited.elapsed() < 60000)
-        QThread::msleep(1);
-    QFile gofile(go);
-    gofile.open(QIODevice::WriteOnly);
-    gofile.close();
+inline bool runSavingTogether(const QString& folder, const QString& first, const QString& second) {
+    const auto a = startSaveChild(folder, 0, first, true);
+    const auto b = startSaveChild(folder, 0, second, true);
+    const bool ready = waitForReady(*a) && waitForReady(*b);
+    // The word goes to both at once: each write reaches its child when it is made.
+    a->write("g");
+    b->write("g");
+    a->waitForBytesWritten(120000);
+    b->waitForBytesWritten(120000);
     const bool savedA = waitForSaveChild(*a) == ChildEnd::Saved;
     const bool savedB = waitForSaveChild(*b) == ChildEnd::Saved;
-    return savedA && savedB;
+    return ready && savedA && savedB;
 }
 
 // Before each child, prepare() sets the old state; after each killed child, check(step) reads

@@ -10,9 +10,11 @@
 
 // Watches one step of a test: when it takes longer than its time, the run stops at once and says
 // which step hung, so a read that would wait forever fails the test instead of blocking the suite.
+// The time is a guard against a hang, never a judge of speed: minutes, which the slowest machine
+// under the sanitizers never comes near.
 class Watchdog {
 public:
-    explicit Watchdog(const QString& step, std::chrono::milliseconds limit = std::chrono::seconds(20))
+    explicit Watchdog(const QString& step, std::chrono::milliseconds limit = std::chrono::minutes(2))
         : step_(step.toUtf8()), thread_([this, limit] {
               std::unique_lock lock(mutex_);
               if (!done_.wait_for(lock, limit, [this] { return finished_; }))
