@@ -56,6 +56,8 @@ private Q_SLOTS:
         QTest::newRow("half") << 160 << 50 << 75;
         QTest::newRow("off in tests") << 5000 << 0 << 0;
     }
+    // A pause lasts at least its scaled length, timers running meanwhile; off, it waits for
+    // nothing: a timer due at once has not yet run when it returns.
     void lengthFollowsTheScale() {
         QFETCH(int, milliseconds);
         QFETCH(int, scale);
@@ -63,11 +65,13 @@ private Q_SLOTS:
         TestServices t;
         t.services().pauseScale = scale;
         QObject guard;
+        bool timerRan = false;
+        QTimer::singleShot(0, &guard, [&] { timerRan = true; });
         QElapsedTimer clock;
         clock.start();
         QVERIFY(pause(t.services(), milliseconds, &guard));
         QVERIFY(clock.elapsed() >= atLeast);
-        if (scale == 0) QVERIFY(clock.elapsed() < 1000);
+        QCOMPARE(timerRan, scale != 0);
     }
 
     void paintsAndHoldsInputUntilTheCallerIsDone() {

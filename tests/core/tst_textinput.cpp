@@ -3,11 +3,11 @@
 #include "core/controls.h"
 #include "core/cp1252.h"
 #include "core/textinput.h"
+#include "platform/workcount.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QDropEvent>
-#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMimeData>
@@ -148,22 +148,29 @@ private Q_SLOTS:
         }
     }
 
-    // One decomposed accent at the start of a long text: composing it takes a moment, not the
-    // minutes of composing the whole text at once (Qt redoes the text after the accent for each
-    // accented letter there). A text already composed comes back as it is, not copied.
+    // One decomposed accent at the start of a long text: only the short runs where marks stand
+    // are handed to Qt's composing, each character once, never the text after the accent (Qt
+    // redoes the text after the accent for each accented letter there: minutes on a few
+    // megabytes). Checking stops at the first run not composed. A text already composed comes
+    // back as it is, not copied.
     void longTextComposesAtOnce() {
+        using workcount::Work;
         const QString page = catalanPage(4 * 1024 * 1024);
         const QString given = QString::fromUtf8("a\u0300") + page;
-        QElapsedTimer took;
-        took.start();
+        workcount::reset();
         const QString composed = ::toNfc(given);
-        QVERIFY2(took.elapsed() < 1000, qPrintable(QStringLiteral("%1 ms").arg(took.elapsed())));
         QVERIFY(composed == QString::fromUtf8("à") + page);
-        took.restart();
+        const qint64 handed = workcount::value(Work::QtComposedChars);
+        const qint64 longest = workcount::value(Work::LongestQtComposedRun);
+        QVERIFY2(handed > 0 && handed <= given.size() && longest <= 8,
+                 qPrintable(QStringLiteral("%1 characters handed, %2 at once").arg(handed).arg(longest)));
+
+        workcount::reset();
         QVERIFY(!isNfc(given));
+        QVERIFY2(workcount::value(Work::QtComposedChars) <= 8,
+                 qPrintable(QString::number(workcount::value(Work::QtComposedChars))));
         QVERIFY(isNfc(page));
         QVERIFY(::toNfc(page).isSharedWith(page));
-        QVERIFY2(took.elapsed() < 1000, qPrintable(QStringLiteral("%1 ms").arg(took.elapsed())));
     }
 
     // Pasted, set or typed (a letter, then its accent as a key of its own), the box holds the

@@ -8,7 +8,6 @@
 
 #include <QBuffer>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QImage>
 #include <QImageWriter>
@@ -41,6 +40,8 @@ QString makeKind(const QTemporaryDir& dir, const QString& kind) {
     if (kind == "file") return writeFileBytes(path, "0123456789") ? path : QString();
     return {};
 }
+// A picture is judged by its first bytes, and a file read for its first records reads no more.
+constexpr qint64 HeadBytes = 64 * 1024;
 } // namespace
 
 class TestUserFile : public QObject {
@@ -189,15 +190,16 @@ private Q_SLOTS:
         QVERIFY(writeFileBytes(path, pictureBombPng(QSize(60000, 60000))));
         QVERIFY(QFileInfo(path).size() < 12 * 1024 * 1024);
         bool asked = false;
-        QElapsedTimer clock;
-        clock.start();
+        workcount::reset();
+        const ReadCost cost;
         const QImage read = readPictureFile(path, [&](QSize whole) {
             asked = true;
             return ::sizeWithinPixels(whole);
         });
-        QVERIFY2(clock.elapsed() < 2000, qPrintable(QString("%1 ms").arg(clock.elapsed())));
         QVERIFY(read.isNull());
         QVERIFY(!asked);
+        QCOMPARE(workcount::value(workcount::Work::PicturesDecoded), 0);
+        QVERIFY2(cost.bytesRead() <= HeadBytes, qPrintable(QString::number(cost.bytesRead())));
         QVERIFY(readPictureFile(path).isNull());
     }
 
@@ -248,7 +250,7 @@ private Q_SLOTS:
             QCOMPARE(records.count(), 10);
             QCOMPARE(records.bytes(10), QByteArray(10, 'a'));
         }
-        QVERIFY2(cost.elapsedMs() < 500, qPrintable(QString("%1 ms").arg(cost.elapsedMs())));
+        QVERIFY2(cost.bytesRead() <= HeadBytes, qPrintable(QString::number(cost.bytesRead())));
         QVERIFY2(cost.grownMb() < 64, qPrintable(QString("%1 MB").arg(cost.grownMb())));
     }
 
@@ -266,16 +268,16 @@ private Q_SLOTS:
         const QString path = dir.filePath("foto.jpg");
         QVERIFY(makeCostlyPictureFile(name, path));
         bool asked = false;
-        QElapsedTimer clock;
-        clock.start();
+        workcount::reset();
+        const ReadCost cost;
         const QImage read = readPictureFile(path, [&](QSize) {
             asked = true;
             return QSize(900, 700);
         });
-        // Generous beside the few milliseconds it takes: sanitizers and a busy machine.
-        QVERIFY2(clock.elapsed() < 2000, qPrintable(QString("%1 ms").arg(clock.elapsed())));
         QVERIFY(read.isNull());
         QVERIFY(!asked);
+        QCOMPARE(workcount::value(workcount::Work::PicturesDecoded), 0);
+        QVERIFY2(cost.bytesRead() <= HeadBytes, qPrintable(QString::number(cost.bytesRead())));
     }
 
     void pictureAffordable_data() {

@@ -2,7 +2,6 @@
 // three locales, and what Enter in a quantity box writes.
 #include "documents/billarithmetic.h"
 
-#include <QElapsedTimer>
 #include <QLocale>
 #include <QTest>
 
@@ -223,14 +222,12 @@ private Q_SLOTS:
 
     void sumsFarApartAreRefused() { QVERIFY(!add(readNumber("1"), readNumber("1e-5000000")).has_value()); }
 
-    void bigFactorsStayQuick() {
-        // Boxes hold up to 32767 characters.
+    // Boxes hold up to 32767 characters: factors that long multiply exactly (how long it takes
+    // is judged by the benchmarks).
+    void bigFactorsMultiply() {
         const QString digits(32000, QLatin1Char('7'));
-        QElapsedTimer timer;
-        timer.start();
         const Decimal p = multiply(readNumber("0." + digits), readNumber("0." + digits));
         QCOMPARE(formatAmount(p, QLocale::c()), QString("0.6049"));
-        QVERIFY(timer.elapsed() < 5000);
     }
 
     void enterInAQuantity_data() {

@@ -3,9 +3,9 @@
 #include "core/cp1252.h"
 #include "documents/letterfile.h"
 #include "files.h"
+#include "watchdog.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
@@ -182,15 +182,13 @@ private Q_SLOTS:
         QCOMPARE((*parts)[5], QString(500, QLatin1Char('x')));
     }
 
-    // A pipe is refused at once: nobody will ever write into it.
+    // A pipe is refused, never waited on: nobody will ever write into it.
     void pipeNeverBlocks() {
         QTemporaryDir dir;
         const QString fifo = dir.filePath("carta.txt");
         QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
-        QElapsedTimer timer;
-        timer.start();
+        const Watchdog watch(QStringLiteral("reading a pipe"));
         QVERIFY(!load(fifo));
-        QVERIFY(timer.elapsed() < 5000);
     }
 
     void savingReplacesWhole() {

@@ -1,15 +1,15 @@
-// Every picture window refuses a picture bomb, a small file declaring billions of pixels, at once
-// and as it refuses a file that holds no picture; so too every file that would take seconds to
-// read (the costly picture files); a picture of its own size still shows.
+// Every picture window refuses a picture bomb, a small file declaring billions of pixels, from its
+// first bytes, never decoding it, as it refuses a file that holds no picture; so too every file that would
+// take seconds to read (the costly picture files); a picture of its own size still shows.
 #include "core/controls.h"
 #include "files.h"
 #include "picturebomb.h"
 #include "picturekit/picturefilelist.h"
+#include "platform/workcount.h"
 #include "testservices.h"
 
 #include <QAction>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -96,8 +96,7 @@ private Q_SLOTS:
             before << shownBy(display);
         }
 
-        QElapsedTimer clock;
-        clock.start();
+        workcount::reset();
         if (fromMenu) {
             auto* item = w->findChild<QAction*>("lista_0");
             QVERIFY(item);
@@ -106,7 +105,6 @@ private Q_SLOTS:
             QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
                               list->visualItemRect(list->item(0)).center());
         }
-        const qint64 took = clock.elapsed();
 
         for (int i = 0; i < displays.size(); ++i) {
             const QImage now = shownBy(w->findChild<QWidget*>(displays[i]));
@@ -116,8 +114,10 @@ private Q_SLOTS:
                 QVERIFY2(!now.isNull() && now != before[i], qPrintable(displays[i] + " shows nothing new"));
         }
         QCOMPARE(t.dialogs.messages.count(QStringLiteral("Error")), errors);
-        // Generous beside the tenth of a second it takes: sanitizers and a busy machine.
-        QVERIFY2(took < 2000, qPrintable(QString("took %1 ms").arg(took)));
+        // Refused from its first bytes, never decoded (how long a choice takes is judged by the
+        // benchmarks).
+        const qint64 decoded = workcount::value(workcount::Work::PicturesDecoded);
+        QVERIFY2(isBomb ? decoded == 0 : decoded > 0, qPrintable(QString("%1 decoded").arg(decoded)));
     }
 };
 

@@ -1,14 +1,20 @@
 // The real speech engine over espeak-ng: readying it ahead, the voices, Catalan audio, speaking in the
 // background, replacing an utterance, and a machine without a sound device (as on CI).
 #include "platform/espeakspeech.h"
+#include "watchdog.h"
 
-#include <QElapsedTimer>
 #include <QTest>
+#include <atomic>
 #include <future>
 #include <mutex>
 #include <semaphore>
 
 namespace {
+// How long a wait on the worker may last before the test calls it hung: minutes, which synthesis
+// under the sanitizers on a busy machine never comes near.
+constexpr std::chrono::minutes HangLimit{2};
+constexpr int HangLimitMs = 2 * 60 * 1000;
+
 const QString greeting = QString::fromUtf8("Bon dia, com estàs?");
 const QString longText = QString::fromUtf8(
     "Hi havia una vegada un nen que vivia en una casa petita al costat del riu, i cada matí "
@@ -87,7 +93,7 @@ private Q_SLOTS:
         e.setVoice(0);
         e.speak(greeting);
         e.setVoice(99); // no such voice: ignored
-        QVERIFY(e.waitUntilIdle(20000));
+        QVERIFY(e.waitUntilIdle(HangLimitMs));
         QVERIFY(heard.samples > e.sampleRate() / 2);
         QVERIFY(heard.texts.count(greeting) == heard.texts.size());
     }
@@ -105,15 +111,15 @@ private Q_SLOTS:
             }
         });
         e.speak(longText);
-        QVERIFY(firstBlock.try_acquire_for(std::chrono::seconds(20)));
-        // The caller is not held up by the worker.
-        QElapsedTimer timer;
-        timer.start();
-        e.stop();
-        e.speak("dos");
-        QVERIFY(timer.elapsed() < 1000);
+        QVERIFY(firstBlock.try_acquire_for(HangLimit));
+        {
+            // The caller is not held up by the worker, which stays stuck until it is released.
+            const Watchdog watch(QStringLiteral("stop and speak while the worker is busy"));
+            e.stop();
+            e.speak("dos");
+        }
         release.release();
-        QVERIFY(e.waitUntilIdle(20000));
+        QVERIFY(e.waitUntilIdle(HangLimitMs));
         QCOMPARE(heard.texts.count(longText), 1);
         QVERIFY(heard.texts.count("dos") >= 1);
     }
@@ -130,30 +136,40 @@ private Q_SLOTS:
             }
         });
         e.speak("u");
-        QVERIFY(inside.try_acquire_for(std::chrono::seconds(20)));
+        QVERIFY(inside.try_acquire_for(HangLimit));
         e.speak("dos"); // waits for the worker...
         e.stop();       // ...and is dropped before it is said
         release.release();
-        QVERIFY(e.waitUntilIdle(20000));
+        QVERIFY(e.waitUntilIdle(HangLimitMs));
         QVERIFY(!heard.texts.contains("dos"));
     }
 
+    // Going while it speaks, the engine stops its worker at its next block: the utterance under
+    // way is cut short, not said to its end first.
     void destroyedWhileSpeaking() {
-        QElapsedTimer timer;
+        std::promise<void> started;
+        std::once_flag once;
+        std::atomic<bool> going = false;
+        std::atomic<int> blocksAfter = 0;
+        auto e = std::make_unique<EspeakSpeech>();
+        // Blocks of a tenth of a second.
+        const qsizetype blocks = e->synthesise(longText, 0).size() * 10 / qMax(1, e->sampleRate());
+        QVERIFY(blocks >= 20);
+        e->setTap([&](const QString&, const qint16*, int) {
+            if (going) ++blocksAfter;
+            std::call_once(once, [&] { started.set_value(); });
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        });
+        for (int i = 0; i < 3; ++i)
+            e->speak(longText);
+        QCOMPARE(started.get_future().wait_for(HangLimit), std::future_status::ready);
         {
-            std::promise<void> started;
-            std::once_flag once;
-            auto e = std::make_unique<EspeakSpeech>(); // goes first, before what its tap uses
-            e->setTap([&](const QString&, const qint16*, int) {
-                std::call_once(once, [&] { started.set_value(); });
-                std::this_thread::sleep_for(std::chrono::milliseconds(20));
-            });
-            for (int i = 0; i < 3; ++i)
-                e->speak(longText);
-            QCOMPARE(started.get_future().wait_for(std::chrono::seconds(20)), std::future_status::ready);
-            timer.start();
+            const Watchdog watch(QStringLiteral("the engine going while it speaks"));
+            going = true;
+            e.reset();
         }
-        QVERIFY2(timer.elapsed() < 2000, "the worker stops at its next block");
+        QVERIFY2(blocksAfter < blocks / 2,
+                 qPrintable(QStringLiteral("%1 of %2 blocks after it went").arg(blocksAfter).arg(blocks)));
     }
 };
 

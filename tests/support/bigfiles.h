@@ -1,8 +1,9 @@
 #pragma once
 // Huge files that take no room, and what reading one costs: a file read whole shows as its size
-// in the process's peak memory.
+// in the process's peak memory and in the bytes read.
+#include "platform/workcount.h"
+
 #include <QByteArray>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QString>
 #include <sys/resource.h>
@@ -13,12 +14,13 @@ inline bool writeSparseFile(const QString& path, const QByteArray& head, qint64 
     return f.open(QIODevice::WriteOnly) && f.write(head) == head.size() && f.resize(size);
 }
 
-// From its making: how far the process's peak memory grew, and the time gone.
+// From its making: how far the process's peak memory grew, and how many bytes of the user's
+// files were read.
 class ReadCost {
 public:
-    ReadCost() : startKb_(peakKb()) { clock_.start(); }
+    ReadCost() : startKb_(peakKb()), startBytes_(bytesSoFar()) {}
     qint64 grownMb() const { return (peakKb() - startKb_) / 1024; }
-    qint64 elapsedMs() const { return clock_.elapsed(); }
+    qint64 bytesRead() const { return bytesSoFar() - startBytes_; }
 
 private:
     static qint64 peakKb() {
@@ -26,6 +28,7 @@ private:
         ::getrusage(RUSAGE_SELF, &usage);
         return usage.ru_maxrss;
     }
+    static qint64 bytesSoFar() { return workcount::value(workcount::Work::UserFileBytesRead); }
     qint64 startKb_;
-    QElapsedTimer clock_;
+    qint64 startBytes_;
 };

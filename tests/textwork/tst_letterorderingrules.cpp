@@ -247,7 +247,8 @@ private Q_SLOTS:
         QVERIFY(writeSparseFile(path, names, size));
         const ReadCost cost;
         const std::optional<QStringList> read = readDrawingNames(path, passesNameTest);
-        QVERIFY2(cost.elapsedMs() < 500, qPrintable(QString("%1 ms").arg(cost.elapsedMs())));
+        QVERIFY2(cost.bytesRead() <= qint64(NameRecordsRead) * NameRecordLength,
+                 qPrintable(QString::number(cost.bytesRead())));
         QVERIFY2(cost.grownMb() < 64, qPrintable(QString("%1 MB").arg(cost.grownMb())));
         QVERIFY(read);
         QCOMPARE(read->size(), NameRecordsRead);

@@ -1,5 +1,6 @@
 // The word processor's pictures, the clipboard, links, printing the selection and handing the
 // text to the office suite.
+#include "platform/workcount.h"
 #include "wordprocessorwindow.h"
 
 using namespace wordprocessortest;
@@ -122,15 +123,15 @@ private Q_SLOTS:
         w.text()->moveCursor(QTextCursor::End);
         w.f->RichTextBox1->insertPicture(photo);
         w.text()->selectAll();
-        QElapsedTimer took;
-        took.start();
+        workcount::reset();
         w.text()->copy();
-        QVERIFY2(took.elapsed() < 300, qPrintable(QString("%1 ms").arg(took.elapsed())));
         const QMimeData* copied = QApplication::clipboard()->mimeData();
         QVERIFY(copied->formats().contains("application/x-taudrin-pictures"));
+        QCOMPARE(workcount::value(workcount::Work::SelectionPicturesMade), 0);
         QVERIFY(copied->hasHtml());
         QCOMPARE(copied->text(), QString("a%1").arg(QChar(QChar::ObjectReplacementCharacter)));
         QVERIFY(!copied->data("application/x-taudrin-pictures").isEmpty());
+        QCOMPARE(workcount::value(workcount::Work::SelectionPicturesMade), 1);
     }
 
     // What a paste puts in when the clipboard holds a picture beside other forms.

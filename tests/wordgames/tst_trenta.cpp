@@ -4,6 +4,7 @@
 #include "files.h"
 #include "fulldisk.h"
 #include "listitems.h"
+#include "platform/workcount.h"
 #include "testservices.h"
 #include "wordgames/trenta.h"
 
@@ -11,13 +12,14 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QListWidget>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSignalSpy>
 #include <QTest>
+#include <QTextDocument>
 
 namespace {
 // The editor, open, with the lists folder at hand.
@@ -258,7 +260,9 @@ private Q_SLOTS:
     }
 
     // A long text with one decomposed accent at its start: the box composes it at once, instead
-    // of staying frozen for as long as composing the whole text again took.
+    // of staying frozen for as long as composing the whole text again took. Only the accented
+    // letter goes through Qt's composing, and only it is replaced in the box: the text is laid
+    // out once, as the paste put it there, not again whole.
     void longDecomposedPasteComposesAtOnce() {
         Editor e;
         e.f->CREAR->trigger();
@@ -267,12 +271,18 @@ private Q_SLOTS:
         while (page.size() < 1024 * 1024)
             page += line;
         QApplication::clipboard()->setText(QString::fromUtf8("A\u0300") + page);
-        QElapsedTimer took;
-        took.start();
+        QSignalSpy changes(e.f->Text1->document(), &QTextDocument::contentsChange);
+        workcount::reset();
         e.f->Text1->paste();
-        const qint64 pasted = took.elapsed();
         QVERIFY(e.f->Text1->toPlainText() == QString::fromUtf8("À") + page);
-        QVERIFY2(pasted < 3000, qPrintable(QStringLiteral("%1 ms").arg(pasted)));
+        QVERIFY2(workcount::value(workcount::Work::LongestQtComposedRun) <= 8,
+                 qPrintable(QString::number(workcount::value(workcount::Work::LongestQtComposedRun))));
+        // Each character at most twice: once looked at, once composed.
+        QVERIFY(workcount::value(workcount::Work::QtComposedChars) <= 2 * (page.size() + 2));
+        int large = 0; // changes that put in more than a few characters
+        for (const QList<QVariant>& change : changes)
+            large += change.at(2).toInt() > 16;
+        QCOMPARE(large, 1);
     }
 
     void progressCaptionStays() {

@@ -2,7 +2,6 @@
 #include "core/catalansort.h"
 #include "wordgames/wordscan.h"
 
-#include <QElapsedTimer>
 #include <QTest>
 
 class TestWordScan : public QObject {
@@ -155,13 +154,11 @@ private Q_SLOTS:
         QVERIFY(std::is_sorted(positions.begin(), positions.end()));
         QCOMPARE(positions.last(), text.size());
 
+        // With a pause longer than any scan, only the closing report comes.
         positions.clear();
-        options.progressIntervalMs = 250;
-        QElapsedTimer t;
-        t.start();
+        options.progressIntervalMs = 10 * 60 * 1000;
         scanWords(text, options);
-        QVERIFY(positions.size() <= t.elapsed() / 250 + 1);
-        QCOMPARE(positions.last(), text.size());
+        QCOMPARE(positions, QList<qsizetype>{text.size()});
     }
 
     void longTextConvertsWhole() {

@@ -16,7 +16,6 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFontInfo>
 #include <QLineEdit>
@@ -24,6 +23,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 
 namespace {
@@ -243,17 +243,17 @@ private Q_SLOTS:
     }
 
     // A chapter pasted by mistake goes back to the word's correct start in moments, not letter
-    // by letter over minutes.
+    // by letter over minutes: the box holds a few hundred letters of it at most, and those are
+    // what is taken back one by one.
     void aPastedTextIsTakenBackQuickly() {
         Game g;
         QApplication::clipboard()->setText("ca" + QString(20000, 'x'));
-        QElapsedTimer took;
-        took.start();
+        QSignalSpy changes(g.f->Text1, &QLineEdit::textChanged);
         QTest::keyClick(g.f->Text1, Qt::Key_V, Qt::ControlModifier);
         for (int i = 0; i < 50 && g.f->Text1->text() != "ca"; ++i)
             g.settle();
         QCOMPARE(g.f->Text1->text(), QStringLiteral("ca"));
-        QVERIFY2(took.elapsed() < 3000, qPrintable(QString("%1 ms").arg(took.elapsed())));
+        QVERIFY2(changes.count() <= 300, qPrintable(QString::number(changes.count())));
     }
 
     void emptyModelTakesEveryKeyBack() {
