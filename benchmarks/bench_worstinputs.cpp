@@ -116,15 +116,16 @@ int main(int argc, char* argv[]) {
     const QString names = dir.filePath(QStringLiteral("noms"));
     {
         QByteArray bytes;
-        for (int i = 0; i <= NameRecordsRead; ++i) {
+        for (int i = 0; i <= letterordering::NameRecordsRead; ++i) {
             const QByteArray name = "Nom" + QByteArray::number(i);
-            bytes += name + QByteArray(NameRecordLength - name.size(), '\0');
+            bytes += name + QByteArray(letterordering::NameRecordLength - name.size(), '\0');
         }
         if (!writeHollowFile(names, bytes, huge)) return 1;
     }
     cases.push_back({QStringLiteral("489 names of a 500 MB list"), 500, [&] {
-                         const std::optional<QStringList> read = readDrawingNames(names, passesNameTest);
-                         return read && read->size() == NameRecordsRead;
+                         const std::optional<QStringList> read =
+                             letterordering::readDrawingNames(names, letterordering::passesNameTest);
+                         return read && read->size() == letterordering::NameRecordsRead;
                      }});
 
     const QString digits(32000, QLatin1Char('7'));

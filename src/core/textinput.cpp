@@ -1,5 +1,6 @@
 #include "core/textinput.h"
 #include "core/cp1252.h"
+#include "platform/workcount.h"
 
 #include <QApplication>
 #include <QDropEvent>
@@ -244,7 +245,9 @@ private:
 
         busy_ = true;
         range.joinPreviousEditBlock(); // one undo takes back the paste and its composing
-        range.insertText(composed.mid(head, composed.size() - head - tail));
+        const QString replacement = composed.mid(head, composed.size() - head - tail);
+        workcount::add(workcount::Work::CharactersRecomposed, replacement.size());
+        range.insertText(replacement);
         range.endEditBlock();
         busy_ = false;
         from_ = to_ = -1;

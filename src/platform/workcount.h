@@ -6,10 +6,11 @@
 // test build counts; in the shipped program each count is nothing at all.
 namespace workcount {
 enum class Work {
-    QtComposedChars,      // characters handed to Qt's own composing (NFC)
-    LongestQtComposedRun, // the longest text handed to it at once
-    UserFileBytesRead,    // bytes read from the user's files
-    PicturesDecoded,      // pictures decoded from a file's bytes
+    QtComposedChars,       // characters handed to Qt's own composing (NFC)
+    LongestQtComposedRun,  // the longest text handed to it at once
+    CharactersRecomposed,  // characters a text box put in place of what came in, composed
+    UserFileBytesRead,     // bytes read from the user's files
+    PicturesDecoded,       // pictures decoded from a file's bytes
     SelectionPicturesMade, // a selection's pictures made into the form other programs paste
     Count
 };

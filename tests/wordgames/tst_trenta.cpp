@@ -17,9 +17,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QSignalSpy>
 #include <QTest>
-#include <QTextDocument>
 
 namespace {
 // The editor, open, with the lists folder at hand.
@@ -260,9 +258,9 @@ private Q_SLOTS:
     }
 
     // A long text with one decomposed accent at its start: the box composes it at once, instead
-    // of staying frozen for as long as composing the whole text again took. Only the accented
-    // letter goes through Qt's composing, and only it is replaced in the box: the text is laid
-    // out once, as the paste put it there, not again whole.
+    // of staying frozen for as long as composing the whole text again took. Only the short runs
+    // where marks stand go through Qt's composing, and the text goes into the box composed:
+    // nothing of it is replaced and laid out again after.
     void longDecomposedPasteComposesAtOnce() {
         Editor e;
         e.f->CREAR->trigger();
@@ -271,7 +269,6 @@ private Q_SLOTS:
         while (page.size() < 1024 * 1024)
             page += line;
         QApplication::clipboard()->setText(QString::fromUtf8("A\u0300") + page);
-        QSignalSpy changes(e.f->Text1->document(), &QTextDocument::contentsChange);
         workcount::reset();
         e.f->Text1->paste();
         QVERIFY(e.f->Text1->toPlainText() == QString::fromUtf8("À") + page);
@@ -279,10 +276,7 @@ private Q_SLOTS:
                  qPrintable(QString::number(workcount::value(workcount::Work::LongestQtComposedRun))));
         // Each character at most twice: once looked at, once composed.
         QVERIFY(workcount::value(workcount::Work::QtComposedChars) <= 2 * (page.size() + 2));
-        int large = 0; // changes that put in more than a few characters
-        for (const QList<QVariant>& change : changes)
-            large += change.at(2).toInt() > 16;
-        QCOMPARE(large, 1);
+        QCOMPARE(workcount::value(workcount::Work::CharactersRecomposed), 0);
     }
 
     void progressCaptionStays() {
