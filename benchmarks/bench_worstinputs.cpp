@@ -27,6 +27,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QLocale>
+#include <QLoggingCategory>
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QRandomGenerator>
@@ -85,6 +86,8 @@ int main(int argc, char* argv[]) {
     quietOffscreenNotes();
     QApplication qapp(argc, argv);
     setUpApplication();
+    // What the readers note about each file refused would drown the table.
+    QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false\n*.warning=false"));
     Application app;
     QTemporaryDir dir;
     std::vector<Case> cases;
