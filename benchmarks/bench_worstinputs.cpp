@@ -6,12 +6,14 @@
 // is how long that work takes.
 #include "app/application.h"
 #include "benchsetup.h"
+#include "bigfiles.h"
 #include "core/forms.h"
 #include "core/recordfile.h"
 #include "core/userfile.h"
 #include "documents/billarithmetic.h"
 #include "files.h"
 #include "median.h"
+#include "noisephoto.h"
 #include "picturebomb.h"
 #include "platform/composedtext.h"
 #include "textwork/letterorderingrules.h"
@@ -30,7 +32,6 @@
 #include <QLoggingCategory>
 #include <QMimeData>
 #include <QPlainTextEdit>
-#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTextCursor>
 #include <cstdio>
@@ -46,12 +47,6 @@ struct Case {
     std::function<bool()> run; // whether it gave what it should
 };
 
-// A file of `size` bytes: `head`, then a hole that takes no room on the disk.
-bool writeHollowFile(const QString& path, const QByteArray& head, qint64 size) {
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly) && f.write(head) == head.size() && f.resize(size);
-}
-
 QString catalanPage(qsizetype size) {
     const QString line =
         QString::fromUtf8("Què és això? L’àvia ha anat a l’hort amb el nét i li canta una cançó.\n");
@@ -60,17 +55,6 @@ QString catalanPage(qsizetype size) {
     while (page.size() < size)
         page += line;
     return page;
-}
-
-QImage noisePhoto() {
-    QImage photo(4000, 3000, QImage::Format_RGB32);
-    QRandomGenerator noise(7);
-    for (int y = 0; y < photo.height(); ++y) {
-        auto* line = reinterpret_cast<quint32*>(photo.scanLine(y));
-        for (int x = 0; x < photo.width(); ++x)
-            line[x] = noise.generate();
-    }
-    return photo;
 }
 
 void sendKey(QWidget* to, Qt::Key key, Qt::KeyboardModifiers modifiers, const QString& text) {
@@ -107,11 +91,11 @@ int main(int argc, char* argv[]) {
     }
     const qint64 huge = qint64(500) * 1024 * 1024;
     const QString document = dir.filePath(QStringLiteral("document"));
-    if (!writeHollowFile(document, QByteArray("{\\rtf1\\ansi Hola}"), huge)) return 1;
+    if (!writeSparseFile(document, QByteArray("{\\rtf1\\ansi Hola}"), huge)) return 1;
     cases.push_back({QStringLiteral("500 MB of a document, no picture"), 500,
                      [&] { return readPictureFile(document).isNull(); }});
     const QString records = dir.filePath(QStringLiteral("registres"));
-    if (!writeHollowFile(records, QByteArray(100, 'a'), huge)) return 1;
+    if (!writeSparseFile(records, QByteArray(100, 'a'), huge)) return 1;
     cases.push_back({QStringLiteral("10 records of a 500 MB file"), 500, [&] {
                          RecordFile file(records, 10);
                          return file.load(10) && file.count() == 10;
@@ -123,7 +107,7 @@ int main(int argc, char* argv[]) {
             const QByteArray name = "Nom" + QByteArray::number(i);
             bytes += name + QByteArray(letterordering::NameRecordLength - name.size(), '\0');
         }
-        if (!writeHollowFile(names, bytes, huge)) return 1;
+        if (!writeSparseFile(names, bytes, huge)) return 1;
     }
     cases.push_back({QStringLiteral("489 names of a 500 MB list"), 500, [&] {
                          const std::optional<QStringList> read =

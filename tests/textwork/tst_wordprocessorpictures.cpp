@@ -1,5 +1,6 @@
 // The word processor's pictures, the clipboard, links, printing the selection and handing the
 // text to the office suite.
+#include "noisephoto.h"
 #include "platform/workcount.h"
 #include "wordprocessorwindow.h"
 
@@ -112,13 +113,7 @@ private Q_SLOTS:
     // photo's above all, are made when a paste asks for them, not when the text is selected.
     void selectionFormsAreMadeWhenAsked() {
         Window w;
-        QImage photo(4000, 3000, QImage::Format_RGB32);
-        QRandomGenerator noise(7);
-        for (int y = 0; y < photo.height(); ++y) {
-            auto* line = reinterpret_cast<quint32*>(photo.scanLine(y));
-            for (int x = 0; x < photo.width(); ++x)
-                line[x] = noise.generate();
-        }
+        const QImage photo = noisePhoto();
         w.text()->setPlainText("a");
         w.text()->moveCursor(QTextCursor::End);
         w.f->RichTextBox1->insertPicture(photo);
