@@ -1,6 +1,6 @@
+// Compiled into the test build alone, where TAUDRIN_TEST_SEAMS is set.
 #include "platform/workcount.h"
 
-#ifdef TAUDRIN_TEST_SEAMS
 #include <array>
 #include <atomic>
 
@@ -30,4 +30,3 @@ void reset() {
         count = 0;
 }
 } // namespace workcount
-#endif
