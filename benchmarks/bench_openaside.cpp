@@ -201,6 +201,17 @@ Measured measure(Processor& p, const QString& file) {
     return m;
 }
 
+// The document opened once more over itself, unchanged: the one shown goes as the new one comes.
+WindowStall openOverItself(Processor& p, const QString& file) {
+    p.range_ = -1;
+    return measureWindowStall(
+        [&] {
+            p.t.dialogs.answerOpen(file);
+            p.f->Label22_Click();
+        },
+        [&] { return p.settled(); });
+}
+
 // A cancel once the panel shows: the window is back to the document it showed at once.
 bool cancelReturnsTheShownDocument(Processor& p, const QString& file) {
     p.showOwn();
@@ -258,6 +269,14 @@ void handOverCosts(Processor& p) {
             }
         };
     };
+    const auto lineBreaks = [&](int count) {
+        return [&, count](QTextCursor& c) {
+            QString lines;
+            for (int i = 0; i < count; ++i)
+                lines += text(30) + QChar::LineSeparator;
+            c.insertText(lines);
+        };
+    };
     QTextCharFormat raised;
     raised.setVerticalAlignment(QTextCharFormat::AlignSuperScript);
     const Built shapes[] = {
@@ -273,6 +292,7 @@ void handOverCosts(Processor& p) {
              }
          }},
         {"one paragraph of 100,000 characters", [&](QTextCursor& c) { c.insertText(text(100'000)); }},
+        {"one paragraph of 300,000 characters", [&](QTextCursor& c) { c.insertText(text(300'000)); }},
         {"one paragraph of 1,000,000 characters", [&](QTextCursor& c) { c.insertText(text(1'000'000)); }},
         {"one paragraph of 2,000 runs",
          [&](QTextCursor& c) {
@@ -282,12 +302,8 @@ void handOverCosts(Processor& p) {
                  c.insertText(text(20), f);
              }
          }},
-        {"one paragraph of 5,000 lines split by line breaks", [&](QTextCursor& c) {
-             QString lines;
-             for (int i = 0; i < 5'000; ++i)
-                 lines += text(30) + QChar::LineSeparator;
-             c.insertText(lines);
-         }}};
+        {"one paragraph of 5,000 lines split by line breaks", lineBreaks(5'000)},
+        {"one paragraph of 20,000 lines split by line breaks", lineBreaks(20'000)}};
     for (const Built& shape : shapes) {
         auto doc = std::make_unique<QTextDocument>();
         doc->setUndoRedoEnabled(false);
@@ -358,6 +374,14 @@ int main(int argc, char* argv[]) {
             std::puts("FAIL: opening the document stops the window too long");
             ok = false;
         }
+    }
+    p.t.dialogs.answerUnsaved(Dialogs::Unsaved::Discard); // the user's document goes
+    openOverItself(p, novelFile);
+    const WindowStall over = openOverItself(p, novelFile);
+    std::printf("the novel opened again over itself: longest stop %.0f ms\n", over.longestMs);
+    if (!over.ended || over.longestMs > LongestStopMs) {
+        std::puts("FAIL: opening a document over a large one stops the window too long");
+        ok = false;
     }
     ok = cancelReturnsTheShownDocument(p, novelFile) && ok;
     std::printf("limit: the window never stops more than %.0f ms\n", LongestStopMs);

@@ -1,4 +1,5 @@
 #include "textwork/documentopening.h"
+#include "core/userinput.h"
 #include "textwork/log.h"
 
 #include <QApplication>
@@ -154,46 +155,18 @@ QWidget* windowOf(QObject* object) {
         if (object->isWidgetType()) return static_cast<QWidget*>(object)->window();
     return nullptr;
 }
-
-bool isUserInput(QEvent::Type type) {
-    switch (type) {
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonRelease:
-    case QEvent::MouseButtonDblClick:
-    case QEvent::KeyPress:
-    case QEvent::KeyRelease:
-    case QEvent::ShortcutOverride:
-    case QEvent::Shortcut:
-    case QEvent::ContextMenu:
-    case QEvent::InputMethod:
-    case QEvent::DragEnter:
-    case QEvent::DragMove:
-    case QEvent::Drop:
-    case QEvent::TouchBegin:
-    case QEvent::TouchUpdate:
-    case QEvent::TabletPress:
-        return true;
-    default:
-        return false;
-    }
-}
 } // namespace
 
 bool OpeningPanel::eventFilter(QObject* watched, QEvent* event) {
     if (!isUserInput(event->type()) || windowOf(watched) != window_) return false;
-    for (QObject* o = watched; o; o = o->parent())
-        if (o == this) {
-            // Escape on the button cancels as a click does.
-            if (event->type() == QEvent::KeyPress &&
-                static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
-                Q_EMIT cancelRequested();
-                return true;
-            }
-            return false;
-        }
-    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape)
+    // Escape cancels wherever the focus is, as the button does.
+    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
         Q_EMIT cancelRequested();
-    else if (event->type() == QEvent::KeyPress || event->type() == QEvent::MouseButtonPress)
+        return true;
+    }
+    for (QObject* o = watched; o; o = o->parent())
+        if (o == this) return false;
+    if (event->type() == QEvent::KeyPress || event->type() == QEvent::MouseButtonPress)
         qCDebug(lcWordProcessor) << "input held while a document opens";
     return true;
 }

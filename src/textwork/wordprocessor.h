@@ -4,8 +4,8 @@
 
 class ClickZone;
 class DocumentOpening;
-class OpeningPanel;
 class ImageBox;
+class OpeningPanel;
 class PictureBox;
 class PictureFileList;
 class QComboBox;
@@ -130,7 +130,7 @@ public:
     ClickZone* Label38 = nullptr;
     QString previewedFile; // the file whose picture Image1 shows
 
-    // Whether a document is being opened; its panel once it shows, else null.
+    // Whether a document is being opened, and the opening's panel (shown after a moment), else null.
     bool openingDocument() const { return opening_ != nullptr; }
     OpeningPanel* openingPanel() const { return openingPanel_; }
     // Stops the opening under way, if any: the document shown stays as it was.
