@@ -2,6 +2,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QTextFormat>
+#include <functional>
 
 class QTextDocument;
 
@@ -47,6 +48,7 @@ enum class Refusal : quint8 {
     Paragraphs,    // too many paragraphs for its size
     Notes,         // too many notes for its size
     LongParagraph, // a paragraph too long to lay out in time
+    Cancelled,     // stopped by its caller (its Progress said no) before the end
 };
 // The outcome of a read: true when the document was replaced.
 struct Outcome {
@@ -71,11 +73,17 @@ constexpr qsizetype MaxParagraphRuns = 2'000;
 constexpr qint64 ParagraphMemory = 600;
 constexpr qint64 NoteMemory = 2700;
 
+// Told now and then how far a read has come, in thousandths (reading the file, then building the
+// document), from the thread that reads; a false answer stops the read soon, refused as Cancelled.
+// A read stopped while it builds leaves the document part built: read into a document of its own.
+using Progress = std::function<bool(int permille)>;
+
 // Replaces the document's content with the rich text in bytes. Bytes that are not rich text
 // (not starting with "{\rtf") are refused as Unreadable and leave the document untouched, as
 // does a document that holds more than it may or, when availableMemory is given (bytes, -1 when
 // unknown), that would not fit in it; anything else is read as far as it makes sense.
-Outcome read(const QByteArray& bytes, QTextDocument& document, qint64 availableMemory = -1);
+Outcome read(const QByteArray& bytes, QTextDocument& document, qint64 availableMemory = -1,
+             const Progress& progress = {});
 
 // The document as rich text, code page 1252 with Unicode escapes for the rest. Runs without a font
 // or size of their own take the document's default font.
@@ -84,7 +92,7 @@ QByteArray write(const QTextDocument& document);
 // The file forms of the two: refused when the file can't be read, isn't rich text or holds more
 // than it may (the document is then untouched), false when it can't be written (the old file is
 // then kept as it was).
-Outcome load(const QString& path, QTextDocument& document);
+Outcome load(const QString& path, QTextDocument& document, const Progress& progress = {});
 
 // A document takes in memory many times its file's size (its text, formats and layout): a file
 // whose document would take more than the memory available is refused before it is read.

@@ -101,7 +101,7 @@ QTextBlockFormat blockFormat(const ReadDocument& read, const ReadParagraph& para
 
 } // namespace
 
-void buildDocument(const ReadDocument& read, QTextDocument& doc) {
+bool buildDocument(const ReadDocument& read, QTextDocument& doc, const Progress& progress) {
     const std::vector<DecodedPicture> pictures = decodePictures(read.pictures);
     // A document uses few formats, each for many runs: each made once.
     std::vector<std::optional<QTextCharFormat>> formats(read.keys.size());
@@ -118,8 +118,20 @@ void buildDocument(const ReadDocument& read, QTextDocument& doc) {
     int named = 0;
     const ReadParagraph* last = nullptr;
     QTextBlockFormat bf;
+    // Asked whether to go on after every so many paragraphs and runs built: the second half of a read.
+    constexpr size_t ReportWork = 4096;
+    size_t work = 0;
+    bool stopped = false;
     for (size_t i = 0; i < read.paragraphs.size(); ++i) {
         const ReadParagraph& para = read.paragraphs[i];
+        work += 1 + para.runCount;
+        if (progress && work >= ReportWork) {
+            work = 0;
+            if (!progress(int(500 + 500 * i / read.paragraphs.size()))) {
+                stopped = true;
+                break;
+            }
+        }
         if (!last || !(last->para == para.para) || last->note != para.note || last->endnote != para.endnote)
             bf = blockFormat(read, para);
         last = &para;
@@ -164,6 +176,7 @@ void buildDocument(const ReadDocument& read, QTextDocument& doc) {
     }
     cursor.endEditBlock();
     doc.setUndoRedoEnabled(undo);
+    return !stopped;
 }
 
 void keepNewParagraphsOutOfNotes(QTextDocument& document, int position, int added) {

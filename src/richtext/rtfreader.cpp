@@ -16,6 +16,7 @@ namespace rtf {
 
 void Reader::run() {
     while (p_ < end_ && !done_) {
+        if (p_ >= nextReport_) reportProgress();
         if (skipDepth_ > 0) {
             skipOne();
             continue;
@@ -36,6 +37,15 @@ void Reader::run() {
         }
     }
     if (!done_ && !stack_.empty()) finish();
+}
+
+// The first half of a read: the bytes taken in.
+void Reader::reportProgress() {
+    constexpr qint64 ReportBytes = 64 * 1024;
+    nextReport_ = progress_ && *progress_ ? p_ + std::min<qint64>(ReportBytes, end_ - p_) : end_;
+    if (!progress_ || !*progress_) return;
+    const qint64 taken = fileBytes_ - (end_ - p_);
+    if (!(*progress_)(int(500 * taken / std::max<qint64>(fileBytes_, 1)))) refuse(Refusal::Cancelled);
 }
 
 void Reader::openGroup() {
@@ -364,6 +374,7 @@ QString refusalText(Refusal refusal) {
     switch (refusal) {
     case Refusal::None:
     case Refusal::Unreadable:
+    case Refusal::Cancelled:
         break;
     case Refusal::Memory:
         return QStringLiteral("El document no cap a la memòria lliure de l'ordinador.");
@@ -379,8 +390,10 @@ QString refusalText(Refusal refusal) {
 
 namespace {
 // The whole file read, or why it was refused (nothing is then built).
-Refusal readAll(const QByteArray& bytes, qint64 availableMemory, ReadDocument& read) {
+Refusal readAll(const QByteArray& bytes, qint64 availableMemory, ReadDocument& read,
+                const Progress& progress) {
     Reader reader(bytes, availableMemory);
+    reader.watch(progress);
     reader.run();
     if (reader.refusal() != Refusal::None) return reader.refusal();
     read = std::move(reader).result();
@@ -388,14 +401,16 @@ Refusal readAll(const QByteArray& bytes, qint64 availableMemory, ReadDocument& r
 }
 } // namespace
 
-Outcome read(const QByteArray& bytes, QTextDocument& document, qint64 availableMemory) {
+Outcome read(const QByteArray& bytes, QTextDocument& document, qint64 availableMemory,
+             const Progress& progress) {
     if (!bytes.startsWith("{\\rtf")) return {Refusal::Unreadable};
     ReadDocument read;
-    if (const Refusal refusal = readAll(bytes, availableMemory, read); refusal != Refusal::None) {
-        qCWarning(lcRichText) << "document refused:" << refusalText(refusal);
+    if (const Refusal refusal = readAll(bytes, availableMemory, read, progress); refusal != Refusal::None) {
+        if (refusal != Refusal::Cancelled)
+            qCWarning(lcRichText) << "document refused:" << refusalText(refusal);
         return {refusal};
     }
-    buildDocument(read, document);
+    if (!buildDocument(read, document, progress)) return {Refusal::Cancelled};
     return {};
 }
 
@@ -420,7 +435,7 @@ bool fitsInMemory(qint64 fileSize, qint64 available) {
     return available < 0 || fileSize <= available / MemoryPerFileByte;
 }
 
-Outcome load(const QString& path, QTextDocument& document) {
+Outcome load(const QString& path, QTextDocument& document, const Progress& progress) {
     // A pipe, a device or a file larger than any document is not read; nor is a file that does
     // not start as rich text, or one whose document would not fit in memory.
     const UserFileRead head = readUserFile(path, 5);
@@ -447,13 +462,14 @@ Outcome load(const QString& path, QTextDocument& document) {
         return {Refusal::Unreadable};
     }
     ReadDocument read;
-    if (const Refusal refusal = readAll(file.bytes, available, read); refusal != Refusal::None) {
-        qCWarning(lcRichText) << "document refused:" << path << refusalText(refusal);
+    if (const Refusal refusal = readAll(file.bytes, available, read, progress); refusal != Refusal::None) {
+        if (refusal != Refusal::Cancelled)
+            qCWarning(lcRichText) << "document refused:" << path << refusalText(refusal);
         return {refusal};
     }
     // What was read holds all it needs: the file's bytes go before the document takes its room.
     file.bytes = QByteArray();
-    buildDocument(read, document);
+    if (!buildDocument(read, document, progress)) return {Refusal::Cancelled};
     return {};
 }
 

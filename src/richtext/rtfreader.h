@@ -75,6 +75,8 @@ public:
         read_.paragraphs.reserve(size_t(in.size() / 32));
     }
 
+    // Told how far the reading has come as it goes, and stopped when it says so.
+    void watch(const Progress& progress) { progress_ = &progress; }
     void run();
     // Why the reading stopped before the end: the document holds more than it may.
     Refusal refusal() const { return refusal_; }
@@ -97,6 +99,7 @@ private:
 
     // Skips the rest of the current group (its opening brace already read).
     void skipGroup();
+    void reportProgress();
 
     // One token of a skipped group: only braces and binary data matter.
     void skipOne();
@@ -261,6 +264,8 @@ private:
     int skipChars_ = 0;
     bool star_ = false;
     bool done_ = false;
+    const Progress* progress_ = nullptr;
+    const char* nextReport_ = nullptr; // reported when the reading gets there
     int ansiCodePage_ = 1252;
     QHash<int, int> fontCodePages_; // of the fonts that name one
     int leadByte_ = -1;             // the first byte of a character of a double-byte code page

@@ -104,6 +104,7 @@ struct ReadDocument {
 };
 
 // Replaces the document's content with what was read, as one step that can't be undone.
-void buildDocument(const ReadDocument& read, QTextDocument& doc);
+// False when progress said to stop.
+bool buildDocument(const ReadDocument& read, QTextDocument& doc, const Progress& progress = {});
 
 } // namespace rtf

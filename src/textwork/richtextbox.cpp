@@ -68,14 +68,20 @@ rtf::Outcome RichTextBox::openDocument(const QString& path) {
     fresh->setDefaultFont(document()->defaultFont());
     fresh->setDocumentMargin(document()->documentMargin());
     if (const rtf::Outcome loaded = rtf::load(path, *fresh); !loaded) return loaded;
+    showDocument(std::move(fresh));
+    return {};
+}
+
+void RichTextBox::showDocument(std::unique_ptr<QTextDocument> fresh) {
+    if (!fresh) return;
     // The first document belongs to the text area's own machinery, which deletes it; those opened
     // since belong to the box.
     QTextDocument* old = document();
     const bool ours = old->parent() == this;
+    fresh->setParent(this);
     keepNewParagraphsOutOfNotes(fresh.get());
     setDocument(fresh.release());
     if (ours) delete old;
-    return {};
 }
 
 void RichTextBox::insertPicture(const QImage& picture) {

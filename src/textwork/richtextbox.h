@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QTextEdit>
 #include <QUrl>
+#include <memory>
 
 class QMimeData;
 class QTextCursor;
@@ -20,6 +21,9 @@ public:
     // the file can't be read as one or holds more than it may). The caret goes to its start, with
     // nothing to undo.
     rtf::Outcome openDocument(const QString& path);
+    // Shows a document made elsewhere (with the box's default font and margin, on the box's
+    // thread) in place of the one shown, as openDocument does; the box takes it.
+    void showDocument(std::unique_ptr<QTextDocument> fresh);
 
     // The picture at the caret, replacing the selection.
     void insertPicture(const QImage& picture);

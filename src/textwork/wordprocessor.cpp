@@ -15,11 +15,13 @@
 #include "platform/dialogs.h"
 #include "platform/officesuite.h"
 #include "richtext/richtext.h"
+#include "textwork/documentopening.h"
 #include "textwork/log.h"
 #include "textwork/richtextbox.h"
 #include "textwork/wordprocessing.h"
 #include "textwork/wordprocessorart.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
@@ -181,6 +183,8 @@ void Form18::Form_Load() {
 }
 
 void Form18::Form_Unload(bool& cancel) {
+    // Closing the window gives up an opening first; the document shown is then asked about.
+    cancelOpening();
     if (!services.forms.answeredAtSessionEnd(this) && !mayLetDocumentGo(closeQuestion())) {
         cancel = true;
         return;
@@ -385,28 +389,67 @@ void Form18::Picture3_MouseUp(Qt::MouseButton Button, QPointF pos) {
 }
 
 void Form18::Label22_Click() {
+    if (opening_) return; // one at a time: the window takes no input meanwhile
     if (!mayLetDocumentGo(openQuestion())) return;
     const QString folder = wordprocessing::documentFolder(services.programFolder);
     QDir().mkpath(folder);
     const std::optional<QString> chosen =
         chooseFile(services, this, {.initDir = folder, .filter = DocumentFilter, .title = {}, .save = false});
     if (!chosen) return;
-    rtf::Outcome opened;
-    {
-        BusyCursor busy;
-        opened = RichTextBox1->openDocument(*chosen);
+    startOpening(*chosen);
+}
+
+void Form18::startOpening(const QString& path) {
+    if (opening_) return;
+    QTextDocument* shown = RichTextBox1->document();
+    opening_ = new DocumentOpening(path, shown->defaultFont(), shown->documentMargin(), this);
+    openingPanel_ =
+        new OpeningPanel(this, RichTextBox1, [opening = opening_] { return opening->permille(); });
+    connect(openingPanel_, &OpeningPanel::cancelRequested, this, &Form18::cancelOpening);
+    connect(opening_, &DocumentOpening::finished, this, &Form18::openingFinished);
+}
+
+void Form18::cancelOpening() {
+    if (!opening_) return;
+    qCInfo(lcWordProcessor) << "opening cancelled" << opening_->path();
+    // The reader stops soon; it is let go without waiting for it, and deleted once it has stopped
+    // (or with the window, which then waits for it).
+    DocumentOpening* const given = std::exchange(opening_, nullptr);
+    given->cancel();
+    disconnect(given, &DocumentOpening::finished, this, nullptr);
+    connect(given, &DocumentOpening::finished, given, &QObject::deleteLater);
+    dropOpeningPanel();
+    Q_EMIT documentOpeningEnded();
+}
+
+void Form18::dropOpeningPanel() {
+    // Put away at once, deleted later: a cancel comes from within its own button or key.
+    OpeningPanel* const panel = std::exchange(openingPanel_, nullptr);
+    const bool hadFocus = panel->isAncestorOf(QApplication::focusWidget());
+    panel->release();
+    panel->deleteLater();
+    if (hadFocus) RichTextBox1->setFocus();
+}
+
+void Form18::openingFinished() {
+    if (!opening_) return;
+    const std::unique_ptr<DocumentOpening> done(std::exchange(opening_, nullptr));
+    const rtf::Outcome opened = done->outcome();
+    if (opened) {
+        RichTextBox1->showDocument(done->takeDocument());
+        RichTextBox1->document()->setModified(false);
+        documentPath_ = done->path();
     }
+    dropOpeningPanel();
     if (!opened) {
-        qCWarning(lcWordProcessor) << "document not opened" << *chosen;
+        qCWarning(lcWordProcessor) << "document not opened" << done->path();
         // A document refused for what it holds says why; any other failure is the "Error" box.
         if (const QString why = rtf::refusalText(opened.refusal); !why.isEmpty())
             services.dialogs.message(this, why, QStringLiteral("Taudrin"));
         else
             showError(services, this);
-        return;
     }
-    RichTextBox1->document()->setModified(false);
-    documentPath_ = *chosen;
+    Q_EMIT documentOpeningEnded();
 }
 
 void Form18::Label23_Click() {

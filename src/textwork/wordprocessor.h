@@ -3,7 +3,9 @@
 #include "textwork/wordprocessing.h"
 
 class ClickZone;
+class DocumentOpening;
 class ImageBox;
+class OpeningPanel;
 class PictureBox;
 class PictureFileList;
 class QComboBox;
@@ -49,7 +51,7 @@ public:
     void Label19_Click(); // indent 1200
     void Label20_Click(); // indent 2900
     void Label21_Click(); // caret to the start
-    void Label22_Click(); // open
+    void Label22_Click(); // open: the document is read aside (see startOpening)
     void Label23_Click(); // save
     void Label24_Click(); // print
     void Label25_Click(); // caret to the end
@@ -128,6 +130,16 @@ public:
     ClickZone* Label38 = nullptr;
     QString previewedFile; // the file whose picture Image1 shows
 
+    // Whether a document is being opened, and the opening's panel (shown after a moment), else null.
+    bool openingDocument() const { return opening_ != nullptr; }
+    OpeningPanel* openingPanel() const { return openingPanel_; }
+    // Stops the opening under way, if any: the document shown stays as it was.
+    void cancelOpening();
+
+Q_SIGNALS:
+    // An opening ended: the document opened, was refused or failed (the user told), or cancelled.
+    void documentOpeningEnded();
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -152,6 +164,13 @@ private:
     bool saveForQuestion();
     // The document file opened or saved last.
     QString documentPath_;
+    // The document in the file is read on a thread of its own while the window goes on painting,
+    // the user's input held (but for the opening's panel) until it is shown or given up.
+    void startOpening(const QString& path);
+    void openingFinished();
+    void dropOpeningPanel();
+    DocumentOpening* opening_ = nullptr;
+    OpeningPanel* openingPanel_ = nullptr;
     // Whether the document holds changes not saved.
     bool documentChanged() const;
     // False when a changed document must stay: the user wants it saved and it was not.

@@ -5,6 +5,7 @@
 #include "core/numericvalue.h"
 #include "core/sharedstate.h"
 #include "core/unprintedpages.h"
+#include "core/userinput.h"
 #include "platform/dialogs.h"
 #include "worksheets/counttyping.h"
 #include "worksheets/exercisekinds.h"
@@ -15,10 +16,10 @@
 #include <QApplication>
 #include <QFrame>
 #include <QKeyEvent>
-#include <QWindow>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QWindow>
 #include <algorithm>
 
 namespace {
@@ -49,23 +50,7 @@ protected:
             if (target->isWidgetType() && static_cast<QWidget*>(target)->window() == modal) return false;
             if (target->isWindowType() && target == modal->windowHandle()) return false;
         }
-        switch (event->type()) {
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonRelease:
-        case QEvent::MouseButtonDblClick:
-        case QEvent::KeyPress:
-        case QEvent::KeyRelease:
-        case QEvent::ShortcutOverride:
-        case QEvent::Shortcut:
-        case QEvent::Wheel:
-        case QEvent::ContextMenu:
-        case QEvent::TouchBegin:
-        case QEvent::TouchUpdate:
-        case QEvent::TouchEnd:
-            return true;
-        default:
-            return false;
-        }
+        return isUserInput(event->type());
     }
 };
 

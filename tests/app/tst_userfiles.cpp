@@ -35,6 +35,7 @@
 #include "workshop/postcard.h"
 
 #include <QDir>
+#include <QSignalSpy>
 #include <QTest>
 #include <functional>
 #include <sys/stat.h>
@@ -212,7 +213,14 @@ const std::vector<WindowChoice>& windowChoices() {
         choice("grabaci ARXIUS", &grabaci::SSS_Click),
         choice("grabaci LLISTES", &grabaci::SSSDDD_Click),
         choice("Form26 list", &Form26::SSSSS_Click),
-        choice("Form18 document", &Form18::Label22_Click),
+        // The document is read aside: its outcome is told once the reading ends.
+        {"Form18 document",
+         [](TestServices& t) {
+             Form18& f = t.forms().show<Form18>();
+             f.Label22_Click();
+             if (f.openingDocument())
+                 QVERIFY(QSignalSpy(&f, &Form18::documentOpeningEnded).wait(5 * 60 * 1000));
+         }},
         choice("Form18 file", &Form18::OBRE_Click),
         choice("Form18 pictures", &Form18::IMATGESS_Click),
         choice("Form12 letter", &Form12::hhhh_Click),

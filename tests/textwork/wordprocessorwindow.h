@@ -24,6 +24,7 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QRandomGenerator>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
@@ -55,7 +56,17 @@ struct Window {
         c.setPosition(at + 1);
         return c.charFormat();
     }
-    void click(ClickZone* zone) { QTest::mouseClick(zone, Qt::LeftButton); }
+    // A click; one that starts opening a document waits, as the user does, until the document is
+    // shown or given up.
+    void click(ClickZone* zone) {
+        QTest::mouseClick(zone, Qt::LeftButton);
+        waitForOpening();
+    }
+    void waitForOpening() {
+        if (!f->openingDocument()) return;
+        QSignalSpy ended(f, &Form18::documentOpeningEnded);
+        QVERIFY(ended.wait(5 * 60 * 1000));
+    }
     void type(const QString& keys) {
         for (QChar c : keys)
             QTest::keyClick(text(), c.toLatin1());

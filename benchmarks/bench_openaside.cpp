@@ -1,0 +1,389 @@
+// Opening large documents in the word processor through its own open button, the window's event
+// loop watched from the click until the text area's layout has settled: the longest it stops must
+// stay within half a second for every shape (a 20 MB novel, 60,000 short lines, 3,000 notes, and
+// 20 MB in one paragraph). Printed beside it: the same file read and shown on the window's own
+// thread, as the box's openDocument does, for comparison. Then a cancel in the middle of the
+// novel's reading must leave the document shown, its changed state and its undo as they were.
+#include "benchsetup.h"
+#include "core/fonts.h"
+#include "core/forms.h"
+#include "core/random.h"
+#include "core/services.h"
+#include "core/sharedstate.h"
+#include "fakedialogs.h"
+#include "fakedisplaymodes.h"
+#include "fakelauncher.h"
+#include "fakeofficesuite.h"
+#include "fakeprinting.h"
+#include "fakespeech.h"
+#include "fakespellchecker.h"
+#include "textwork/documentopening.h"
+#include "textwork/richtextbox.h"
+#include "textwork/wordprocessor.h"
+#include "windowstall.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLoggingCategory>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <cstdio>
+#include <functional>
+#include <memory>
+#include <random>
+
+namespace {
+
+constexpr double LongestStopMs = 500;
+
+const QByteArray Head = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Times New Roman;}{\\f1 Arial;}}\r\n";
+const QList<QByteArray> Words = {"la",     "casa",   "escola",   "paraula",   "mestra",        "riu",
+                                 "mercat", "fruita", "muntanya", "pla\\'e7a", "can\\'e7\\'f3", "l\\'e0via",
+                                 "poble",  "camins", "aigua",    "llibre",    "finestra"};
+
+QByteArray words(std::mt19937& rng, int count) {
+    QByteArray out;
+    for (int i = 0; i < count; ++i) {
+        if (i > 0) out += ' ';
+        out += Words[rng() % Words.size()];
+    }
+    return out;
+}
+
+// A novel: paragraphs of two to four sentences, now and then a word in bold or italic.
+QByteArray novel(qint64 bytes) {
+    std::mt19937 rng(2026121301);
+    QByteArray out = Head;
+    out.reserve(bytes + 1024);
+    while (out.size() < bytes) {
+        out += "\\pard\\fi340\\qj ";
+        const int sentences = 2 + int(rng() % 3);
+        for (int s = 0; s < sentences; ++s) {
+            out += words(rng, 4 + int(rng() % 10));
+            if (rng() % 5 == 0)
+                out += rng() % 2 ? " {\\b " + words(rng, 1) + "}" : " {\\i " + words(rng, 2) + "}";
+            out += ". ";
+        }
+        out += "\\par\r\n";
+    }
+    return out + '}';
+}
+
+// A word list: a word or two a line, as pasted from elsewhere and saved (about 40 bytes a line).
+QByteArray shortLines(int lines) {
+    std::mt19937 rng(2026121302);
+    QByteArray out = Head;
+    for (int i = 0; i < lines; ++i)
+        out += "\\pard\\plain\\f0\\fs40 " + words(rng, 1 + int(rng() % 2)) + "\\par\r\n";
+    return out + '}';
+}
+
+// A reader with its glossary: a sentence and a footnote, over and over.
+QByteArray notes(int count) {
+    std::mt19937 rng(2026121303);
+    QByteArray out = Head;
+    for (int i = 0; i < count; ++i)
+        out += "\\pard " + words(rng, 12) +
+               "{\\super\\chftn}{\\*\\footnote\\pard\\plain\\fs20{\\super\\chftn} " + words(rng, 8) +
+               ".}.\\par\r\n";
+    return out + '}';
+}
+
+QByteArray oneParagraph(qint64 bytes) {
+    std::mt19937 rng(2026121304);
+    QByteArray out = Head;
+    out.reserve(bytes + 64);
+    while (out.size() < bytes - 16)
+        out += words(rng, 1) + ' ';
+    return out + '}';
+}
+
+struct Shape {
+    const char* name;
+    QByteArray bytes;
+};
+
+// The services of the word processor: the tests' fakes, whose dialogs choose the file named.
+struct BenchServices {
+    BenchServices() {
+        QDir().mkpath(services.programFolder);
+        QDir().mkpath(services.scratchFolder);
+        services.pauseScale = 0;
+        forms.setServices(&services);
+    }
+    FakeDialogs dialogs;
+    FakeLauncher launcher;
+    FakeOfficeSuite office;
+    FakeDisplayModes displayModes;
+    FakePrinting printing;
+    FakeSpeech speech;
+    FakeSpellChecker spelling;
+    Random random;
+    QTemporaryDir dir;
+    SharedState state;
+    Services services{dialogs,
+                      launcher,
+                      office,
+                      speech,
+                      spelling,
+                      displayModes,
+                      printing,
+                      random,
+                      forms,
+                      state,
+                      dir.filePath(QStringLiteral("taudrin")),
+                      dir.filePath(QStringLiteral("scratch"))};
+    Forms forms; // last: its windows go first
+};
+
+// The word processor as the program shows it.
+struct Processor {
+    BenchServices t;
+    Form18* f = nullptr;
+    Processor() {
+        f = &t.forms.show<Form18>();
+        f->show();
+        settle();
+    }
+    // A short document of the user's, changed and with an edit to undo.
+    void showOwn() {
+        f->RichTextBox1->clear();
+        QTextCursor c(f->RichTextBox1->document());
+        c.insertText(QStringLiteral("El que l'alumne ja havia escrit."));
+        f->RichTextBox1->document()->setModified(true);
+    }
+    QString own() const { return f->RichTextBox1->toPlainText(); }
+    // Whether the text area has laid out all it will: its scroll range unchanged for a second.
+    bool settled() {
+        const int now = f->RichTextBox1->verticalScrollBar()->maximum();
+        if (now != range_ || f->openingDocument()) {
+            range_ = now;
+            unchangedTurns_ = 0;
+            return false;
+        }
+        return ++unchangedTurns_ >= 100;
+    }
+    // Lets what an opening left to do finish, so it does not count towards the next.
+    void settle() {
+        range_ = -1;
+        measureWindowStall([] {}, [this] { return settled(); });
+    }
+    int range_ = -1;
+    int unchangedTurns_ = 0;
+};
+
+struct Measured {
+    WindowStall before, after;
+    QString message;
+};
+
+Measured measure(Processor& p, const QString& file) {
+    Measured m;
+    p.showOwn();
+    p.range_ = -1;
+    m.before =
+        measureWindowStall([&] { p.f->RichTextBox1->openDocument(file); }, [&] { return p.settled(); });
+    p.showOwn();
+    p.settle();
+    p.t.dialogs.messages.clear();
+    p.range_ = -1;
+    m.after = measureWindowStall(
+        [&] {
+            p.t.dialogs.answerUnsaved(Dialogs::Unsaved::Discard);
+            p.t.dialogs.answerOpen(file);
+            p.f->Label22_Click();
+        },
+        [&] { return p.settled(); });
+    m.message = p.t.dialogs.messages.value(0);
+    return m;
+}
+
+// The document opened once more over itself, unchanged: the one shown goes as the new one comes.
+WindowStall openOverItself(Processor& p, const QString& file) {
+    p.range_ = -1;
+    return measureWindowStall(
+        [&] {
+            p.t.dialogs.answerOpen(file);
+            p.f->Label22_Click();
+        },
+        [&] { return p.settled(); });
+}
+
+// A cancel once the panel shows: the window is back to the document it showed at once.
+bool cancelReturnsTheShownDocument(Processor& p, const QString& file) {
+    p.showOwn();
+    p.settle();
+    const QString own = p.own();
+    double cancelledAt = -1, endedAt = -1;
+    QElapsedTimer clock;
+    QObject::connect(p.f, &Form18::documentOpeningEnded, p.f, [&] { endedAt = clock.nsecsElapsed() / 1e6; });
+    const WindowStall stall = measureWindowStall(
+        [&] {
+            clock.start();
+            p.t.dialogs.answerUnsaved(Dialogs::Unsaved::Discard);
+            p.t.dialogs.answerOpen(file);
+            p.f->Label22_Click();
+        },
+        [&] {
+            if (cancelledAt < 0 && p.f->openingPanel() && p.f->openingPanel()->isVisible()) {
+                cancelledAt = clock.nsecsElapsed() / 1e6;
+                p.f->openingPanel()->CancelButton->click();
+            }
+            return endedAt >= 0;
+        });
+    QObject::disconnect(p.f, &Form18::documentOpeningEnded, p.f, nullptr);
+    const QTextDocument* shown = p.f->RichTextBox1->document();
+    const bool kept = stall.ended && p.own() == own && shown->isModified() && shown->isUndoAvailable();
+    std::printf("cancel of the novel at %.0f ms: the window was back at %.0f ms, longest stop %.0f ms; the "
+                "document shown %s\n",
+                cancelledAt, endedAt, stall.longestMs, kept ? "kept with its changes and undo" : "NOT kept");
+    p.settle();
+    return kept && cancelledAt >= 0 && stall.longestMs <= LongestStopMs;
+}
+
+// What the window's own thread pays to show a document already built aside (its hand-over to the
+// text area, the first layout and paint, and the layout that follows in the background): shapes
+// the reader refuses today are built here directly. Told, not held: it tells which shapes must
+// stay refused. Each is watched for a minute at most.
+void handOverCosts(Processor& p) {
+    struct Built {
+        const char* name;
+        std::function<void(QTextCursor&)> fill;
+    };
+    std::mt19937 rng(2026121305);
+    const auto text = [&rng](qint64 chars) {
+        QString out;
+        out.reserve(chars + 16);
+        while (out.size() < chars)
+            out += QString::fromLatin1(words(rng, 1)) + u' ';
+        return out;
+    };
+    const auto paragraphs = [&](int count, int chars) {
+        return [&, count, chars](QTextCursor& c) {
+            for (int i = 0; i < count; ++i) {
+                if (i > 0) c.insertBlock();
+                c.insertText(text(chars));
+            }
+        };
+    };
+    const auto lineBreaks = [&](int count) {
+        return [&, count](QTextCursor& c) {
+            QString lines;
+            for (int i = 0; i < count; ++i)
+                lines += text(30) + QChar::LineSeparator;
+            c.insertText(lines);
+        };
+    };
+    QTextCharFormat raised;
+    raised.setVerticalAlignment(QTextCharFormat::AlignSuperScript);
+    const Built shapes[] = {
+        {"160,000 paragraphs of 120 characters", paragraphs(160'000, 120)},
+        {"60,000 paragraphs of a word or two", paragraphs(60'000, 12)},
+        {"3,000 notes",
+         [&](QTextCursor& c) {
+             for (int i = 0; i < 6'000; ++i) {
+                 if (i > 0) c.insertBlock();
+                 if (i >= 3'000) c.insertText(QString::number(i - 2'999), raised);
+                 c.insertText(text(i < 3'000 ? 80 : 50), QTextCharFormat());
+                 if (i < 3'000) c.insertText(QString::number(i + 1), raised);
+             }
+         }},
+        {"one paragraph of 100,000 characters", [&](QTextCursor& c) { c.insertText(text(100'000)); }},
+        {"one paragraph of 300,000 characters", [&](QTextCursor& c) { c.insertText(text(300'000)); }},
+        {"one paragraph of 1,000,000 characters", [&](QTextCursor& c) { c.insertText(text(1'000'000)); }},
+        {"one paragraph of 2,000 runs",
+         [&](QTextCursor& c) {
+             for (int i = 0; i < 2'000; ++i) {
+                 QTextCharFormat f;
+                 f.setFontWeight(i % 2 ? QFont::Bold : QFont::Normal);
+                 c.insertText(text(20), f);
+             }
+         }},
+        {"one paragraph of 5,000 lines split by line breaks", lineBreaks(5'000)},
+        {"one paragraph of 20,000 lines split by line breaks", lineBreaks(20'000)}};
+    for (const Built& shape : shapes) {
+        auto doc = std::make_unique<QTextDocument>();
+        doc->setUndoRedoEnabled(false);
+        doc->setDefaultFont(p.f->RichTextBox1->document()->defaultFont());
+        doc->setDocumentMargin(p.f->RichTextBox1->document()->documentMargin());
+        QTextCursor c(doc.get());
+        shape.fill(c);
+        doc->setUndoRedoEnabled(true);
+        p.showOwn();
+        p.settle();
+        p.range_ = -1;
+        QElapsedTimer clock;
+        double handedMs = 0;
+        const WindowStall stall = measureWindowStall(
+            [&] {
+                clock.start();
+                p.f->RichTextBox1->showDocument(std::move(doc));
+                handedMs = clock.nsecsElapsed() / 1e6;
+            },
+            [&] { return p.settled(); }, 60'000);
+        std::printf("shown once built, %s: handed over in %.0f ms, longest stop %.0f ms, %s after %.0f ms\n",
+                    shape.name, handedMs, stall.longestMs, stall.ended ? "laid out" : "still laying out",
+                    stall.ended ? stall.totalMs - 1000 : stall.totalMs);
+    }
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    BenchHome home;
+    quietOffscreenNotes();
+    std::setvbuf(stdout, nullptr, _IOLBF, 0); // each result as it comes
+    QApplication app(argc, argv);
+    installFontSubstitutions();
+    // What the reader refuses, and why, is told by the benchmark itself.
+    QLoggingCategory::setFilterRules(QStringLiteral("taudrin.*.warning=false\ntaudrin.*.info=false"));
+    Processor p;
+    if (argc > 1 && qstrcmp(argv[1], "--hand-over") == 0) {
+        handOverCosts(p);
+        return 0;
+    }
+    QTemporaryDir dir;
+    const Shape shapes[] = {
+        {"20 MB novel", novel(20'000'000)},
+        {"60,000 short lines", shortLines(60'000)},
+        {"3,000 notes", notes(3'000)},
+        {"20 MB in one paragraph", oneParagraph(20'000'000)},
+    };
+    bool ok = true;
+    QString novelFile;
+    for (const Shape& shape : shapes) {
+        const QString file =
+            QDir(dir.path()).filePath(QString::fromLatin1(shape.name).replace(' ', '_') + ".rtf");
+        QFile out(file);
+        if (!out.open(QIODevice::WriteOnly) || out.write(shape.bytes) != shape.bytes.size()) {
+            std::puts("FAIL: the document was not written");
+            return 1;
+        }
+        out.close();
+        if (novelFile.isEmpty()) novelFile = file;
+        const Measured m = measure(p, file);
+        std::printf(
+            "%s (%.1f MB): on the window's thread, longest stop %.0f ms; aside, longest stop %.0f ms, "
+            "settled after %.0f ms%s%s\n",
+            shape.name, shape.bytes.size() / 1e6, m.before.longestMs, m.after.longestMs, m.after.totalMs,
+            m.message.isEmpty() ? "" : "; refused: ", qPrintable(m.message));
+        if (!m.after.ended || m.after.longestMs > LongestStopMs) {
+            std::puts("FAIL: opening the document stops the window too long");
+            ok = false;
+        }
+    }
+    p.t.dialogs.answerUnsaved(Dialogs::Unsaved::Discard); // the user's document goes
+    openOverItself(p, novelFile);
+    const WindowStall over = openOverItself(p, novelFile);
+    std::printf("the novel opened again over itself: longest stop %.0f ms\n", over.longestMs);
+    if (!over.ended || over.longestMs > LongestStopMs) {
+        std::puts("FAIL: opening a document over a large one stops the window too long");
+        ok = false;
+    }
+    ok = cancelReturnsTheShownDocument(p, novelFile) && ok;
+    std::printf("limit: the window never stops more than %.0f ms\n", LongestStopMs);
+    return ok ? 0 : 1;
+}

@@ -1,0 +1,89 @@
+#pragma once
+#include "core/busycursor.h"
+#include "richtext/richtext.h"
+
+#include <QFont>
+#include <QFrame>
+#include <QString>
+#include <QTimer>
+#include <functional>
+#include <memory>
+#include <optional>
+
+class QLabel;
+class QProgressBar;
+class QPushButton;
+class QTextDocument;
+class QThread;
+
+// A rich-text document read from its file into a document of its own, on a thread of its own,
+// while the window goes on painting; finished() tells, on the thread that made it, when it is
+// done. A cancel stops the reader soon. Deleted while it reads, it cancels and waits for the
+// reader (which then stops within a few milliseconds).
+class DocumentOpening : public QObject {
+    Q_OBJECT
+public:
+    // The document is made with this font and margin, as the box that shows it has.
+    DocumentOpening(const QString& path, const QFont& defaultFont, qreal margin, QObject* parent = nullptr);
+    ~DocumentOpening() override;
+
+    QString path() const { return path_; }
+    void cancel();
+    // How far the read has come, in thousandths.
+    int permille() const;
+    // Once finished: how it went, and the document when it was opened (it then belongs to the
+    // thread that made this, and to the caller).
+    rtf::Outcome outcome() const;
+    std::unique_ptr<QTextDocument> takeDocument();
+
+Q_SIGNALS:
+    void finished();
+
+private:
+    struct Shared;
+    QString path_;
+    std::shared_ptr<Shared> shared_;
+    std::unique_ptr<QThread> reader_;
+};
+
+#ifdef TAUDRIN_TEST_SEAMS
+// The test build's hook into the reading thread: called at each report of progress before the
+// reader asks whether to go on, so that a test can hold the reader at a chosen point. Empty to
+// take it away.
+void setOpeningProgressSeam(std::function<void(int permille)> seam);
+#endif
+
+// What a window shows while it opens a document aside: after a moment (a short document is
+// shown before it would appear), a panel over `over` with a progress bar and "Cancel·la". For as
+// long as it exists it holds the user's input to the window, but to itself: clicks and keys meant
+// for the window are dropped, and Escape cancels, as the button does. The cursor is busy meanwhile.
+class OpeningPanel : public QFrame {
+    Q_OBJECT
+public:
+    static constexpr int ShowAfterMs = 300;
+
+    // permille: how far the opening has come, asked now and then while it shows.
+    OpeningPanel(QWidget* window, QWidget* over, std::function<int()> permille);
+    ~OpeningPanel() override;
+    // Hidden, the window's input and cursor given back, before the panel goes.
+    void release();
+
+    QLabel* Label = nullptr;
+    QProgressBar* ProgressBar = nullptr;
+    QPushButton* CancelButton = nullptr;
+
+Q_SIGNALS:
+    void cancelRequested();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void appear();
+    QWidget* window_;
+    QWidget* over_;
+    std::function<int()> permille_;
+    QTimer appearing_;
+    QTimer progress_;
+    std::optional<BusyCursor> busy_;
+};

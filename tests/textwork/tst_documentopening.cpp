@@ -1,0 +1,300 @@
+// The word processor opens a document aside: read and built on a thread of its own while the
+// window goes on, handed to the text area once whole; a cancel, a refusal or the window closing
+// leave the document shown as it was. The reading thread is held at a chosen report of its
+// progress by the test build's seam, so that each moment is reached without a clock.
+#include "textwork/documentopening.h"
+#include "wordprocessorwindow.h"
+
+#include <QPointer>
+#include <QPushButton>
+#include <QSemaphore>
+#include <QThread>
+#include <algorithm>
+#include <atomic>
+
+using namespace wordprocessortest;
+
+namespace {
+#ifdef TAUDRIN_TEST_SEAMS
+// Holds the reading thread at its nth report of progress until released. Made after the window it
+// holds, so that it lets the reader go before the window waits for it.
+class ReaderHold {
+public:
+    explicit ReaderHold(int atReport = 1) {
+        setOpeningProgressSeam([this, atReport](int) {
+            if (++reports_ != atReport) return;
+            reached_.release();
+            go_.acquire();
+        });
+    }
+    ~ReaderHold() {
+        release();
+        setOpeningProgressSeam({});
+    }
+    // Waits until the reader is held.
+    bool reached() { return reached_.tryAcquire(1, 5 * 60 * 1000); }
+    void release() {
+        if (!std::exchange(released_, true)) go_.release();
+    }
+    int reports() const { return reports_; }
+
+private:
+    QSemaphore reached_, go_;
+    std::atomic<int> reports_ = 0;
+    bool released_ = false;
+};
+#endif
+
+QByteArray manyParagraphs(int count) {
+    QByteArray out = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}";
+    for (int i = 0; i < count; ++i)
+        out += "\\pard la paraula " + QByteArray::number(i) + " {\\b escola}\\par\r\n";
+    return out + '}';
+}
+
+QByteArray withPicture() {
+    QTextDocument doc;
+    doc.addResource(QTextDocument::ImageResource, QUrl("picture:1"), pictureOfSize(QSize(40, 30)));
+    QTextCursor c(&doc);
+    c.insertText("abans ");
+    QTextImageFormat image;
+    image.setName("picture:1");
+    image.setWidth(40);
+    image.setHeight(30);
+    c.insertImage(image);
+    c.insertText(" després");
+    return rtf::write(doc);
+}
+
+// A document of the user's, opened from conte.rtf and then changed: a word typed, to undo.
+void changedDocumentShown(Window& w) {
+    QDir().mkpath(w.documents());
+    const QString path = QDir(w.documents()).filePath("conte.rtf");
+    QVERIFY(writeFileBytes(path, "{\\rtf1 Hi havia una vegada}"));
+    w.t.dialogs.answerOpen(path);
+    w.click(w.f->Label22);
+    w.text()->moveCursor(QTextCursor::End);
+    w.type("x");
+    QCOMPARE(w.text()->toPlainText(), QString("Hi havia una vegadax"));
+}
+} // namespace
+
+class TestDocumentOpening : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    // Opened aside, a document is the one the box reads in place, and the window's own: shown
+    // with the box's font and margin, unchanged, nothing to undo, and living on the window's thread.
+    void opensTheSameDocument_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("empty") << QByteArray("{\\rtf1}");
+        QTest::newRow("formatted") << QByteArray("{\\rtf1{\\fonttbl{\\f0 Arial;}}\\qc\\f0\\fs40 Un {\\b gat} "
+                                                 "{\\cf0\\i negre}\\par\\pard\\li567 i un gos}");
+        QTest::newRow("notes") << QByteArray("{\\rtf1 H{\\sub 2}O{\\super\\chftn}{\\*\\footnote\\chftn "
+                                             "L'aigua.}}");
+        QTest::newRow("picture") << withPicture();
+        // Read in many steps, and built in several.
+        QTest::newRow("5,000 paragraphs") << manyParagraphs(5000);
+    }
+    void opensTheSameDocument() {
+        QFETCH(QByteArray, bytes);
+        Window w;
+        QDir().mkpath(w.documents());
+        const QString path = QDir(w.documents()).filePath("obert.rtf");
+        QVERIFY(writeFileBytes(path, bytes));
+        RichTextBox inPlace;
+        inPlace.document()->setDefaultFont(w.text()->document()->defaultFont());
+        QVERIFY(inPlace.openDocument(path));
+
+        w.type("abc");
+        w.t.dialogs.answerUnsaved(Dialogs::Unsaved::Discard);
+        w.t.dialogs.answerOpen(path);
+        w.click(w.f->Label22);
+        QVERIFY(w.t.dialogs.messages.isEmpty());
+        const QTextDocument* shown = w.text()->document();
+        QCOMPARE(shown->toPlainText(), inPlace.toPlainText());
+        QCOMPARE(rtf::write(*shown), rtf::write(*inPlace.document()));
+        QCOMPARE(shown->defaultFont(), inPlace.document()->defaultFont());
+        QCOMPARE(shown->documentMargin(), inPlace.document()->documentMargin());
+        QCOMPARE(shown->thread(), QThread::currentThread());
+        QCOMPARE(shown->parent(), static_cast<QObject*>(w.text()));
+        QVERIFY(!shown->isModified());
+        QVERIFY(!shown->isUndoAvailable());
+        QVERIFY(w.f->closeQuestion().contains("obert.rtf"));
+        QVERIFY(!QGuiApplication::overrideCursor());
+        QVERIFY(!w.f->openingPanel());
+        // The box goes on as an editor of it.
+        w.text()->moveCursor(QTextCursor::End);
+        w.type("z");
+        QVERIFY(shown->isModified());
+        QVERIFY(shown->toPlainText().endsWith('z'));
+    }
+
+    // The reader asks whether to go on as it reads and as it builds, and stops at the first no.
+    void theReaderStopsWhenAsked_data() {
+        QTest::addColumn<QString>("at");
+        QTest::newRow("first report") << "first";
+        QTest::newRow("while reading") << "reading";
+        QTest::newRow("while building") << "building";
+    }
+    void theReaderStopsWhenAsked() {
+        QFETCH(QString, at);
+        const QByteArray bytes = manyParagraphs(8000);
+        QList<int> told;
+        QTextDocument whole;
+        QVERIFY(rtf::read(bytes, whole, -1, [&told](int permille) {
+            told << permille;
+            return true;
+        }));
+        QVERIFY(std::is_sorted(told.begin(), told.end()));
+        QVERIFY(told.first() >= 0 && told.last() <= 1000);
+        QTextDocument plain;
+        QVERIFY(rtf::read(bytes, plain));
+        QCOMPARE(rtf::write(whole), rtf::write(plain));
+        const auto building = std::find_if(told.begin(), told.end(), [](int p) { return p >= 500; });
+        QVERIFY(building != told.end());
+        QVERIFY(building - told.begin() >= 3);
+        const int stopAt = at == "first" ? 1 : at == "reading" ? 2 : int(building - told.begin()) + 1;
+
+        int asked = 0;
+        QTextDocument stopped;
+        const rtf::Outcome outcome =
+            rtf::read(bytes, stopped, -1, [&asked, stopAt](int) { return ++asked < stopAt; });
+        QCOMPARE(outcome.refusal, rtf::Refusal::Cancelled);
+        QCOMPARE(asked, stopAt);
+        QVERIFY(rtf::refusalText(outcome.refusal).isEmpty());
+    }
+
+#ifdef TAUDRIN_TEST_SEAMS
+    // A cancel while the reader works (the button, Escape, or closing the window) gives the
+    // window back at once: the changed document, its undo and its file name stay, nothing is
+    // said, and the reader stops at its next question.
+    void aCancelKeepsTheShownDocument_data() {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("button") << "button";
+        QTest::newRow("Escape") << "Escape";
+        QTest::newRow("closing the window") << "close";
+    }
+    void aCancelKeepsTheShownDocument() {
+        QFETCH(QString, how);
+        Window w;
+        changedDocumentShown(w);
+        const QString other = QDir(w.documents()).filePath("altre.rtf");
+        QVERIFY(writeFileBytes(other, manyParagraphs(3000)));
+        ReaderHold hold;
+        w.t.dialogs.answerUnsaved(Dialogs::Unsaved::Discard);
+        w.t.dialogs.answerOpen(other);
+        QTest::mouseClick(w.f->Label22, Qt::LeftButton);
+        QVERIFY(w.f->openingDocument());
+        QVERIFY(hold.reached());
+        const QPointer<DocumentOpening> opening = w.f->findChild<DocumentOpening*>();
+        QVERIFY(opening);
+        QVERIFY(w.f->openingPanel());
+        QVERIFY(QGuiApplication::overrideCursor());
+        const int asked = w.t.dialogs.unsavedTexts.size();
+        if (how == "button") {
+            w.f->openingPanel()->CancelButton->click();
+        } else if (how == "Escape") {
+            QTest::keyClick(w.text(), Qt::Key_Escape);
+        } else {
+            // Asked about the document shown, and kept open.
+            w.t.dialogs.answerUnsaved(Dialogs::Unsaved::Cancel);
+            QVERIFY(!w.f->close());
+            QCOMPARE(w.t.dialogs.unsavedTexts.size(), asked + 1);
+            QCOMPARE(w.t.dialogs.unsavedTexts.last(), w.f->closeQuestion());
+        }
+        QVERIFY(!w.f->openingDocument());
+        QVERIFY(!w.f->openingPanel());
+        QVERIFY(!QGuiApplication::overrideCursor());
+        QCOMPARE(w.text()->toPlainText(), QString("Hi havia una vegadax"));
+        QVERIFY(w.text()->document()->isModified());
+        QVERIFY(w.f->closeQuestion().contains("conte.rtf"));
+        QVERIFY(w.t.dialogs.messages.isEmpty());
+
+        QSignalSpy gone(opening.data(), &QObject::destroyed);
+        hold.release();
+        QVERIFY(gone.wait(5 * 60 * 1000));
+        QCOMPARE(hold.reports(), 1);
+        QCOMPARE(w.text()->toPlainText(), QString("Hi havia una vegadax"));
+        w.click(w.f->Label5); // undo
+        QCOMPARE(w.text()->toPlainText(), QString("Hi havia una vegada"));
+    }
+
+    // While a document opens, the window takes no input but the panel's: a second opening, a
+    // key or a click wait for nothing and are dropped; once it is shown the window works again.
+    void theWindowWaitsForTheOpening() {
+        Window w;
+        w.text()->setPlainText("res");
+        w.text()->document()->setModified(false); // nothing to ask about
+        QDir().mkpath(w.documents());
+        const QString path = QDir(w.documents()).filePath("llarg.rtf");
+        QVERIFY(writeFileBytes(path, manyParagraphs(100)));
+        ReaderHold hold;
+        w.t.dialogs.answerOpen(path);
+        w.click(w.f->Label7); // all selected: a key would replace it
+        QTest::mouseClick(w.f->Label22, Qt::LeftButton);
+        QVERIFY(hold.reached());
+        const int requests = w.t.dialogs.openRequests.size();
+        QTest::mouseClick(w.f->Label22, Qt::LeftButton);
+        QTest::keyClick(w.text(), Qt::Key_O, Qt::ControlModifier);
+        w.f->Label22_Click();
+        QTest::keyClick(w.text(), Qt::Key_X);
+        QTest::mouseClick(w.f->Label12, Qt::LeftButton); // delete
+        QCOMPARE(w.t.dialogs.openRequests.size(), requests);
+        QCOMPARE(w.text()->toPlainText(), QString("res"));
+        QVERIFY(w.f->openingDocument());
+
+        QSignalSpy ended(w.f, &Form18::documentOpeningEnded);
+        hold.release();
+        QVERIFY(ended.wait(5 * 60 * 1000));
+        QCOMPARE(ended.size(), 1);
+        QVERIFY(w.text()->toPlainText().startsWith("la paraula 0 escola\nla paraula 1 escola"));
+        QVERIFY(w.t.dialogs.messages.isEmpty());
+        w.text()->moveCursor(QTextCursor::Start);
+        w.type("x");
+        QVERIFY(w.text()->toPlainText().startsWith("xla paraula 0"));
+    }
+
+    // The window closed while the reader works, or the program ended by a signal meanwhile: the
+    // document shown is what is kept, and nothing is left running or freed twice.
+    void endingDuringAnOpening_data() {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("window closed") << "close";
+        QTest::newRow("ending signal") << "signal";
+    }
+    void endingDuringAnOpening() {
+        QFETCH(QString, how);
+        auto w = std::make_unique<Window>();
+        changedDocumentShown(*w);
+        const QString other = QDir(w->documents()).filePath("altre.rtf");
+        QVERIFY(writeFileBytes(other, manyParagraphs(3000)));
+        QTemporaryDir keptDir; // outlives the window's own folders
+        const QString kept = keptDir.path();
+        {
+            ReaderHold hold;
+            w->t.dialogs.answerUnsaved(Dialogs::Unsaved::Discard);
+            w->t.dialogs.answerOpen(other);
+            QTest::mouseClick(w->f->Label22, Qt::LeftButton);
+            QVERIFY(hold.reached());
+            if (how == "close") {
+                w->t.dialogs.answerUnsaved(Dialogs::Unsaved::Discard);
+                QVERIFY(w->f->close());
+                QVERIFY(!w->t.forms().isLoaded("Form18"));
+            } else {
+                QVERIFY(w->f->keepUnsavedWork(kept));
+            }
+        } // the reader let go: the window, closed or not, goes while it may still read
+        QPointer<Form18> form = w->f;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(form.isNull(), how == "close");
+        w.reset();
+        if (how == "signal") {
+            QTextDocument saved;
+            QVERIFY(rtf::load(QDir(kept).filePath("document.rtf"), saved));
+            QCOMPARE(saved.toPlainText(), QString("Hi havia una vegadax"));
+        }
+    }
+#endif
+};
+
+QTEST_MAIN(TestDocumentOpening)
+#include "tst_documentopening.moc"
