@@ -40,6 +40,10 @@ std::optional<Targets> checkTargets(const QList<FileContents>& files) {
     QSet<QString> names;
     for (const FileContents& file : files) {
         if (file.path.isEmpty()) return std::nullopt;
+        if (files.size() > 1 && file.bytes.size() > LargestSetFile) {
+            qCWarning(lcFiles) << "cannot write" << file.path << "in a set: larger than any set holds";
+            return std::nullopt;
+        }
         const QString target = savesteps::targetOf(file.path);
         struct stat st {};
         if (::stat(QFile::encodeName(target).constData(), &st) == 0) {
@@ -103,6 +107,8 @@ enum class Settled { Completed, Refused, Failed };
 
 // Completes a recorded set, or lets it go where a newer save overtook it; under its folder's
 // lock. Where its files cannot be put in place, sources receives the temporaries that hold them.
+// A record refused keeps the temporaries it names, or those of its own folder when it cannot be
+// read at all.
 Settled settleSet(const QString& record, QStringList* kept, QHash<QString, QString>* sources) {
     // Completed meanwhile by the save that made it, or by another instance.
     struct stat st {};
@@ -112,8 +118,10 @@ Settled settleSet(const QString& record, QStringList* kept, QHash<QString, QStri
     const SetState state = set ? judgeSet(*set) : SetState::Refused;
     if (state == SetState::Refused) {
         qCWarning(lcFiles) << "not a set record of this program, left as it is:" << record;
-        // Whatever it names, the temporaries beside it stay.
-        if (kept) *kept << QFileInfo(record).absolutePath() + QLatin1Char('/');
+        if (kept && !set) *kept << QFileInfo(record).absolutePath() + QLatin1Char('/');
+        if (kept && set)
+            for (const SetEntry& entry : set->entries)
+                *kept << entry.temp;
         return Settled::Refused;
     }
     if (state == SetState::Overtaken) {
@@ -132,24 +140,48 @@ Settled settleSet(const QString& record, QStringList* kept, QHash<QString, QStri
 }
 
 // Before files are saved, under the lock: an earlier record naming any of them is completed, or
-// let go where a newer save overtook it, so it never lands over this save later.
-bool settleEarlierSets(const Targets& targets) {
+// let go where a newer save overtook it, so it never lands over this save later. Returns the
+// records that stay, refused: those that cannot be read, and those naming these files; once the
+// new set is in place they are set aside. Nothing when one cannot be completed.
+std::optional<QStringList> settleEarlierSets(const Targets& targets) {
     QSet<QString> names;
     for (const QString& target : targets.paths)
         names.insert(QFileInfo(target).fileName());
+    QStringList refused;
     for (const QString& record : setRecordsIn(targets.folder)) {
         const std::optional<SetRecord> set = readSetRecord(record);
-        if (!set || std::none_of(set->entries.cbegin(), set->entries.cend(), [&names](const SetEntry& entry) {
+        if (!set) {
+            if (QFileInfo::exists(record)) refused << record;
+            continue;
+        }
+        if (std::none_of(set->entries.cbegin(), set->entries.cend(), [&names](const SetEntry& entry) {
                 return names.contains(QFileInfo(entry.target).fileName());
             }))
             continue;
-        if (settleSet(record, nullptr, nullptr) == Settled::Failed) {
+        switch (settleSet(record, nullptr, nullptr)) {
+        case Settled::Completed:
+            break;
+        case Settled::Refused:
+            refused << record;
+            break;
+        case Settled::Failed:
             qCWarning(lcFiles) << "cannot write" << targets.folder
                                << "while an earlier save there cannot be completed";
-            return false;
+            return std::nullopt;
         }
     }
-    return true;
+    return refused;
+}
+
+// A damaged record, once a whole set stands beside it again, is kept under a name no reader or
+// clean-up takes, so it is told no more.
+void setAside(const QStringList& records) {
+    for (const QString& record : records) {
+        const QByteArray from = QFile::encodeName(record);
+        if (::rename(from.constData(), QByteArray(from + DamagedRecordMark).constData()) != 0) continue;
+        qCInfo(lcFiles) << "a damaged set record was set aside once a whole set was saved beside it:"
+                        << record;
+    }
 }
 
 // Every new file beside its old one, whole and synced; none left when one fails.
@@ -211,11 +243,15 @@ QString recordSet(const QString& folder, const QList<savesteps::Temporary>& temp
     return record;
 }
 
+// The record's entries: each new file's size and hash, and the old one's it replaces.
 QList<SetEntry> entriesOf(const QList<savesteps::Temporary>& temps, const Targets& targets,
                           const QList<FileContents>& files) {
     QList<SetEntry> entries;
-    for (qsizetype i = 0; i < temps.size(); ++i)
-        entries.append({temps[i].path, targets.paths[i], files[i].bytes.size(), setHash(files[i].bytes)});
+    for (qsizetype i = 0; i < temps.size(); ++i) {
+        const FileHold old =
+            targets.olds[i] ? holdOfFile(targets.paths[i]) : FileHold{FileHold::Absent, -1, {}};
+        entries.append({temps[i].path, targets.paths[i], holdOfBytes(files[i].bytes), old});
+    }
     return entries;
 }
 } // namespace
@@ -225,9 +261,11 @@ bool saveFilesTogether(const QList<FileContents>& files) {
     if (!targets) return false;
     // From the first temporary to the record's removal no other save, completion or reading of
     // the folder runs.
-    const FolderLock lock(targets->folder);
+    const FolderLock lock(targets->folder,
+                          files.size() > 1 ? FolderLock::LockFile::Make : FolderLock::LockFile::UseIfThere);
     if (lock.state() == FolderLock::Busy) return false;
-    if (!settleEarlierSets(*targets)) return false;
+    const std::optional<QStringList> refused = settleEarlierSets(*targets);
+    if (!refused) return false;
     // What killed saves left beside these files goes, now that no save can be running on them.
     for (const QString& target : targets->paths)
         removeStaleTemporariesOf(target);
@@ -250,12 +288,14 @@ bool saveFilesTogether(const QList<FileContents>& files) {
     // changes the folder meanwhile; the record then stays for the next reader to complete.
     const bool completed = placeSet(record, entries, nullptr);
     savesteps::closeAll(*temps);
+    if (completed) setAside(*refused);
     return completed;
 }
 
-bool completeSavedSet(const QString& record, QStringList* kept) {
+bool completeSavedSet(const QString& record, QStringList* kept, QDeadlineTimer deadline) {
     const QString folder = QFileInfo(record).absolutePath();
-    const FolderLock lock(folder);
+    // A folder whose record this version wrote has its lock file; the start makes none.
+    const FolderLock lock(folder, FolderLock::LockFile::UseIfThere, deadline);
     if (lock.state() == FolderLock::Busy) {
         if (kept) *kept << folder + QLatin1Char('/');
         return false;
@@ -263,9 +303,50 @@ bool completeSavedSet(const QString& record, QStringList* kept) {
     return settleSet(record, kept, nullptr) == Settled::Completed;
 }
 
-SetReading::SetReading(const QString& folder) : lock_(std::make_unique<FolderLock>(folder)) {
+void removeFolderMadeForSet(const QString& folder) {
+    const QDir dir(folder);
+    if (dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot) ==
+        QStringList{QLatin1String(LockFileName)})
+        ::unlink(QFile::encodeName(dir.filePath(QLatin1String(LockFileName))).constData());
+    QDir().rmdir(folder);
+}
+
+// What the reading does where the lock could not be had: the records seen at its start, their
+// files by name, what was read of them, and what each other file read was.
+struct SetReading::Unlocked {
+    QStringList records;
+    QHash<QString, SetEntry> entries;
+    bool unreadable = false; // a record that cannot be read
+    bool newRead = false;    // a file read as a record brings it
+    bool oldRead = false;    // a file read as it was before a record
+    bool unsure = false;     // a file read that no record allows
+    QHash<QString, QPair<dev_t, ino_t>> identities;
+};
+
+namespace {
+std::optional<QPair<dev_t, ino_t>> identityOf(const QString& path) {
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0) return std::nullopt;
+    return qMakePair(st.st_dev, st.st_ino);
+}
+
+bool same(const FileHold& a, const FileHold& b) {
+    return a.kind == FileHold::Bytes && b.kind == FileHold::Bytes && a.size == b.size && a.hash == b.hash;
+}
+} // namespace
+
+SetReading::SetReading(const QString& folder) : folder_(folder), lock_(std::make_unique<FolderLock>(folder)) {
     if (lock_->state() == FolderLock::Busy) {
-        completed_ = false;
+        // Nothing is changed: the records only say which bytes each file may be read with.
+        unlocked_ = std::make_unique<Unlocked>();
+        unlocked_->records = setRecordsIn(folder);
+        for (const QString& record : std::as_const(unlocked_->records)) {
+            const std::optional<SetRecord> set = readSetRecord(record);
+            if (!set) unlocked_->unreadable = true;
+            if (set)
+                for (const SetEntry& entry : set->entries)
+                    unlocked_->entries.insert(QFileInfo(entry.target).fileName(), entry);
+        }
         return;
     }
     for (const QString& record : setRecordsIn(folder))
@@ -274,10 +355,59 @@ SetReading::SetReading(const QString& folder) : lock_(std::make_unique<FolderLoc
 
 SetReading::~SetReading() = default;
 
-QString SetReading::source(const QString& path) const {
-    return sources_.value(QFileInfo(path).fileName(), path);
+bool SetReading::recorded(const QString& fileName) const {
+    return unlocked_ ? unlocked_->entries.contains(fileName) : sources_.contains(fileName);
 }
 
+std::optional<QByteArray> SetReading::read(const QString& path, const Reader& read) {
+    if (unlocked_) return readUnlocked(path, read);
+    return read(sources_.value(QFileInfo(path).fileName(), path));
+}
+
+std::optional<QByteArray> SetReading::readUnlocked(const QString& path, const Reader& read) {
+    Unlocked& u = *unlocked_;
+    const auto entry = u.entries.constFind(QFileInfo(path).fileName());
+    if (entry == u.entries.cend()) {
+        const std::optional<QPair<dev_t, ino_t>> identity = identityOf(path);
+        u.identities.insert(path, identity.value_or(qMakePair(dev_t(0), ino_t(0))));
+        return read(path);
+    }
+    // The new file, in its temporary or already in place, else the old one: checked by what
+    // they hold, as the other instance may move them meanwhile.
+    for (const QString& candidate : {entry->temp, entry->target}) {
+        const std::optional<QByteArray> bytes = read(candidate);
+        if (bytes && same(holdOfBytes(*bytes), entry->next)) {
+            u.newRead = true;
+            return bytes;
+        }
+    }
+    if (entry->old.kind == FileHold::Bytes) {
+        const std::optional<QByteArray> bytes = read(entry->target);
+        if (bytes && same(holdOfBytes(*bytes), entry->old)) {
+            u.oldRead = true;
+            return bytes;
+        }
+    }
+    if (entry->old.kind == FileHold::Absent && !identityOf(entry->target)) {
+        u.oldRead = true;
+        return std::nullopt;
+    }
+    u.unsure = true;
+    return std::nullopt;
+}
+
+SetReading::Outcome SetReading::outcome() const {
+    if (!unlocked_) return completed_ ? Outcome::Whole : Outcome::LastWhole;
+    const Unlocked& u = *unlocked_;
+    if (u.unsure || (u.newRead && u.oldRead)) return Outcome::BeingSaved;
+    // Nothing else moved while the files were read: no new record, the other files the same.
+    for (const QString& record : setRecordsIn(folder_))
+        if (!u.records.contains(record)) return Outcome::BeingSaved;
+    for (auto it = u.identities.cbegin(); it != u.identities.cend(); ++it)
+        if (identityOf(it.key()).value_or(qMakePair(dev_t(0), ino_t(0))) != it.value())
+            return Outcome::BeingSaved;
+    return u.unreadable ? Outcome::LastWhole : Outcome::Whole;
+}
 int removeStaleTemporariesOf(const QString& target) {
     const QFileInfo info(target);
     const QDir folder = info.absoluteDir();

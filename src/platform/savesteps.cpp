@@ -54,12 +54,17 @@ QString randomTag() {
 bool isTag(QStringView text) {
     if (text.size() != 6) return false;
     for (QChar c : text)
-        if (!c.isDigit() && (c < QLatin1Char('a') || c > QLatin1Char('f'))) return false;
+        if ((c < QLatin1Char('0') || c > QLatin1Char('9')) && (c < QLatin1Char('a') || c > QLatin1Char('f')))
+            return false;
     return true;
 }
 
 QString temporaryName(const QString& fileName, const QString& tag) {
-    return QLatin1Char('.') + fileName.left(KeptNameLength) + TemporaryMark + tag;
+    // Never half a character: a lone surrogate would be written as another one, and no later
+    // save of the file would know its temporary.
+    qsizetype kept = qMin(fileName.size(), KeptNameLength);
+    if (kept > 0 && kept < fileName.size() && fileName.at(kept - 1).isHighSurrogate()) --kept;
+    return QLatin1Char('.') + fileName.left(kept) + TemporaryMark + tag;
 }
 
 bool isTemporaryOf(const QString& name, const QString& fileName) {
@@ -70,8 +75,12 @@ bool isTemporaryOf(const QString& name, const QString& fileName) {
 void step() {
 #ifdef TAUDRIN_TEST_SEAMS
     static const int killAt = qEnvironmentVariableIntValue("TAUDRIN_TEST_KILL_SAVE_AT");
+    // Stopped instead, holding what it holds, once it has said so on its output.
+    static const int stopAt = qEnvironmentVariableIntValue("TAUDRIN_TEST_STOP_SAVE_AT");
     static int steps = 0;
-    if (killAt > 0 && ++steps == killAt) ::raise(SIGKILL);
+    ++steps;
+    if (killAt > 0 && steps == killAt) ::raise(SIGKILL);
+    if (stopAt > 0 && steps == stopAt && ::write(STDOUT_FILENO, "stopped\n", 8) == 8) ::raise(SIGSTOP);
 #endif
 }
 

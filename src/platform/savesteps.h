@@ -14,7 +14,8 @@ namespace savesteps {
 // The fixed mark in the names of a save's temporaries: the start-up clean-up matches it exactly,
 // so no file of the user's is taken for one.
 inline const QLatin1String TemporaryMark(".taudrin-save-");
-// Names are cut to this many characters in a temporary's name, to stay valid names.
+// Names are cut to this many characters (UTF-16 units, a character never halved) in a
+// temporary's name, to stay valid names.
 constexpr qsizetype KeptNameLength = 60;
 
 QString errorText(int error);
@@ -22,7 +23,7 @@ QString errorText(int error);
 // Where the bytes go: a symbolic link is written through, as an editor would.
 QString targetOf(const QString& path);
 
-// Six random hexadecimal digits, and whether text is such a tag.
+// Six random hexadecimal digits, and whether text is such a tag (0-9 and a-f, no other digits).
 QString randomTag();
 bool isTag(QStringView text);
 
@@ -31,8 +32,8 @@ QString temporaryName(const QString& fileName, const QString& tag);
 // Whether name is one of the temporaries that a save of fileName writes.
 bool isTemporaryOf(const QString& name, const QString& fileName);
 
-// In the test build, tests make the program kill itself at the nth rename or sync of a save, to
-// show what each moment leaves. The shipped program has no such switch.
+// In the test build, tests make the program kill or stop itself at the nth rename or sync of a
+// save, to show what each moment leaves. The shipped program has no such switch.
 void step();
 bool syncFd(int fd);
 bool renamePath(const QString& from, const QString& to);
