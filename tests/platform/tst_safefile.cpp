@@ -272,8 +272,17 @@ private Q_SLOTS:
         QCOMPARE(entries(dir.path()), (QStringList{"a", "b", "c"}));
     }
 
-    // Two instances saving one set at the same moment: each save is whole, the last one wins.
+    // Two instances saving one set at the same moment: each save is whole, the last one wins;
+    // also where a lock is refused on a file not open for writing, as a network folder (NFS)
+    // refuses it: the lock is taken on the folder's lock file, opened for writing.
+    void twoCopiesSavingOneSetNeverMix_data() {
+        QTest::addColumn<QByteArray>("refusedLocks");
+        QTest::newRow("locks granted") << QByteArray();
+        QTest::newRow("no lock on a file open for reading") << QByteArray("read-only");
+    }
     void twoCopiesSavingOneSetNeverMix() {
+        QFETCH(QByteArray, refusedLocks);
+        const EnvironmentSet refused("TAUDRIN_TEST_REFUSE_LOCKS", refusedLocks);
         QTemporaryDir dir;
         const QString folder = dir.filePath("auca");
         QVERIFY(QDir().mkpath(folder));
@@ -455,23 +464,6 @@ private Q_SLOTS:
         QVERIFY2(hashed < 1024 * 1024, qPrintable(QString::number(hashed)));
         QCOMPARE(setLetter(dir.path()), 'n');
 #endif
-    }
-
-    // Where a lock is refused on a file not open for writing (as a network folder refuses it),
-    // two copies saving one set at once still never mix: the lock is taken on the folder's lock
-    // file, opened for writing.
-    void twoCopiesNeverMixWhereOnlyFilesOpenForWritingLock() {
-        QTemporaryDir dir;
-        const QString folder = dir.filePath("auca");
-        QVERIFY(QDir().mkpath(folder));
-        const EnvironmentSet refused("TAUDRIN_TEST_REFUSE_LOCKS", "read-only");
-        int mixed = 0;
-        for (int round = 0; round < 20; ++round) {
-            QVERIFY(saveFilesTogether(letterSet(folder, 'o')));
-            QVERIFY(runSavingTogether(folder, dir.filePath("go"), "A", "B"));
-            if (setLetter(folder) == '?') ++mixed;
-        }
-        QCOMPARE(mixed, 0);
     }
 
     // Where no lock can be had at all, the save goes on, as one instance's would, and the log
