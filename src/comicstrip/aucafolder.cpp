@@ -90,7 +90,7 @@ bool AucaFolder::write(const QString& folder, const AucaStrip& strip) {
                                       [](const FileContents& file) { return file.bytes.isEmpty(); });
     if (!encoded || !saveFilesTogether(files)) {
         qCWarning(lcComicStrip) << "the strip could not be saved in" << folder;
-        if (isNew) QDir().rmdir(folder);
+        if (isNew) removeFolderMadeForSet(folder);
         return false;
     }
     for (const FileContents& file : std::as_const(files))
@@ -98,22 +98,34 @@ bool AucaFolder::write(const QString& folder, const AucaStrip& strip) {
     return true;
 }
 
-std::optional<AucaStrip> AucaFolder::read(const QString& captionFile, bool* saveCutShort) {
-    // A save cut short is completed first, and none runs while the files are read, so the strip
-    // read is all old or all new. One that cannot be completed leaves the last whole strip to read.
-    const SetReading reading(QFileInfo(captionFile).absolutePath());
-    if (!reading.completed())
-        qCWarning(lcComicStrip) << "a strip saved halfway could not be completed in" << captionFile;
-    const UserFileRead file = readUserFile(reading.source(captionFile), qint64(Records) * RecordLength);
-    if (!file.ok()) return std::nullopt;
-    AucaStrip strip;
-    readCaptions(file.bytes, strip);
+std::optional<AucaStrip> AucaFolder::read(const QString& captionFile, SetReading::Outcome* outcome) {
+    // The caption file and the pictures are read as one set, all of them before any is used: a
+    // save cut short is completed first, and none runs meanwhile, so the strip read is all old or
+    // all new.
     const QDir dir = QFileInfo(captionFile).absoluteDir();
-    for (int i = 0; i < Panels; ++i) {
-        const QString picture = findFileToRead(reading, dir.path(), pictureName(i));
-        if (!picture.isEmpty()) strip.pictures[i] = readPictureFile(picture);
+    std::optional<QByteArray> captions;
+    std::array<std::optional<QByteArray>, Panels> pictures;
+    SetReading::Outcome read = SetReading::Outcome::Whole;
+    {
+        SetReading reading(dir.path());
+        captions = reading.read(captionFile, userFileReader(qint64(Records) * RecordLength));
+        for (int i = 0; i < Panels; ++i)
+            pictures[size_t(i)] = readFileOfSet(reading, dir.path(), pictureName(i), readPictureBytes);
+        read = reading.outcome();
     }
-    if (saveCutShort) *saveCutShort = !reading.completed();
+    if (outcome) *outcome = read;
+    if (read == SetReading::Outcome::BeingSaved) {
+        qCWarning(lcComicStrip) << "another copy is saving the strip in" << captionFile;
+        return std::nullopt;
+    }
+    if (read == SetReading::Outcome::LastWhole)
+        qCWarning(lcComicStrip) << "a strip saved halfway could not be completed in" << captionFile;
+    if (!captions) return std::nullopt;
+    AucaStrip strip;
+    readCaptions(*captions, strip);
+    for (int i = 0; i < Panels; ++i)
+        if (pictures[size_t(i)])
+            strip.pictures[size_t(i)] = pictureFromBytes(*pictures[size_t(i)], dir.filePath(pictureName(i)));
     return strip;
 }
 

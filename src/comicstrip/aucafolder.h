@@ -1,5 +1,6 @@
 #pragma once
 #include "comicstrip/comicstriprules.h"
+#include "platform/saveset.h"
 
 #include <QByteArray>
 #include <QImage>
@@ -46,11 +47,12 @@ public:
     // strip of that name is replaced. The ten files are replaced together: false, and every old
     // file left as it was, unless all ten were written.
     static bool write(const QString& folder, const AucaStrip& strip);
-    // Reads the strip whose caption file is given, with the pictures beside it, once a save of it
-    // cut short is completed. Nothing when the caption file does not exist or cannot be read. A
-    // save cut short that cannot be completed leaves the last whole strip read (the new one where
-    // its record allows), and saveCutShort set.
-    static std::optional<AucaStrip> read(const QString& captionFile, bool* saveCutShort = nullptr);
+    // Reads the strip whose caption file is given, with the pictures beside it, as one set
+    // (SetReading), once a save of it cut short is completed. Nothing when the caption file does
+    // not exist or cannot be read, or when another instance is saving the strip and no whole
+    // version of it could be read (outcome then BeingSaved). A save cut short that cannot be
+    // completed leaves the last whole strip read (LastWhole).
+    static std::optional<AucaStrip> read(const QString& captionFile, SetReading::Outcome* outcome = nullptr);
 };
 
 } // namespace comicstrip

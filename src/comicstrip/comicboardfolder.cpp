@@ -128,13 +128,17 @@ void Form6::aaa_Click() {
     const std::optional<QString> chosen =
         chooseFile(services, this, {root, QStringLiteral("*.TXT|*.TXT"), QStringLiteral("fitxa.txt")});
     if (!chosen) return;
-    bool saveCutShort = false;
-    const std::optional<AucaStrip> strip = AucaFolder::read(*chosen, &saveCutShort);
+    SetReading::Outcome read = SetReading::Outcome::Whole;
+    const std::optional<AucaStrip> strip = AucaFolder::read(*chosen, &read);
+    if (read == SetReading::Outcome::BeingSaved) {
+        showBeingSaved(services, this);
+        return;
+    }
     if (!strip) {
         showError(services, this);
         return;
     }
-    if (saveCutShort) showSaveCutShort(services, this);
+    if (read == SetReading::Outcome::LastWhole) showSaveCutShort(services, this);
     for (int i = 0; i < Panels; ++i) {
         // A picture missing from the folder leaves its panel as it was.
         if (!strip->pictures[i].isNull()) ESCRIU[i]->setPicture(strip->pictures[i]);

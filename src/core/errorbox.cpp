@@ -21,3 +21,11 @@ void showSaveCutShort(Services& services, QWidget* parent) {
             "Un desament interromput no s'ha pogut completar; es mostra la darrera versió completa."),
         QStringLiteral("Taudrin"));
 }
+
+void showBeingSaved(Services& services, QWidget* parent) {
+    services.dialogs.warning(
+        parent,
+        QStringLiteral(
+            "Una altra còpia del programa l'està desant ara mateix; torna-la a obrir d'aquí a un moment."),
+        QStringLiteral("Taudrin"));
+}

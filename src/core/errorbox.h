@@ -14,3 +14,6 @@ void showUnusableFolder(Services& services, QWidget* parent, const QString& caus
 // Said once when work is opened whose last save was cut short and could not be completed there
 // (a read-only folder, a damaged record): the last whole version is shown.
 void showSaveCutShort(Services& services, QWidget* parent);
+// Said when work is opened while another copy of the program is saving it and no whole version
+// of it could be read: it can be opened again in a moment.
+void showBeingSaved(Services& services, QWidget* parent);

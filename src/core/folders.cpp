@@ -272,8 +272,11 @@ QString findFileIgnoringCase(const QString& folder, const QString& name) {
     return {};
 }
 
-QString findFileToRead(const SetReading& reading, const QString& folder, const QString& name) {
-    const QString own = QDir(folder).filePath(name);
-    const QString recorded = reading.source(own);
-    return recorded != own ? recorded : findFileIgnoringCase(folder, name);
+std::optional<QByteArray>
+readFileOfSet(SetReading& reading, const QString& folder, const QString& name,
+              const std::function<std::optional<QByteArray>(const QString&)>& read) {
+    if (reading.recorded(name)) return reading.read(QDir(folder).filePath(name), read);
+    const QString found = findFileIgnoringCase(folder, name);
+    if (found.isEmpty()) return std::nullopt;
+    return reading.read(found, read);
 }

@@ -1,5 +1,8 @@
 #pragma once
+#include <QByteArray>
 #include <QString>
+#include <functional>
+#include <optional>
 
 class SetReading;
 
@@ -33,9 +36,11 @@ QString folderPath(const QString& folder, const QString& part1, const QString& p
 // The path of the file in folder named name, its case ignored (an exact match first, as names are
 // told apart without case); empty when there is none.
 QString findFileIgnoringCase(const QString& folder, const QString& name);
-// The file of that name to read in the folder a reading holds: the whole copy that a save cut
-// short left for it, else the file of that name in any case (empty when there is none).
-QString findFileToRead(const SetReading& reading, const QString& folder, const QString& name);
+// The bytes of the file of that name in the folder a reading holds, read through read: the file a
+// set record names by that very name, else the file of that name in any case (nothing when there
+// is none).
+std::optional<QByteArray> readFileOfSet(SetReading& reading, const QString& folder, const QString& name,
+                                        const std::function<std::optional<QByteArray>(const QString&)>& read);
 
 // Where a save to path goes: path itself when something stands there, else the file of its
 // folder whose name differs only in case, else path (a new file). So "Conte" names "conte.txt"

@@ -1,7 +1,9 @@
 #include "core/leftovers.h"
 #include "core/log.h"
 #include "platform/safefile.h"
+#include "platform/setlock.h"
 
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QStringList>
 #include <dirent.h>
@@ -69,9 +71,13 @@ void walk(int folderFd, const QString& path, int depth, int& budget, Found& foun
     ::closedir(dir);
 }
 
+// Kept by name, or as one of the temporaries of a folder kept (those in that folder itself, not
+// below it).
 bool isKept(const QString& temporary, const QStringList& kept) {
     for (const QString& k : kept)
-        if (temporary == k || (k.endsWith(QLatin1Char('/')) && temporary.startsWith(k))) return true;
+        if (temporary == k || (k.endsWith(QLatin1Char('/')) && temporary.startsWith(k) &&
+                               !QStringView(temporary).mid(k.size()).contains(QLatin1Char('/'))))
+            return true;
     return false;
 }
 } // namespace
@@ -87,10 +93,12 @@ int clearSaveLeftovers(const QString& programFolder) {
     walk(fd, root, 0, budget, found);
     if (budget < 0) qCInfo(lcCore) << "the folder is too large to clear whole of leftovers:" << programFolder;
 
-    // Sets first: the temporaries of a recorded set are its new files.
+    // Sets first: the temporaries of a recorded set are its new files. Another instance's save
+    // running in some of the folders is waited for a few seconds in all, not in each.
     QStringList kept;
+    const QDeadlineTimer deadline = FolderLock::usualWait();
     for (const QString& record : std::as_const(found.records))
-        completeSavedSet(record, &kept);
+        completeSavedSet(record, &kept, deadline);
     int removed = 0;
     for (const QString& temporary : std::as_const(found.temporaries))
         if (!isKept(temporary, kept) && removeSaveTemporary(temporary)) ++removed;

@@ -33,12 +33,13 @@ QString stamp(const QDateTime& when) {
     return when.toString(StampFormat);
 }
 
-// "2024-05-01_13-45-07", digits where the format has them.
+// "2024-05-01_13-45-07", digits 0 to 9 where the format has them (no other script's digits).
 bool isStamp(QStringView text) {
     if (text.size() != StampFormat.size()) return false;
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar f = StampFormat.at(i);
-        if (f.isLetter() ? !text.at(i).isDigit() : text.at(i) != f) return false;
+        const QChar c = text.at(i);
+        if (f.isLetter() ? (c < QLatin1Char('0') || c > QLatin1Char('9')) : c != f) return false;
     }
     return true;
 }

@@ -76,6 +76,13 @@ UserFileRead readUserFile(const QString& path, qint64 limit) {
     return {Status::Read, bytes};
 }
 
+std::function<std::optional<QByteArray>(const QString& path)> userFileReader(qint64 limit) {
+    return [limit](const QString& path) -> std::optional<QByteArray> {
+        UserFileRead file = readUserFile(path, limit);
+        return file.ok() ? std::optional(std::move(file.bytes)) : std::nullopt;
+    };
+}
+
 QSize sizeWithinPixels(QSize whole, qint64 most) {
     if (!whole.isValid() || whole.isEmpty() || most <= 0) return whole;
     const double pixels = double(whole.width()) * double(whole.height());
@@ -194,21 +201,14 @@ QImage decodedAside(bool slow, const std::function<QImage()>& decode) {
 }
 } // namespace
 
-QImage readPictureFile(const QString& path, const std::function<QSize(QSize whole)>& decodeSize) {
-    // A large photo's whole, and a large picture of another format before it is shrunk, need more
-    // than Qt's default limit of 128 MB.
-    static const bool roomForLargePhotos = [] {
-        QImageReader::setAllocationLimit(qMax(QImageReader::allocationLimit(), 512));
-        return true;
-    }();
-    Q_UNUSED(roomForLargePhotos);
+std::optional<QByteArray> readPictureBytes(const QString& path) {
     // Its first bytes tell whether it is a picture at all, and mostly what it costs.
     const UserFileRead head = readUserFile(path, PictureHeadBytes);
-    if (!head.ok() || head.bytes.isEmpty()) return {};
+    if (!head.ok() || head.bytes.isEmpty()) return std::nullopt;
     const Declared told = declaredBy(head.bytes);
     if (told.format.isEmpty()) {
         qCDebug(lcCore) << "not a picture" << path;
-        return {};
+        return std::nullopt;
     }
     // Until it is read whole, its bytes are counted at the most it may have.
     const bool headIsWhole = head.bytes.size() < PictureHeadBytes;
@@ -216,21 +216,39 @@ QImage readPictureFile(const QString& path, const std::function<QSize(QSize whol
     if ((told.size.isValid() && !pictureAffordable(told.format, told.size, atMost, told.decoded)) ||
         QFileInfo(path).size() > MostPictureBytes) {
         qCWarning(lcCore) << "picture too costly to read" << path << told.format << told.size;
-        return {};
+        return std::nullopt;
     }
     const UserFileRead file = headIsWhole ? head : readUserFile(path, MostPictureBytes + 1);
-    if (!file.ok() || file.bytes.isEmpty()) return {};
+    if (!file.ok() || file.bytes.isEmpty()) return std::nullopt;
+    return file.bytes;
+}
+
+QImage readPictureFile(const QString& path, const std::function<QSize(QSize whole)>& decodeSize) {
+    const std::optional<QByteArray> bytes = readPictureBytes(path);
+    return bytes ? pictureFromBytes(*bytes, path, decodeSize) : QImage();
+}
+
+QImage pictureFromBytes(const QByteArray& bytes, const QString& path,
+                        const std::function<QSize(QSize whole)>& decodeSize) {
+    // A large photo's whole, and a large picture of another format before it is shrunk, need more
+    // than Qt's default limit of 128 MB.
+    static const bool roomForLargePhotos = [] {
+        QImageReader::setAllocationLimit(qMax(QImageReader::allocationLimit(), 512));
+        return true;
+    }();
+    Q_UNUSED(roomForLargePhotos);
+    if (bytes.isEmpty()) return {};
     // Looked at again whole: the JPEG's size may lie past its head, and the file may have changed.
-    const Declared stored = declaredBy(file.bytes);
-    if (!pictureAffordable(stored.format, stored.size, file.bytes.size(), stored.decoded)) {
+    const Declared stored = declaredBy(bytes);
+    if (!pictureAffordable(stored.format, stored.size, bytes.size(), stored.decoded)) {
         qCWarning(lcCore) << "picture too costly to read" << path << stored.format << stored.size
-                          << file.bytes.size();
+                          << bytes.size();
         return {};
     }
     const QByteArray format = stored.format;
     const auto reader = std::make_shared<QImageReader>(); // on the thread that decodes, after
     const auto buffer = std::make_shared<QBuffer>();
-    buffer->setData(file.bytes);
+    buffer->setData(bytes);
     buffer->open(QIODevice::ReadOnly);
     reader->setDevice(buffer.get());
     reader->setFormat(format);

@@ -4,6 +4,7 @@
 #include <QSize>
 #include <QString>
 #include <functional>
+#include <optional>
 
 // Reading a file the user names or keeps in the Taudrin folder: the one way every window reads
 // one. Only a plain file is read: a pipe would wait for a writer forever, a device never ends and
@@ -22,6 +23,8 @@ constexpr qint64 LargestUserFile = qint64(512) * 1024 * 1024;
 // Reads the file whole, or with a limit its first `limit` bytes (the rest is left unread).
 // Read whole, a file larger than LargestUserFile is refused as TooLarge.
 UserFileRead readUserFile(const QString& path, qint64 limit = -1);
+// readUserFile as a reader of bytes (a set reading's): nothing unless the file was read.
+std::function<std::optional<QByteArray>(const QString& path)> userFileReader(qint64 limit = -1);
 
 // A picture file read through readUserFile and decoded by its content, whatever its extension,
 // turned upright as its orientation tag says. `decodeSize`, when given, is told the upright
@@ -34,6 +37,13 @@ UserFileRead readUserFile(const QString& path, qint64 limit = -1);
 // rest never read), is larger than MostPictureBytes, or declares no size or one that costs too
 // much to decode (pictureAffordable).
 QImage readPictureFile(const QString& path, const std::function<QSize(QSize whole)>& decodeSize = {});
+
+// readPictureFile in two steps, for files read together under a lock: the file's bytes, looked at
+// first by their head as readPictureFile does (nothing when it holds no picture or one too costly),
+// then the picture those bytes hold (path only names the file in the log).
+std::optional<QByteArray> readPictureBytes(const QString& path);
+QImage pictureFromBytes(const QByteArray& bytes, const QString& path,
+                        const std::function<QSize(QSize whole)>& decodeSize = {});
 
 // The most pixels a picture file may declare. Even to be shown small, a picture's every row is
 // decoded, and a few megabytes of compressed rows can declare billions of pixels that take a

@@ -4,6 +4,7 @@
 #include "core/folders.h"
 #include "core/services.h"
 #include "core/unsavedwork.h"
+#include "core/userfile.h"
 #include "picturekit/picturetools.h"
 #include "workshop/newsboxes.h"
 #include "workshop/newspage.h"
@@ -195,15 +196,19 @@ void Form61::POLO_Click() {
     QDir().mkpath(newsFolder());
     const std::optional<QString> chosen = chooseFile(services, this, {newsFolder(), QString(), QString()});
     if (!chosen) return;
-    bool saveCutShort = false;
-    QStringList pictures;
-    const std::optional<QByteArray> bytes = loadNewsIndexBytes(*chosen, &saveCutShort, &pictures);
+    SetReading::Outcome read = SetReading::Outcome::Whole;
+    QList<QByteArray> pictures;
+    const std::optional<QByteArray> bytes = loadNewsIndexBytes(*chosen, &read, &pictures);
+    if (read == SetReading::Outcome::BeingSaved) {
+        showBeingSaved(services, this);
+        return;
+    }
     const std::optional<NewsTexts> texts = bytes ? readNewsIndex(*bytes) : std::nullopt;
     if (!texts) {
         showError(services, this);
         return;
     }
-    if (saveCutShort) showSaveCutShort(services, this);
+    if (read == SetReading::Outcome::LastWhole) showSaveCutShort(services, this);
     Label4_Click(texts->layout);
     const NewsLayout& layout = newsLayout(texts->layout);
     TEXT1[size_t(layout.title)]->setPlainText(texts->title);
@@ -212,9 +217,8 @@ void Form61::POLO_Click() {
     // The pictures lie beside the chosen file; a missing one leaves its slot as it was.
     const QDir folder(QFileInfo(*chosen).absolutePath());
     for (int n = 0; n < layout.pictures.size(); ++n) {
-        const QString file = pictures.value(n);
-        if (file.isEmpty()) continue;
-        const QImage picture = loadPicture(file);
+        const QImage picture = pictureFromBytes(pictures.value(n), folder.filePath(newsPictureName(n)),
+                                                [](QSize whole) { return sizeWithinPixels(whole); });
         NewsSlot* slot = DIBU1[size_t(layout.pictures[n])];
         if (!picture.isNull()) slot->setPicture(placedInSlot(picture, slot));
     }

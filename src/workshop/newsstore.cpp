@@ -100,21 +100,29 @@ std::optional<NewsTexts> readNewsIndex(const QByteArray& bytes) {
     return texts;
 }
 
-std::optional<QByteArray> loadNewsIndexBytes(const QString& path, bool* saveCutShort, QStringList* pictures) {
-    // A save cut short is completed first, and none runs while the page is read, so the page and
-    // its pictures are all old or all new. One that cannot be completed leaves the last whole page.
-    const SetReading reading(QFileInfo(path).absolutePath());
-    if (!reading.completed()) qCWarning(lcNews) << "a page saved halfway could not be completed in" << path;
-    UserFileRead file = readUserFile(reading.source(path), qint64(LongestIndex) * NewsRecordLength);
-    if (!file.ok()) return std::nullopt;
-    if (saveCutShort) *saveCutShort = !reading.completed();
-    if (pictures) {
-        pictures->clear();
-        const QDir folder = QFileInfo(path).absoluteDir();
-        for (int n = 0; n < MostNewsPictures; ++n)
-            *pictures << findFileToRead(reading, folder.path(), newsPictureName(n));
+std::optional<QByteArray> loadNewsIndexBytes(const QString& path, SetReading::Outcome* outcome,
+                                             QList<QByteArray>* pictures) {
+    const QDir folder = QFileInfo(path).absoluteDir();
+    std::optional<QByteArray> index;
+    QList<QByteArray> read;
+    SetReading::Outcome how = SetReading::Outcome::Whole;
+    {
+        SetReading reading(folder.path());
+        index = reading.read(path, userFileReader(qint64(LongestIndex) * NewsRecordLength));
+        for (int n = 0; n < MostNewsPictures && pictures; ++n)
+            read << readFileOfSet(reading, folder.path(), newsPictureName(n), readPictureBytes)
+                        .value_or(QByteArray());
+        how = reading.outcome();
     }
-    return std::move(file.bytes);
+    if (outcome) *outcome = how;
+    if (how == SetReading::Outcome::BeingSaved) {
+        qCWarning(lcNews) << "another copy is saving the page in" << path;
+        return std::nullopt;
+    }
+    if (how == SetReading::Outcome::LastWhole)
+        qCWarning(lcNews) << "a page saved halfway could not be completed in" << path;
+    if (pictures) *pictures = read;
+    return index;
 }
 
 QString newsPictureName(int picture) {
@@ -134,6 +142,6 @@ bool writeNewsFolder(const QString& folder, const QList<QImage>& pictures, const
                                       [](const FileContents& file) { return file.bytes.isEmpty(); });
     if (encoded && saveFilesTogether(files)) return true;
     qCWarning(lcNews) << "the page could not be saved in" << folder;
-    if (isNew) QDir().rmdir(folder);
+    if (isNew) removeFolderMadeForSet(folder);
     return false;
 }

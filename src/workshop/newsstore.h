@@ -1,4 +1,6 @@
 #pragma once
+#include "platform/saveset.h"
+
 #include <QByteArray>
 #include <QImage>
 #include <QList>
@@ -46,14 +48,16 @@ QByteArray writeNewsIndex(const NewsTexts& texts);
 // short file are empty. Nothing when the first character is none of "0" to "3".
 std::optional<NewsTexts> readNewsIndex(const QByteArray& bytes);
 
-// The page file's bytes that reading needs (at most the longest layout's records), once a save of
-// its folder cut short is completed (the pictures beside it are then read as they are); nothing
-// when the path is not a readable file. A save cut short that cannot be completed leaves the last
-// whole page file read, and saveCutShort set. pictures receives the files that hold the page's
-// pictures at that moment, "DIBU1.jpg" on, MostNewsPictures of them (empty where there is none).
+// The page file's bytes that reading needs (at most the longest layout's records), and the bytes
+// of the page's pictures beside it, "DIBU1.jpg" on, MostNewsPictures of them (empty where there
+// is none), all read as one set (SetReading) before any is used: a save of the folder cut short is
+// completed first, and none runs meanwhile. Nothing when the path is not a readable file, or when
+// another instance is saving the page and no whole version of it could be read (outcome then
+// BeingSaved). A save cut short that cannot be completed leaves the last whole page read
+// (LastWhole).
 constexpr int MostNewsPictures = 3; // the most a layout holds
-std::optional<QByteArray> loadNewsIndexBytes(const QString& path, bool* saveCutShort = nullptr,
-                                             QStringList* pictures = nullptr);
+std::optional<QByteArray> loadNewsIndexBytes(const QString& path, SetReading::Outcome* outcome = nullptr,
+                                             QList<QByteArray>* pictures = nullptr);
 
 // The page file's name in its piece's folder.
 inline QString newsIndexName() {

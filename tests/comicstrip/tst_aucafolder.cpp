@@ -4,6 +4,7 @@
 #include "files.h"
 #include "fulldisk.h"
 #include "killedsave.h"
+#include "platform/setlock.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -64,8 +65,12 @@ bool sameStrip(const AucaStrip& read, const AucaStrip& strip) {
     return true;
 }
 
+// Everything in a folder but the lock file a strip's save leaves there for good.
 QStringList entries(const QString& folder) {
-    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+    QStringList names =
+        QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+    names.removeOne(QLatin1String(LockFileName));
+    return names;
 }
 } // namespace
 
@@ -323,12 +328,14 @@ private Q_SLOTS:
         QVERIFY(read);
         QVERIFY(sameStrip(*read, sampleStrip()));
         QVERIFY(QFileInfo::exists(QDir(folder).filePath(".taudrin-set-0a0b0c")));
-        // Saving again is not refused for it.
+        // Saving again is not refused for it; once the new strip is whole, the record is set
+        // aside and told no more.
         QVERIFY(AucaFolder::write(folder, otherStrip()));
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("not a set record"));
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("could not be completed"));
-        read = AucaFolder::read(caption);
+        QVERIFY(QFileInfo::exists(QDir(folder).filePath(".taudrin-set-0a0b0c.apartat")));
+        SetReading::Outcome outcome = SetReading::Outcome::LastWhole;
+        read = AucaFolder::read(caption, &outcome);
         QVERIFY(read && sameStrip(*read, otherStrip()));
+        QCOMPARE(outcome, SetReading::Outcome::Whole);
     }
 
     void aReadOnlyFolderShowsTheLastWholeStrip() {

@@ -381,7 +381,7 @@ private Q_SLOTS:
         QCOMPARE(s.t.dialogs.messages, QStringList());
         const QString title = s.f->windowTitle();
         const QMap<QString, QByteArray> before = folderContents(place.folder());
-        QCOMPARE(before.size(), 12); // "auca", "gats" and its ten files
+        QCOMPARE(before.size(), 13); // "auca", "gats", its ten files and its lock file
 
         for (int i = 0; i < Form6::Panels; ++i) {
             QImage other(s.f->ESCRIU[i]->size(), QImage::Format_RGB32);

@@ -22,7 +22,8 @@ constexpr qsizetype LongestRecord = 1 << 20;
 
 // A child's save, run by runSaveChild.
 bool saveDocument(const QString& folder) {
-    return saveFileSafely(QDir(folder).filePath("doc.rtf"), "killed");
+    const QString name = saveChildVariant().isEmpty() ? QStringLiteral("doc.rtf") : saveChildVariant();
+    return saveFileSafely(QDir(folder).filePath(name), "killed");
 }
 
 // The save temporaries of the file in the folder, by path.
@@ -125,6 +126,11 @@ private Q_SLOTS:
                                              << "auca/gats/.arxi.txt.0a0b0c";
         QTest::newRow("a long name, cut")
             << "llistes/" + longName << "llistes/." + longName.left(60) + ".c0ffee";
+        // The program's mark, but digits of other scripts where its six hexadecimal digits stand.
+        QTest::newRow("Arabic-Indic digits") << "diari" << QString::fromUtf8(".diari.taudrin-save-١٢٣٤٥٦");
+        QTest::newRow("Devanagari digits") << "diari" << QString::fromUtf8(".diari.taudrin-save-१२३४५६");
+        QTest::newRow("full-width digits")
+            << "diari" << QString::fromUtf8(".diari.taudrin-save-１２３４５６");
     }
     void lookAlikesOfTheUsersStay() {
         QFETCH(QString, file);
@@ -169,6 +175,45 @@ private Q_SLOTS:
         QVERIFY(QFileInfo::exists(held));
         for (const QString& name : others)
             QVERIFY2(QFileInfo::exists(folder.filePath(name)), qPrintable(name));
+    }
+
+    // A name cut for its temporary's name, wherever the cut falls (in the middle of a character
+    // of two UTF-16 units among them): the temporary a killed save left goes at the next save.
+    void aCutNameStillKnowsItsTemporary_data() {
+        QTest::addColumn<QString>("name");
+        const QString emoji = QString::fromUtf8("😀");
+        QTest::newRow("59 letters and an emoji") << QString(59, QLatin1Char('a')) + emoji + ".rtf";
+        QTest::newRow("60 letters and an emoji") << QString(60, QLatin1Char('a')) + emoji + ".rtf";
+        QTest::newRow("emojis only") << QString(40, QLatin1Char(' ')).replace(" ", emoji);
+        QTest::newRow("accented, 70 letters") << QString(70, QChar(0xE0));
+    }
+    void aCutNameStillKnowsItsTemporary() {
+        QFETCH(QString, name);
+        QTemporaryDir dir;
+        const QString document = QDir(dir.path()).filePath(name);
+        QVERIFY(writeFileBytes(document, "old"));
+        QCOMPARE(runSaveChild(dir.path(), 1, name), ChildEnd::Killed);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 2);
+        QVERIFY(saveFileSafely(document, "new"));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{name});
+        QCOMPARE(readFileBytes(document), QByteArray("new"));
+    }
+
+    // A record that cannot be read keeps the temporaries beside it, which it may name, and only
+    // those: the rest of the folder's tree is cleared all the same.
+    void aDamagedRecordKeepsOnlyTheTemporariesBesideIt() {
+        QTemporaryDir dir;
+        const QDir program(dir.filePath("Taudrin"));
+        QVERIFY(program.mkpath("auca/gats"));
+        QVERIFY(writeFileBytes(program.filePath(".taudrin-set-abcdef"), "x"));
+        const QString beside = program.filePath(".notes.txt.taudrin-save-123456");
+        const QString below = program.filePath("auca/gats/.DIBU1.jpg.taudrin-save-1a2b3c");
+        QVERIFY(writeFileBytes(beside, "x"));
+        QVERIFY(writeFileBytes(below, "x"));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("not a set record"));
+        QCOMPARE(clearSaveLeftovers(program.path()), 1);
+        QVERIFY(QFileInfo::exists(beside));
+        QVERIFY(!QFileInfo::exists(below));
     }
 
     // What a set record names, and what is no plain file, stays; so does everything while a

@@ -332,6 +332,24 @@ private Q_SLOTS:
         QVERIFY(tellOnce(t).isEmpty());
     }
 
+    // A loss mark is the program's own by its shape: digits 0 to 9 where the time stands, as the
+    // program writes them; a name with the digits of another script is the user's, never taken.
+    void lossMarksOfTheProgramsShapeOnly_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("taken");
+        QTest::newRow("the program's") << ".perduda-2024-05-01_13-45-07" << true;
+        QTest::newRow("Arabic-Indic digits") << QString::fromUtf8(".perduda-٢٠٢٤-٠٥-٠١_١٣-٤٥-٠٧") << false;
+        QTest::newRow("Devanagari digits") << QString::fromUtf8(".perduda-२०२४-०५-०१_१३-४५-०७") << false;
+        QTest::newRow("full-width digits") << QString::fromUtf8(".perduda-２０２４-05-01_13-45-07") << false;
+    }
+    void lossMarksOfTheProgramsShapeOnly() {
+        QFETCH(QString, name);
+        QFETCH(bool, taken);
+        QTemporaryDir dir;
+        writeFile(QDir(dir.path()).filePath(name), "");
+        QCOMPARE(recovery::lost(dir.path()).size(), taken ? 1 : 0);
+    }
+
 private:
     // What a start tells, given what the starts before it told.
     static QStringList tellOnce(TestServices& t) {

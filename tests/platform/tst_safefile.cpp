@@ -6,6 +6,10 @@
 #include "fulldisk.h"
 #include "killedsave.h"
 #include "platform/safefile.h"
+#include "platform/setlock.h"
+#include "platform/setrecord.h"
+
+#include <QProcess>
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -16,15 +20,21 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
+#include <csignal>
+#include <ctime>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
-// Everything in a folder, hidden names included.
+// Everything in a folder, hidden names included, but the lock file a set's save leaves for good.
 QStringList entries(const QString& folder) {
-    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+    QStringList names =
+        QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+    names.removeOne(QLatin1String(LockFileName));
+    return names;
 }
 
 QByteArray bytesOf(qsizetype size, char fill) {
@@ -61,6 +71,57 @@ char setLetter(const QString& folder) {
         contents.insert(readFileBytes(QDir(folder).filePath(name)));
     return contents.size() == 1 && !contents.begin()->isEmpty() ? contents.begin()->at(0) : '?';
 }
+
+// Dated a day ahead of the clock, as a clock set back after a power cut leaves the files written
+// before it, or a copy with the dates of a machine that ran fast.
+bool datedAhead(const QString& path) {
+    timespec times[2]{};
+    ::clock_gettime(CLOCK_REALTIME, &times[0]);
+    times[0].tv_sec += 24 * 3600;
+    times[1] = times[0];
+    return ::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0) == 0;
+}
+
+// The set's files read through one reading: their letter ('?' for a mix or a file missing), and
+// how the reading stood.
+std::pair<char, SetReading::Outcome> readLetterSet(const QString& folder) {
+    QSet<QByteArray> contents;
+    SetReading reading(folder);
+    for (const QString& name : SetNames)
+        contents.insert(reading
+                            .read(QDir(folder).filePath(name),
+                                  [](const QString& path) -> std::optional<QByteArray> {
+                                      QFile file(path);
+                                      if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+                                      return file.readAll();
+                                  })
+                            .value_or(QByteArray()));
+    const char letter = contents.size() == 1 && !contents.begin()->isEmpty() ? contents.begin()->at(0) : '?';
+    return {letter, reading.outcome()};
+}
+
+// A set record as a planted one: taudrin-set 2 or 3 and its fields.
+QByteArray plantedRecord(const QByteArray& header, const QList<QByteArray>& fields) {
+    QByteArray bytes = header + '\0';
+    for (const QByteArray& field : fields)
+        bytes += field + '\0';
+    return bytes + "end" + '\0';
+}
+
+// Whether the child stopped itself in its save (false when it ended instead).
+bool waitUntilStopped(QProcess& child) {
+    if (!child.waitForReadyRead(120000)) return false;
+    siginfo_t info{};
+    // __WALL: Qt starts a child that ends without SIGCHLD.
+    return ::waitid(P_PID, id_t(child.processId()), &info, WSTOPPED | WNOWAIT | __WALL) == 0;
+}
+
+// A variable of the environment set for a test's while, whatever way the test ends.
+struct EnvironmentSet {
+    QByteArray name;
+    EnvironmentSet(const char* n, const QByteArray& value) : name(n) { qputenv(n, value); }
+    ~EnvironmentSet() { qunsetenv(name.constData()); }
+};
 
 void expectFailureLogged() {
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("cannot write")));
@@ -211,8 +272,17 @@ private Q_SLOTS:
         QCOMPARE(entries(dir.path()), (QStringList{"a", "b", "c"}));
     }
 
-    // Two instances saving one set at the same moment: each save is whole, the last one wins.
+    // Two instances saving one set at the same moment: each save is whole, the last one wins;
+    // also where a lock is refused on a file not open for writing, as a network folder (NFS)
+    // refuses it: the lock is taken on the folder's lock file, opened for writing.
+    void twoCopiesSavingOneSetNeverMix_data() {
+        QTest::addColumn<QByteArray>("refusedLocks");
+        QTest::newRow("locks granted") << QByteArray();
+        QTest::newRow("no lock on a file open for reading") << QByteArray("read-only");
+    }
     void twoCopiesSavingOneSetNeverMix() {
+        QFETCH(QByteArray, refusedLocks);
+        const EnvironmentSet refused("TAUDRIN_TEST_REFUSE_LOCKS", refusedLocks);
         QTemporaryDir dir;
         const QString folder = dir.filePath("auca");
         QVERIFY(QDir().mkpath(folder));
@@ -255,7 +325,7 @@ private Q_SLOTS:
         QTemporaryDir dir;
         QVERIFY(saveFilesTogether(letterSet(dir.path(), 'o')));
         const int held =
-            ::open(QFile::encodeName(dir.path()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+            ::open(QFile::encodeName(dir.filePath(LockFileName)).constData(), O_RDWR | O_CLOEXEC);
         QVERIFY(held >= 0 && ::flock(held, LOCK_EX) == 0);
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("locked")));
         QElapsedTimer waited;
@@ -277,7 +347,7 @@ private Q_SLOTS:
     void aRecordGoneMeanwhileIsNoFault() {
         QTemporaryDir dir;
         QStringList kept;
-        QVERIFY(completeSavedSet(dir.filePath(".taudrin-set-abcdef"), &kept));
+        QVERIFY(completeSavedSet(dir.filePath(".taudrin-set-abcdef"), &kept, FolderLock::usualWait()));
         QVERIFY(kept.isEmpty());
     }
 
@@ -295,6 +365,116 @@ private Q_SLOTS:
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("across folders")));
         QVERIFY(!saveFilesTogether({{dir.filePath("a"), "new"}, {dir.filePath("b"), "new"}}));
         QCOMPARE(folderContents(dir.path()), before);
+    }
+
+    // Old files dated ahead of the clock: a save killed at any moment is judged by what the files
+    // hold, so the next start completes it (a record made) or leaves the old set, never a mix.
+    void aKilledSaveOverFilesDatedAheadLandsWhole() {
+        QTemporaryDir dir;
+        const QString folder = dir.filePath("auca");
+        QVERIFY(QDir().mkpath(folder));
+        const auto prepare = [&] {
+            QVERIFY(saveFilesTogether(letterSet(folder, 'o')));
+            for (const QString& name : SetNames)
+                QVERIFY(datedAhead(QDir(folder).filePath(name)));
+        };
+        const auto check = [&](int step) {
+            const bool recorded =
+                !QDir(folder).entryList({".taudrin-set-*"}, QDir::Files | QDir::Hidden).isEmpty();
+            clearSaveLeftovers(dir.path()); // the next start
+            const char letter = setLetter(folder);
+            QVERIFY2(recorded ? letter == 'n' : letter == 'o' || letter == 'n',
+                     qPrintable(QString("'%1' at step %2").arg(QChar(letter)).arg(step)));
+            QCOMPARE(entries(folder), SetNames);
+        };
+        QVERIFY(killAtEveryStep(folder, prepare, check) >= 20);
+    }
+
+    // Another copy stopped in the middle of its save, holding the lock: a reading that cannot
+    // wait for it reads the whole version the record allows (or says it is being saved), at
+    // every moment of the save; never the files as they lie half placed.
+    void aReadingBesideAStoppedSaveReadsOneWholeVersion() {
+        QTemporaryDir dir;
+        const QString folder = dir.filePath("auca");
+        QVERIFY(QDir().mkpath(folder));
+        const EnvironmentSet briefWait("TAUDRIN_TEST_LOCK_WAIT_MS", "50");
+        int stops = 0;
+        QSet<char> read;
+        for (int step = 1; step < 200; ++step) {
+            QVERIFY(saveFilesTogether(letterSet(folder, 'o')));
+            const auto child = [&] {
+                const EnvironmentSet stop("TAUDRIN_TEST_STOP_SAVE_AT", QByteArray::number(step));
+                return startSaveChild(folder, 0);
+            }();
+            if (!waitUntilStopped(*child)) { // it saved without stopping: every step was tried
+                QCOMPARE(child->exitStatus(), QProcess::NormalExit);
+                QCOMPARE(child->exitCode(), 0);
+                break;
+            }
+            ++stops;
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("locked; gave up waiting"));
+            const auto [letter, outcome] = readLetterSet(folder);
+            ::kill(pid_t(child->processId()), SIGCONT);
+            QCOMPARE(waitForSaveChild(*child), ChildEnd::Saved);
+            QVERIFY2(outcome == SetReading::Outcome::BeingSaved || letter == 'o' || letter == 'n',
+                     qPrintable(QString("'%1' read at step %2").arg(QChar(letter)).arg(step)));
+            if (outcome != SetReading::Outcome::BeingSaved) read.insert(letter);
+            QCOMPARE(setLetter(folder), 'n');
+        }
+        QVERIFY2(stops >= 20, qPrintable(QString::number(stops)));
+        QCOMPARE(read, (QSet<char>{'o', 'n'}));
+    }
+
+    // A record naming a temporary larger than any set of the program's holds (a 1 GB sparse
+    // file of that very size, or a small size told) is refused before a byte of it is hashed: at
+    // an opening, at the start and at a save of the folder.
+    void aRecordNamingAHugeFileCostsNoHashing_data() {
+        QTest::addColumn<QByteArray>("header");
+        QTest::addColumn<QByteArray>("size");
+        const QByteArray gigabyte = QByteArray::number(qint64(1) << 30);
+        QTest::newRow("its size, taudrin-set 3") << QByteArray("taudrin-set 3") << gigabyte;
+        QTest::newRow("its size, taudrin-set 2") << QByteArray("taudrin-set 2") << gigabyte;
+        QTest::newRow("a small size told") << QByteArray("taudrin-set 3") << QByteArray("3000");
+    }
+    void aRecordNamingAHugeFileCostsNoHashing() {
+#ifndef TAUDRIN_TEST_SEAMS
+        QSKIP("the work is counted in the test build");
+#else
+        QFETCH(QByteArray, header);
+        QFETCH(QByteArray, size);
+        QTemporaryDir dir;
+        QVERIFY(saveFilesTogether(letterSet(dir.path(), 'o')));
+        const QString huge = dir.filePath(".DIBU1.jpg.taudrin-save-abcdef");
+        QFile file(huge);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.resize(qint64(1) << 30));
+        file.close();
+        QList<QByteArray> fields{".DIBU1.jpg.taudrin-save-abcdef", "DIBU1.jpg", size, QByteArray(64, 'a')};
+        if (header.endsWith('3'))
+            fields << "-"
+                   << "-";
+        const QString record = dir.filePath(".taudrin-set-abcdef");
+        QVERIFY(writeFileBytes(record, plantedRecord(header, fields)));
+        const qint64 before = bytesHashedForSets();
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("not a set record"));
+        QCOMPARE(readLetterSet(dir.path()), std::make_pair('o', SetReading::Outcome::LastWhole));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("not a set record"));
+        QStringList kept;
+        QVERIFY(!completeSavedSet(record, &kept, FolderLock::usualWait()));
+        QVERIFY(saveFilesTogether(letterSet(dir.path(), 'n')));
+        const qint64 hashed = bytesHashedForSets() - before;
+        QVERIFY2(hashed < 1024 * 1024, qPrintable(QString::number(hashed)));
+        QCOMPARE(setLetter(dir.path()), 'n');
+#endif
+    }
+
+    // Where no lock can be had at all, the save goes on, as one instance's would, and the log
+    // says that two copies there may mix.
+    void aFolderWithoutLocksIsTold() {
+        QTemporaryDir dir;
+        const EnvironmentSet refused("TAUDRIN_TEST_REFUSE_LOCKS", "all");
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("no lock can be had.*may mix"));
+        QVERIFY(saveFilesTogether(letterSet(dir.path(), 'n')));
+        QCOMPARE(setLetter(dir.path()), 'n');
     }
 
     void pictures() {

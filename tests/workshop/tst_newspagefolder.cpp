@@ -2,10 +2,12 @@
 #include "core/controls.h"
 #include "files.h"
 #include "fulldisk.h"
+#include "killedsave.h"
 #include "platform/dialogs.h"
 #include "testservices.h"
 #include "workshop/newsboxes.h"
 #include "workshop/newspage.h"
+#include "workshop/newspagelayout.h"
 #include "workshop/newsstore.h"
 
 #include <QDir>
@@ -14,6 +16,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
+#include <cstdio>
 
 namespace {
 
@@ -26,6 +29,23 @@ QImage filled(QSize size, QColor colour) {
     QImage image(size, QImage::Format_RGB32);
     image.fill(colour);
     return image;
+}
+
+// Two pages of layout 1, told apart by their title and the colour of all their pictures.
+const QStringList LoopBodies{"u", "dos", "tres"};
+QList<QImage> loopPictures(QColor colour) {
+    return {filled({120, 90}, colour), filled({120, 90}, colour), filled({120, 90}, colour)};
+}
+
+// Another copy of the program saving one page, then the other, until told to stop (a file beside
+// the folder); it says on its output once the first is saved.
+bool saveTwoPagesInTurn(const QString& folder) {
+    for (bool first = true; !QFileInfo::exists(folder + ".stop"); first = false) {
+        if (!writeNewsFolder(folder, loopPictures(Qt::red), {1, "A", LoopBodies})) return false;
+        if (first) std::fputs("saved\n", stdout), std::fflush(stdout);
+        if (!writeNewsFolder(folder, loopPictures(Qt::blue), {1, "B", LoopBodies})) return false;
+    }
+    return true;
 }
 
 // The question before unsaved work goes, naming the piece a Save writes.
@@ -168,6 +188,44 @@ private Q_SLOTS:
                 "Un desament interromput no s'ha pogut completar; es mostra la darrera versió completa.")});
         QCOMPARE(again.shownLayout(), 1);
         QCOMPARE(again.box(4)->toPlainText(), QString("El pati"));
+
+        // Told once: a later save leaves a whole page beside the record, which is set aside then.
+        p.t.dialogs.answerYesNo(true);
+        p.save("festa");
+        QVERIFY(p.t.dialogs.messages.isEmpty()); // saved, no "Error"
+        QVERIFY(QFileInfo::exists(p.piece("festa", ".taudrin-set-00c0ff.apartat")));
+        QVERIFY(!QFileInfo::exists(p.piece("festa", ".taudrin-set-00c0ff")));
+        for (int opening = 0; opening < 2; ++opening) {
+            Page later;
+            later.open(p.piece("festa", "index"));
+            QCOMPARE(later.t.dialogs.messages, QStringList());
+            QCOMPARE(later.box(4)->toPlainText(), QString("El pati"));
+        }
+    }
+
+    // Opened while another copy saves the page again and again: the texts and the pictures shown
+    // are always of one save (each opening reads all the page's files under one lock).
+    void anOpeningBesideAnotherCopySavingShowsOnePage() {
+        Page p;
+        const QString folder = p.piece("festa");
+        QVERIFY(QDir().mkpath(folder));
+        QVERIFY(writeNewsFolder(folder, loopPictures(Qt::red), {1, "A", LoopBodies}));
+        const auto child = startSaveChild(folder, 0);
+        QVERIFY(child->waitForReadyRead(120000));
+        const NewsLayout& layout = newsLayout(1);
+        int mixed = 0;
+        for (int opening = 0; opening < 40; ++opening) {
+            const qsizetype told = p.t.dialogs.messages.size();
+            p.open(p.piece("festa", "index"));
+            if (p.t.dialogs.messages.size() > told) continue; // being saved: nothing shown
+            const QString title = p.f->TEXT1[size_t(layout.title)]->toPlainText();
+            const QColor colour = title == "A" ? QColor(Qt::red) : QColor(Qt::blue);
+            for (int n = 0; n < layout.pictures.size(); ++n)
+                if (!near(p.slot(layout.pictures[n])->Picture().pixel(5, 5), colour)) ++mixed;
+        }
+        QVERIFY(writeFileBytes(folder + ".stop", ""));
+        QCOMPARE(waitForSaveChild(*child), ChildEnd::Saved);
+        QCOMPARE(mixed, 0);
     }
 
     // Typed texts go only when the user says so, or once the page is saved.
@@ -596,5 +654,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestNewsPageFolder)
+QTEST_MAIN_WRAPPER(TestNewsPageFolder, QTEST_MAIN_SETUP() TAUDRIN_SAVE_CHILD(saveTwoPagesInTurn))
 #include "tst_newspagefolder.moc"

@@ -216,7 +216,7 @@ private Q_SLOTS:
         const QString program = dir.filePath("Taudrin");
         const QString folder = QDir(program).filePath("noticies/festa");
         const QString index = QDir(folder).filePath(newsIndexName());
-        const QStringList saved{"DIBU1.jpg", "DIBU2.jpg", "DIBU3.jpg", "index"};
+        const QStringList saved{".taudrin-lock", "DIBU1.jpg", "DIBU2.jpg", "DIBU3.jpg", "index"};
         QList<int> states;
         const auto prepare = [&] { QVERIFY(writeNewsFolder(folder, OldPage.pictures(), OldPage.texts)); };
         const auto check = [&](int step) {
@@ -248,7 +248,7 @@ private Q_SLOTS:
         const QString program = dir.filePath("Taudrin");
         const QString folder = QDir(program).filePath("noticies/festa");
         const QString index = QDir(folder).filePath(newsIndexName());
-        const QStringList saved{"DIBU1.jpg", "DIBU2.jpg", "DIBU3.jpg", "index"};
+        const QStringList saved{".taudrin-lock", "DIBU1.jpg", "DIBU2.jpg", "DIBU3.jpg", "index"};
         const auto prepare = [&] { QVERIFY(writeNewsFolder(folder, OldPage.pictures(), OldPage.texts)); };
         const auto check = [&](int step) {
             QCOMPARE(runSaveChild(folder, 0, "C"), ChildEnd::Saved);
