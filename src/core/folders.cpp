@@ -272,8 +272,25 @@ QString findFileIgnoringCase(const QString& folder, const QString& name) {
     return {};
 }
 
+QString setFilePath(const QString& folder, const QString& name) {
+    return savePathIgnoringCase(QDir(folder).filePath(name));
+}
+
 QString findFileToRead(const SetReading& reading, const QString& folder, const QString& name) {
-    const QString own = QDir(folder).filePath(name);
+    // The name the save wrote, in the same case as the rest of the set: a twin in another case,
+    // left by an earlier save, is never read with it.
+    const QString own = setFilePath(folder, name);
     const QString recorded = reading.source(own);
-    return recorded != own ? recorded : findFileIgnoringCase(folder, name);
+    if (recorded != own) return recorded;
+    return QFileInfo(own).isFile() ? own : QString();
+}
+
+void removeCaseTwins(const QString& path) {
+    const QFileInfo saved(path);
+    QDir folder = saved.absoluteDir();
+    const QString name = saved.fileName();
+    const QStringList entries = folder.entryList(QDir::Files | QDir::Hidden);
+    for (const QString& entry : entries)
+        if (entry != name && entry.compare(name, Qt::CaseInsensitive) == 0 && !folder.remove(entry))
+            qCWarning(lcCore) << "cannot remove" << folder.filePath(entry);
 }

@@ -103,16 +103,21 @@ std::optional<NewsTexts> readNewsIndex(const QByteArray& bytes) {
 std::optional<QByteArray> loadNewsIndexBytes(const QString& path, bool* saveCutShort, QStringList* pictures) {
     // A save cut short is completed first, and none runs while the page is read, so the page and
     // its pictures are all old or all new. One that cannot be completed leaves the last whole page.
-    const SetReading reading(QFileInfo(path).absolutePath());
+    const QFileInfo chosen(path);
+    const QString folder = chosen.absolutePath();
+    const SetReading reading(folder);
     if (!reading.completed()) qCWarning(lcNews) << "a page saved halfway could not be completed in" << path;
-    UserFileRead file = readUserFile(reading.source(path), qint64(LongestIndex) * NewsRecordLength);
+    // The piece's own page file is read where its save put it, with the pictures of that save,
+    // whichever twin in another case an earlier save left was chosen.
+    const bool own = chosen.fileName().compare(newsIndexName(), Qt::CaseInsensitive) == 0;
+    const QString index = own ? findFileToRead(reading, folder, newsIndexName()) : reading.source(path);
+    UserFileRead file = readUserFile(index, qint64(LongestIndex) * NewsRecordLength);
     if (!file.ok()) return std::nullopt;
     if (saveCutShort) *saveCutShort = !reading.completed();
     if (pictures) {
         pictures->clear();
-        const QDir folder = QFileInfo(path).absoluteDir();
         for (int n = 0; n < MostNewsPictures; ++n)
-            *pictures << findFileToRead(reading, folder.path(), newsPictureName(n));
+            *pictures << findFileToRead(reading, folder, newsPictureName(n));
     }
     return std::move(file.bytes);
 }
@@ -124,15 +129,20 @@ QString newsPictureName(int picture) {
 bool writeNewsFolder(const QString& folder, const QList<QImage>& pictures, const NewsTexts& texts) {
     const bool isNew = !QFileInfo::exists(folder);
     if (!QDir().mkpath(folder)) return false;
-    const QDir dir(folder);
+    // Each file over the one of its name in whatever case it has ("INDEX"): no second file of
+    // that name is made, which a reader might take with the others.
     QList<FileContents> files;
     for (int n = 0; n < pictures.size(); ++n)
-        files.append({dir.filePath(newsPictureName(n)), jpegBytes(pictures[n], 100)});
+        files.append({setFilePath(folder, newsPictureName(n)), jpegBytes(pictures[n], 100)});
     // Written whole: an older, longer page's records go with the old file.
-    files.append({dir.filePath(newsIndexName()), writeNewsIndex(texts)});
+    files.append({setFilePath(folder, newsIndexName()), writeNewsIndex(texts)});
     const bool encoded = std::none_of(files.cbegin(), files.cend(),
                                       [](const FileContents& file) { return file.bytes.isEmpty(); });
-    if (encoded && saveFilesTogether(files)) return true;
+    if (encoded && saveFilesTogether(files)) {
+        for (const FileContents& file : std::as_const(files))
+            removeCaseTwins(file.path);
+        return true;
+    }
     qCWarning(lcNews) << "the page could not be saved in" << folder;
     if (isNew) QDir().rmdir(folder);
     return false;
