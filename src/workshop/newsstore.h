@@ -47,7 +47,8 @@ QByteArray writeNewsIndex(const NewsTexts& texts);
 std::optional<NewsTexts> readNewsIndex(const QByteArray& bytes);
 
 // The page file's bytes that reading needs (at most the longest layout's records), once a save of
-// its folder cut short is completed (the pictures beside it are then read as they are); nothing
+// its folder cut short is completed (the pictures beside it are then read as they are; a page file
+// named "index" in any case is the one of the set the pictures belong to, setFilePath); nothing
 // when the path is not a readable file. A save cut short that cannot be completed leaves the last
 // whole page file read, and saveCutShort set. pictures receives the files that hold the page's
 // pictures at that moment, "DIBU1.jpg" on, MostNewsPictures of them (empty where there is none).
@@ -65,6 +66,7 @@ QString newsPictureName(int picture);
 
 // Saves a page into its folder, making it (and the folders above it) when missing: the pictures,
 // in the layout's order, as JPEG files at quality 100, and the page file "index", all written
-// together, so a page saved again is either all new or all old. False, with nothing changed (a
-// folder it made goes again), when any could not be written.
+// together, so a page saved again is either all new or all old; each over the file of its name in
+// the case the folder has it. False, with nothing changed (a folder it made goes again), when any
+// could not be written.
 bool writeNewsFolder(const QString& folder, const QList<QImage>& pictures, const NewsTexts& texts);
