@@ -302,7 +302,8 @@ private Q_SLOTS:
         QFETCH(bool, existing);
         QFETCH(bool, linked);
         QFETCH(int, names);
-        const auto oldNames = OldNames(names);
+        const bool upper = names == int(OldNames::UpperCase);
+        const bool twins = names == int(OldNames::Twins);
         QTemporaryDir dir;
         const QString program = dir.filePath("Taudrin");
         const QString folder = QDir(AucaFolder::root(program)).filePath("gats");
@@ -313,9 +314,9 @@ private Q_SLOTS:
         }
         const QString userFile = QDir(folder).filePath("notes.txt");
         // The files the folder holds once saved whole, and while a killed save left it.
-        QStringList saved = stripNames(oldNames == OldNames::UpperCase);
+        QStringList saved = stripNames(upper);
         QStringList left = saved;
-        if (oldNames == OldNames::Twins) left << stripNames(true);
+        if (twins) left << stripNames(true);
         if (existing) {
             saved << "notes.txt";
             left << "notes.txt";
@@ -324,25 +325,27 @@ private Q_SLOTS:
         left.sort();
         // Where the user may open it: every caption file the folder holds.
         QStringList captions{AucaFolder::captionFileName()};
-        if (oldNames == OldNames::UpperCase) captions = QStringList{"ARXI.TXT"};
-        if (oldNames == OldNames::Twins) captions << "ARXI.TXT";
+        if (upper) captions = QStringList{"ARXI.TXT"};
+        if (twins) captions << "ARXI.TXT";
         const AucaStrip old = sampleStrip();
         const AucaStrip fresh = otherStrip();
         int lastState = 0;
         QList<int> states;
         const auto prepare = [&] {
-            if (existing && oldNames == OldNames::AsSaved) {
+            if (existing && !upper && !twins) {
                 QVERIFY(AucaFolder::write(folder, old));
             } else {
                 QVERIFY(QDir(folder).removeRecursively());
             }
-            if (existing && oldNames != OldNames::AsSaved) {
+            if (upper || twins) {
                 QVERIFY(QDir().mkpath(folder));
                 // The twins in upper case hold a strip older still, which is never to be read.
                 AucaStrip older = sampleStrip();
                 older.first.fill(QStringLiteral("antic"));
-                if (oldNames == OldNames::Twins) plantStrip(folder, older, true);
-                plantStrip(folder, old, oldNames == OldNames::UpperCase);
+                for (int i = 0; i < comicstrip::Panels; ++i)
+                    older.pictures[i] = old.pictures[(i + 2) % comicstrip::Panels];
+                if (twins) plantStrip(folder, older, true);
+                plantStrip(folder, old, upper);
             }
             if (existing) QVERIFY(writeFileBytes(userFile, "les meves notes"));
         };
