@@ -31,14 +31,6 @@ QString fromRecordText(const QByteArray& record) {
     text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     return text;
 }
-
-// Files named as name in another case would be read in place of the one written now.
-void removeCaseTwins(const QDir& folder, const QString& name) {
-    const QStringList entries = folder.entryList(QDir::Files | QDir::Hidden);
-    for (const QString& entry : entries)
-        if (entry != name && entry.compare(name, Qt::CaseInsensitive) == 0)
-            QFile::remove(folder.filePath(entry));
-}
 } // namespace
 
 QString AucaFolder::root(const QString& programFolder) {
@@ -80,12 +72,13 @@ void AucaFolder::readCaptions(const QByteArray& bytes, AucaStrip& strip) {
 bool AucaFolder::write(const QString& folder, const AucaStrip& strip) {
     const bool isNew = !QFileInfo::exists(folder);
     if (!QDir().mkpath(folder)) return false;
-    const QDir dir(folder);
-    // The ten files are written together, so a strip saved again is either all new or all old.
+    // The ten files are written together, so a strip saved again is either all new or all old;
+    // each over the file of its name in whatever case it has ("ARXI.TXT"), so no second file of
+    // that name, which a reader might take with the others, ever stands beside it.
     QList<FileContents> files;
     for (int i = 0; i < Panels; ++i)
-        files.append({dir.filePath(pictureName(i)), jpegBytes(strip.pictures[i], Quality)});
-    files.append({dir.filePath(captionFileName()), captionBytes(strip)});
+        files.append({setFilePath(folder, pictureName(i)), jpegBytes(strip.pictures[i], Quality)});
+    files.append({setFilePath(folder, captionFileName()), captionBytes(strip)});
     const bool encoded = std::none_of(files.cbegin(), files.cend() - 1,
                                       [](const FileContents& file) { return file.bytes.isEmpty(); });
     if (!encoded || !saveFilesTogether(files)) {
@@ -94,7 +87,7 @@ bool AucaFolder::write(const QString& folder, const AucaStrip& strip) {
         return false;
     }
     for (const FileContents& file : std::as_const(files))
-        removeCaseTwins(dir, QFileInfo(file.path).fileName());
+        removeCaseTwins(file.path);
     return true;
 }
 
@@ -108,7 +101,12 @@ std::optional<AucaStrip> AucaFolder::read(const QString& captionFile, SetReading
     SetReading::Outcome read = SetReading::Outcome::Whole;
     {
         SetReading reading(dir.path());
-        captions = reading.read(captionFile, userFileReader(qint64(Records) * RecordLength));
+        // The strip's own caption file is read where its save put it, with the pictures of that
+        // save, whichever twin in another case an earlier save left was chosen.
+        const auto captionReader = userFileReader(qint64(Records) * RecordLength);
+        const bool own = QFileInfo(captionFile).fileName().compare(captionFileName(), Qt::CaseInsensitive) == 0;
+        captions = own ? readFileOfSet(reading, dir.path(), captionFileName(), captionReader)
+                       : reading.read(captionFile, captionReader);
         for (int i = 0; i < Panels; ++i)
             pictures[size_t(i)] = readFileOfSet(reading, dir.path(), pictureName(i), readPictureBytes);
         read = reading.outcome();

@@ -20,7 +20,8 @@ struct AucaStrip {
 // A saved comic strip: one folder under "auca" holding "DIBU1.jpg" to "DIBU9.jpg" (the panels,
 // JPEG quality 100) and "arxi.txt", the 18 captions (first captions, then second captions) as
 // records of 700 bytes in code page 1252, left-aligned and filled with spaces, line breaks kept
-// as CR LF. Names are matched without regard to case.
+// as CR LF. Names are matched without regard to case: a save writes over the files of those
+// names in the case they have, and a reader takes each file where the save put it (setFilePath).
 class AucaFolder {
 public:
     static constexpr int RecordLength = 700;
@@ -48,10 +49,11 @@ public:
     // file left as it was, unless all ten were written.
     static bool write(const QString& folder, const AucaStrip& strip);
     // Reads the strip whose caption file is given, with the pictures beside it, as one set
-    // (SetReading), once a save of it cut short is completed. Nothing when the caption file does
-    // not exist or cannot be read, or when another instance is saving the strip and no whole
-    // version of it could be read (outcome then BeingSaved). A save cut short that cannot be
-    // completed leaves the last whole strip read (LastWhole).
+    // (SetReading), once a save of it cut short is completed; a caption file of the strip's own
+    // name, in any case, is read as the one of the set the pictures belong to. Nothing when the
+    // caption file does not exist or cannot be read, or when another instance is saving the strip
+    // and no whole version of it could be read (outcome then BeingSaved). A save cut short that
+    // cannot be completed leaves the last whole strip read (LastWhole).
     static std::optional<AucaStrip> read(const QString& captionFile, SetReading::Outcome* outcome = nullptr);
 };
 

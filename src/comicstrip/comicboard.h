@@ -32,6 +32,7 @@ public:
 
     void Form_Load() override;
     bool mayEndSession() override;
+    bool hasUnsavedWork() const override { return boardChanged(); }
     bool keepUnsavedWork(const QString& folder) override;
     void Form_Unload(bool& cancel) override;
 

@@ -280,3 +280,17 @@ readFileOfSet(SetReading& reading, const QString& folder, const QString& name,
     if (found.isEmpty()) return std::nullopt;
     return reading.read(found, read);
 }
+
+QString setFilePath(const QString& folder, const QString& name) {
+    return savePathIgnoringCase(QDir(folder).filePath(name));
+}
+
+void removeCaseTwins(const QString& path) {
+    const QFileInfo saved(path);
+    QDir folder = saved.absoluteDir();
+    const QString name = saved.fileName();
+    const QStringList entries = folder.entryList(QDir::Files | QDir::Hidden);
+    for (const QString& entry : entries)
+        if (entry != name && entry.compare(name, Qt::CaseInsensitive) == 0 && !folder.remove(entry))
+            qCWarning(lcCore) << "cannot remove" << folder.filePath(entry);
+}

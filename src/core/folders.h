@@ -41,6 +41,14 @@ QString findFileIgnoringCase(const QString& folder, const QString& name);
 // is none).
 std::optional<QByteArray> readFileOfSet(SetReading& reading, const QString& folder, const QString& name,
                                         const std::function<std::optional<QByteArray>(const QString&)>& read);
+// Where a file of a set saved together (a strip, a news page) goes in folder, and where it is
+// read: the file of that name there in any case (as another system wrote it, "ARXI.TXT"), else
+// the name as given. A save keeps the case the folder's files have, so it never makes a second
+// file of a name beside the first, and a reader takes each file of the set where its save put it.
+QString setFilePath(const QString& folder, const QString& name);
+// Removes the files beside path, once it is saved, whose names differ from its own only in case:
+// twins an earlier save left, which setFilePath no longer takes.
+void removeCaseTwins(const QString& path);
 
 // Where a save to path goes: path itself when something stands there, else the file of its
 // folder whose name differs only in case, else path (a new file). So "Conte" names "conte.txt"

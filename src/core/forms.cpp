@@ -103,6 +103,14 @@ bool Forms::mayEndSession() {
     return true;
 }
 
+bool Forms::hasUnsavedWork() const {
+    for (const QString& name : live_.keys()) {
+        const auto* hooks = dynamic_cast<const FormHooks*>(loaded(name));
+        if (hooks && hooks->hasUnsavedWork()) return true;
+    }
+    return false;
+}
+
 bool Forms::keepUnsavedWork(const QString& folder) {
     bool kept = true;
     for (const QString& name : live_.keys()) {

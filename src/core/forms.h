@@ -49,6 +49,8 @@ public:
     // closing then asks no more. A session kept going by a Cancel asks again on closing, and so
     // does one that another program kept going, once the user types or clicks in the program.
     bool answeredAtSessionEnd(const QWidget* window) const { return answered_.contains(window); }
+    // Whether a loaded window holds work that keepUnsavedWork would write.
+    bool hasUnsavedWork() const;
     // As the program is ended by a signal: each loaded window writes its unsaved work into folder.
     // False when one window's work could not be written.
     bool keepUnsavedWork(const QString& folder);

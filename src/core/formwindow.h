@@ -22,6 +22,8 @@ public:
     // Asked as the desktop session ends: a window holding unsaved work asks its question, and
     // false keeps the session going. It marks nothing as saved: the registry remembers the answer.
     virtual bool mayEndSession() { return true; }
+    // Whether the window holds work not saved, which keepUnsavedWork writes.
+    virtual bool hasUnsavedWork() const { return false; }
     // As the program is ended by a signal: a window holding unsaved work writes it into folder,
     // in its own format under names of its own, asking nothing and marking nothing as saved.
     // False when work was there and could not be written.

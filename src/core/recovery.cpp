@@ -52,6 +52,19 @@ bool isOwnFolder(const QString& path) {
            st.st_uid == ::geteuid();
 }
 
+// The user's runtime folder, when it is a folder of the user's own that no one else may enter.
+QString privateRuntimeFolder() {
+    const QString folder = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (folder.isEmpty()) return {};
+    struct stat st {};
+    if (::lstat(QFile::encodeName(folder).constData(), &st) != 0) return {};
+    if (!S_ISDIR(st.st_mode) || st.st_uid != ::geteuid() || (st.st_mode & 077) != 0) {
+        qCWarning(lcCore) << "the runtime folder is not the user's own and private:" << folder;
+        return {};
+    }
+    return folder;
+}
+
 // Readies the nth root for writing; made is set when it was not there before. The Taudrin
 // folder's own is made as any of its folders; the others only as folders private to the user.
 bool prepareRoot(const QStringList& roots, qsizetype n, bool* made) {
@@ -160,6 +173,17 @@ QString keptText(const QStringList& folders) {
     return text;
 }
 
+QString runtimeRoot() {
+    const QString folder = privateRuntimeFolder();
+    return folder.isEmpty() ? QString() : QDir(folder).filePath(QStringLiteral("taudrin-recuperat"));
+}
+
+QStringList markRoots(const QStringList& roots) {
+    QStringList places = roots;
+    if (const QString runtime = runtimeRoot(); !runtime.isEmpty()) places << runtime;
+    return places;
+}
+
 bool markLost(const QStringList& roots, const QDateTime& when) {
     for (qsizetype n = 0; n < roots.size(); ++n) {
         bool made = false;
@@ -204,6 +228,8 @@ QString lostText(const QStringList& marks) {
 } // namespace recovery
 
 KeptWork keepUnsavedWork(Forms& forms, const QStringList& roots, const QDateTime& when) {
+    // Asked first: with nothing to keep, no place that refuses a folder makes it look lost.
+    if (!forms.hasUnsavedWork()) return {};
     QString partial; // the first attempt that kept only part of the work
     bool partialRootMade = false;
     for (qsizetype n = 0; n < roots.size(); ++n) {
@@ -238,12 +264,14 @@ KeptWork keepUnsavedWork(Forms& forms, const QStringList& roots, const QDateTime
         removeIfMade(roots[n], made);
     }
     qCWarning(lcCore) << "the unsaved work could not be kept whole; kept:" << partial;
-    if (!recovery::markLost(roots, when)) qCWarning(lcCore) << "nor could that be noted for the next start";
+    if (!recovery::markLost(recovery::markRoots(roots), when))
+        qCWarning(lcCore) << "nor could that be noted for the next start";
     return {partial, false};
 }
 
 void tellKeptWork(Services& services, QWidget* parent) {
-    const QStringList roots = recovery::roots(services.programFolder, services.scratchFolder);
+    const QStringList roots =
+        recovery::markRoots(recovery::roots(services.programFolder, services.scratchFolder));
     QStringList folders;
     QStringList marks;
     for (qsizetype n = 0; n < roots.size(); ++n) {

@@ -30,6 +30,14 @@ bool markTold(const QString& folder);
 // What the user is told of those folders: each folder and what it holds.
 QString keptText(const QStringList& folders);
 
+// The last place for marks of lost work, where nothing else can take one:
+// "taudrin-recuperat" in the user's runtime folder ($XDG_RUNTIME_DIR, which the login makes),
+// kept in memory until the user's last session ends. Empty when none is named, or it is missing,
+// a link, another user's or open to others.
+QString runtimeRoot();
+// The roots, then runtimeRoot() when there is one: where marks of lost work go and are looked for.
+QStringList markRoots(const QStringList& roots);
+
 // Remembers, for the next start, that work could not be kept at that time: an empty file named
 // after it, in the first of the roots that takes one (an empty file takes no room on a full
 // disk). False when none did.
@@ -49,10 +57,11 @@ struct KeptWork {
 
 // Every loaded window writes its unsaved work into a new folder under the first of the roots
 // (recovery::roots) where every window's write succeeds; a failed attempt is removed, but for the
-// first one when no place takes it all, which is kept with what it holds. No folder is left when
-// nothing was unsaved. When not whole, that is remembered (markLost) for the next start.
+// first one when no place takes it all, which is kept with what it holds. With nothing unsaved,
+// nothing is written and the work counts as whole. When not whole, that is remembered
+// (markLost, over markRoots) for the next start.
 KeptWork keepUnsavedWork(Forms& forms, const QStringList& roots,
                          const QDateTime& when = QDateTime::currentDateTime());
 // At start: tells the user of work kept at an earlier end that was not told yet, and of work that
-// could not be kept, in one box.
+// could not be kept, in one box; the marks of lost work told go.
 void tellKeptWork(Services& services, QWidget* parent);

@@ -22,6 +22,7 @@ public:
 
     void Form_Load() override;
     bool mayEndSession() override;
+    bool hasUnsavedWork() const override { return letterChanged(); }
     bool keepUnsavedWork(const QString& folder) override;
     void Form_Unload(bool& cancel) override;
 

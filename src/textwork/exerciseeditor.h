@@ -30,6 +30,7 @@ public:
 
     void Form_Load() override;
     bool mayEndSession() override;
+    bool hasUnsavedWork() const override { return exerciseChanged(); }
     bool keepUnsavedWork(const QString& folder) override;
     void Form_Unload(bool& cancel) override;
     void HScroll1_Change();

@@ -21,6 +21,7 @@ public:
 
     void Form_Load() override;
     bool mayEndSession() override;
+    bool hasUnsavedWork() const override { return documentChanged(); }
     bool keepUnsavedWork(const QString& folder) override;
     void Form_Unload(bool& cancel) override;
 

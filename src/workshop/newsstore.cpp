@@ -108,7 +108,12 @@ std::optional<QByteArray> loadNewsIndexBytes(const QString& path, SetReading::Ou
     SetReading::Outcome how = SetReading::Outcome::Whole;
     {
         SetReading reading(folder.path());
-        index = reading.read(path, userFileReader(qint64(LongestIndex) * NewsRecordLength));
+        // The piece's own page file is read where its save put it, with the pictures of that
+        // save, whichever twin in another case an earlier save left was chosen.
+        const auto indexReader = userFileReader(qint64(LongestIndex) * NewsRecordLength);
+        const bool own = QFileInfo(path).fileName().compare(newsIndexName(), Qt::CaseInsensitive) == 0;
+        index = own ? readFileOfSet(reading, folder.path(), newsIndexName(), indexReader)
+                    : reading.read(path, indexReader);
         for (int n = 0; n < MostNewsPictures && pictures; ++n)
             read << readFileOfSet(reading, folder.path(), newsPictureName(n), readPictureBytes)
                         .value_or(QByteArray());
@@ -132,15 +137,20 @@ QString newsPictureName(int picture) {
 bool writeNewsFolder(const QString& folder, const QList<QImage>& pictures, const NewsTexts& texts) {
     const bool isNew = !QFileInfo::exists(folder);
     if (!QDir().mkpath(folder)) return false;
-    const QDir dir(folder);
+    // Each file over the one of its name in whatever case it has ("INDEX"): no second file of
+    // that name is made, which a reader might take with the others.
     QList<FileContents> files;
     for (int n = 0; n < pictures.size(); ++n)
-        files.append({dir.filePath(newsPictureName(n)), jpegBytes(pictures[n], 100)});
+        files.append({setFilePath(folder, newsPictureName(n)), jpegBytes(pictures[n], 100)});
     // Written whole: an older, longer page's records go with the old file.
-    files.append({dir.filePath(newsIndexName()), writeNewsIndex(texts)});
+    files.append({setFilePath(folder, newsIndexName()), writeNewsIndex(texts)});
     const bool encoded = std::none_of(files.cbegin(), files.cend(),
                                       [](const FileContents& file) { return file.bytes.isEmpty(); });
-    if (encoded && saveFilesTogether(files)) return true;
+    if (encoded && saveFilesTogether(files)) {
+        for (const FileContents& file : std::as_const(files))
+            removeCaseTwins(file.path);
+        return true;
+    }
     qCWarning(lcNews) << "the page could not be saved in" << folder;
     if (isNew) removeFolderMadeForSet(folder);
     return false;

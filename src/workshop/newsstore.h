@@ -50,7 +50,8 @@ std::optional<NewsTexts> readNewsIndex(const QByteArray& bytes);
 
 // The page file's bytes that reading needs (at most the longest layout's records), and the bytes
 // of the page's pictures beside it, "DIBU1.jpg" on, MostNewsPictures of them (empty where there
-// is none), all read as one set (SetReading) before any is used: a save of the folder cut short is
+// is none), all read as one set (SetReading) before any is used (a page file named "index" in any case
+// is read as the one of the set the pictures belong to): a save of the folder cut short is
 // completed first, and none runs meanwhile. Nothing when the path is not a readable file, or when
 // another instance is saving the page and no whole version of it could be read (outcome then
 // BeingSaved). A save cut short that cannot be completed leaves the last whole page read
@@ -69,6 +70,7 @@ QString newsPictureName(int picture);
 
 // Saves a page into its folder, making it (and the folders above it) when missing: the pictures,
 // in the layout's order, as JPEG files at quality 100, and the page file "index", all written
-// together, so a page saved again is either all new or all old. False, with nothing changed (a
-// folder it made goes again), when any could not be written.
+// together, so a page saved again is either all new or all old; each over the file of its name in
+// the case the folder has it. False, with nothing changed (a folder it made goes again), when any
+// could not be written.
 bool writeNewsFolder(const QString& folder, const QList<QImage>& pictures, const NewsTexts& texts);

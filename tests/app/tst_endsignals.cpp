@@ -95,6 +95,9 @@ int runChild(int argc, char** argv, bool typing, bool writeLimit) {
 
 struct Child {
     QTemporaryDir home;
+    // Private to the user, as the login makes it; the last place for the mark of lost work.
+    QTemporaryDir runtime;
+    QString runtimeFolder = runtime.path();
     QProcess process;
     QString programFolder;
     QString scratchFolder;
@@ -111,6 +114,7 @@ struct Child {
         env.insert("XDG_CONFIG_HOME", home.filePath("config"));
         QDir(home.path()).mkdir("tmp");
         env.insert("TMPDIR", home.filePath("tmp"));
+        env.insert("XDG_RUNTIME_DIR", runtimeFolder);
         process.setProcessEnvironment(env);
         process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         QStringList arguments{QString::fromLatin1(ChildArgument)};
@@ -140,10 +144,23 @@ struct Child {
         next.services().programFolder = programFolder;
         next.services().scratchFolder = scratchFolder;
         const QByteArray tmp = qgetenv("TMPDIR");
+        const QByteArray run = qgetenv("XDG_RUNTIME_DIR");
         qputenv("TMPDIR", QFile::encodeName(home.filePath("tmp")));
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtimeFolder));
         tellKeptWork(next.services(), nullptr);
         qputenv("TMPDIR", tmp);
+        qputenv("XDG_RUNTIME_DIR", run);
         return next.dialogs.messages;
+    }
+
+    // The places for work: none holds a kept folder.
+    bool nothingKept() const {
+        const QStringList roots{
+            recovery::root(programFolder), QFileInfo(scratchFolder).dir().filePath("recuperat"),
+            QDir(home.filePath("tmp")).filePath(QStringLiteral("taudrin-recuperat-%1").arg(::geteuid()))};
+        for (const QString& root : roots)
+            if (!recovery::untold(root).isEmpty()) return false;
+        return true;
     }
 };
 
@@ -309,6 +326,64 @@ private Q_SLOTS:
         // No folder begun is taken for work kept.
         QVERIFY2(!told.first().contains(QStringLiteral("es va desar")), qPrintable(told.first()));
         QVERIFY(child.toldAtNextStart().isEmpty());
+    }
+
+    // Which places can be written and whether anything was typed: what is kept, the exit code and
+    // what the next start says. The Taudrin folder, the cache and the temporary folder lie on one
+    // disk, made read-only under the running program; the runtime folder beside it, or on it.
+    void whatIsKeptAndTold_data() {
+        QTest::addColumn<bool>("readOnly");
+        QTest::addColumn<bool>("runtimeWritable");
+        QTest::addColumn<bool>("typing");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("told"); // how the next start's message begins; empty: none
+        const QString kept = QStringLiteral("En tancar-se el programa es va desar");
+        const QString lost = QStringLiteral("En tancar-se el programa no s'ha pogut desar");
+        QTest::newRow("all writable, typed") << false << true << true << 0 << kept;
+        QTest::newRow("all writable, nothing typed") << false << true << false << 0 << QString();
+        QTest::newRow("only the runtime folder writable, typed") << true << true << true << 1 << lost;
+        QTest::newRow("only the runtime folder writable, nothing typed")
+            << true << true << false << 0 << QString();
+        // Nowhere to say it: the exit code alone tells (as the README says).
+        QTest::newRow("nothing writable, typed") << true << false << true << 1 << QString();
+        QTest::newRow("nothing writable, nothing typed") << true << false << false << 0 << QString();
+    }
+    void whatIsKeptAndTold() {
+        QFETCH(bool, readOnly);
+        QFETCH(bool, runtimeWritable);
+        QFETCH(bool, typing);
+        QFETCH(int, exitCode);
+        QFETCH(QString, told);
+        Child child;
+        DiskUnder disk(child.home.path());
+        if (!disk.reason().isEmpty()) QSKIP(qPrintable(disk.reason()));
+        if (!runtimeWritable) {
+            child.runtimeFolder = child.home.filePath("run");
+            QCOMPARE(::mkdir(QFile::encodeName(child.runtimeFolder).constData(), 0700), 0);
+        }
+        QVERIFY(child.start(typing));
+        if (readOnly) QVERIFY(disk.makeReadOnly());
+        QVERIFY2(child.endWith(SIGTERM, exitCode), qPrintable(QStringLiteral("status %1, code %2")
+                                                                  .arg(int(child.process.exitStatus()))
+                                                                  .arg(child.process.exitCode())));
+        if (readOnly || !typing) {
+            QVERIFY(child.nothingKept());
+        } else {
+            const QStringList kept = recovery::untold(recovery::root(child.programFolder));
+            QCOMPARE(kept.size(), 1);
+            verifyEveryPieceIn(QDir(kept.first()));
+            if (QTest::currentTestFailed()) return;
+        }
+        const QStringList said = child.toldAtNextStart();
+        if (told.isEmpty()) {
+            QVERIFY2(said.isEmpty(), qPrintable(said.join('\n')));
+        } else {
+            QCOMPARE(said.size(), 1);
+            QVERIFY2(said.first().startsWith(told), qPrintable(said.first()));
+        }
+        // Told once, and the mark gone from the runtime folder.
+        QVERIFY(child.toldAtNextStart().isEmpty());
+        QVERIFY(recovery::lost(QDir(child.runtimeFolder).filePath("taudrin-recuperat")).isEmpty());
     }
 
     // Started with SIGHUP ignored (nohup): a hang-up leaves it running, SIGTERM still keeps the

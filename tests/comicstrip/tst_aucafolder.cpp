@@ -65,13 +65,44 @@ bool sameStrip(const AucaStrip& read, const AucaStrip& strip) {
     return true;
 }
 
-// Everything in a folder but the lock file a strip's save leaves there for good.
+// Everything in a folder but the lock file a strip's save leaves there for good, in the order of
+// their characters' codes, capitals first.
 QStringList entries(const QString& folder) {
-    QStringList names =
-        QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+    QStringList names = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
     names.removeOne(QLatin1String(LockFileName));
+    names.sort();
     return names;
 }
+
+// The names of a strip's files as this program saves them, or in upper case as another system
+// writes them ("ARXI.TXT", "DIBU1.JPG").
+QStringList stripNames(bool upper) {
+    QStringList names;
+    for (int i = 0; i < comicstrip::Panels; ++i)
+        names << AucaFolder::pictureName(i);
+    names << AucaFolder::captionFileName();
+    if (upper)
+        for (QString& name : names)
+            name = name.toUpper();
+    return names;
+}
+
+// Puts the strip's files into folder under those names, beside whatever it holds.
+void plantStrip(const QString& folder, const AucaStrip& strip, bool upper) {
+    QTemporaryDir scratch;
+    QVERIFY(AucaFolder::write(scratch.path(), strip));
+    const QStringList from = stripNames(false);
+    const QStringList to = stripNames(upper);
+    for (qsizetype n = 0; n < from.size(); ++n)
+        QVERIFY(QFile::copy(QDir(scratch.path()).filePath(from[n]), QDir(folder).filePath(to[n])));
+}
+
+// How the names of an old strip's files stand.
+enum class OldNames {
+    AsSaved,
+    UpperCase, // all in upper case, as another system wrote them
+    Twins,     // an earlier version's save beside an older strip in upper case: every name twice
+};
 } // namespace
 
 class TestAucaFolder : public QObject {
@@ -187,11 +218,11 @@ private Q_SLOTS:
         QVERIFY(read->pictures[3].isNull());
         QCOMPARE(read->first[8], QString("panell 8"));
 
-        // Saving again leaves one file of each name.
+        // Saving again leaves one file of each name, in the case it had.
         QVERIFY(AucaFolder::write(dir.path(), strip));
-        QCOMPARE(d.entryList(QDir::Files).size(), 10);
-        QVERIFY(d.exists("DIBU2.jpg"));
-        QVERIFY(d.exists("arxi.txt"));
+        QCOMPARE(d.entryList(QDir::Files, QDir::Name),
+                 (QStringList{"ARXI.TXT", "DIBU1.jpg", "DIBU3.jpg", "DIBU4.jpg", "DIBU5.jpg", "DIBU6.jpg",
+                              "DIBU7.jpg", "DIBU8.jpg", "DIBU9.jpg", "dibu2.JPG"}));
     }
 
     void savedAgainIsByteForByteTheSame() {
@@ -256,17 +287,26 @@ private Q_SLOTS:
 
     // A save killed at each of its renames and syncs: the next start and the strip read back find
     // all the old strip (or none, for a new one) or all the new one, never part of each, and
-    // nothing of the save is left beside the strip; the user's own file in its folder stays.
+    // nothing of the save is left beside the strip; the user's own file in its folder stays. A
+    // strip whose names are in another case is saved under them, one file of each name; one
+    // that an earlier version left with every name twice reads whole, whichever caption file
+    // is chosen, and is left with one of each once saved whole.
     void aKilledSaveLeavesTheOldStripOrTheNew_data() {
         QTest::addColumn<bool>("existing");
         QTest::addColumn<bool>("linked");
-        QTest::newRow("a strip saved again") << true << false;
-        QTest::newRow("a new strip") << false << false;
-        QTest::newRow("a strip folder that is a link") << true << true;
+        QTest::addColumn<int>("names"); // OldNames
+        QTest::newRow("a strip saved again") << true << false << int(OldNames::AsSaved);
+        QTest::newRow("a new strip") << false << false << int(OldNames::AsSaved);
+        QTest::newRow("a strip folder that is a link") << true << true << int(OldNames::AsSaved);
+        QTest::newRow("a strip in upper case") << true << false << int(OldNames::UpperCase);
+        QTest::newRow("every name twice") << true << false << int(OldNames::Twins);
     }
     void aKilledSaveLeavesTheOldStripOrTheNew() {
         QFETCH(bool, existing);
         QFETCH(bool, linked);
+        QFETCH(int, names);
+        const bool upper = names == int(OldNames::UpperCase);
+        const bool twins = names == int(OldNames::Twins);
         QTemporaryDir dir;
         const QString program = dir.filePath("Taudrin");
         const QString folder = QDir(AucaFolder::root(program)).filePath("gats");
@@ -276,40 +316,70 @@ private Q_SLOTS:
             QVERIFY(QFile::link(QDir(program).filePath("meus/gats"), folder));
         }
         const QString userFile = QDir(folder).filePath("notes.txt");
-        const QStringList saved{"DIBU1.jpg", "DIBU2.jpg", "DIBU3.jpg", "DIBU4.jpg", "DIBU5.jpg", "DIBU6.jpg",
-                                "DIBU7.jpg", "DIBU8.jpg", "DIBU9.jpg", "arxi.txt",  "notes.txt"};
+        // The files the folder holds once saved whole, and while a killed save left it.
+        QStringList saved = stripNames(upper);
+        QStringList left = saved;
+        if (twins) left << stripNames(true);
+        if (existing) {
+            saved << "notes.txt";
+            left << "notes.txt";
+        }
+        saved.sort();
+        left.sort();
+        // Where the user may open it: every caption file the folder holds.
+        QStringList captions{AucaFolder::captionFileName()};
+        if (upper) captions = QStringList{"ARXI.TXT"};
+        if (twins) captions << "ARXI.TXT";
         const AucaStrip old = sampleStrip();
         const AucaStrip fresh = otherStrip();
         int lastState = 0;
         QList<int> states;
         const auto prepare = [&] {
-            if (existing) {
+            if (existing && !upper && !twins) {
                 QVERIFY(AucaFolder::write(folder, old));
-                QVERIFY(writeFileBytes(userFile, "les meves notes"));
             } else {
                 QVERIFY(QDir(folder).removeRecursively());
             }
+            if (upper || twins) {
+                QVERIFY(QDir().mkpath(folder));
+                // The twins in upper case hold a strip older still, which is never to be read.
+                AucaStrip older = sampleStrip();
+                older.first.fill(QStringLiteral("antic"));
+                for (int i = 0; i < comicstrip::Panels; ++i)
+                    older.pictures[i] = old.pictures[(i + 2) % comicstrip::Panels];
+                if (twins) plantStrip(folder, older, true);
+                plantStrip(folder, old, upper);
+            }
+            if (existing) QVERIFY(writeFileBytes(userFile, "les meves notes"));
+        };
+        const auto stateOf = [&](const QString& caption) {
+            const std::optional<AucaStrip> read = AucaFolder::read(QDir(folder).filePath(caption));
+            return !read ? 0 : sameStrip(*read, old) ? 1 : sameStrip(*read, fresh) ? 2 : -1;
         };
         const auto check = [&](int step) {
             clearSaveLeftovers(program); // the next start
-            const std::optional<AucaStrip> read = AucaFolder::read(QDir(folder).filePath("arxi.txt"));
-            const int state = !read ? 0 : sameStrip(*read, old) ? 1 : sameStrip(*read, fresh) ? 2 : -1;
+            const int state = stateOf(captions.first());
             states << state;
             QVERIFY2(state == 2 || state == (existing ? 1 : 0),
                      qPrintable(QString("a mix at step %1").arg(step)));
             QVERIFY2(state >= lastState, qPrintable(QString("old again at step %1").arg(step)));
             lastState = state;
+            for (const QString& caption : std::as_const(captions))
+                QVERIFY2(stateOf(caption) == state,
+                         qPrintable(QString("%1 reads otherwise at step %2").arg(caption).arg(step)));
             if (state == 0)
                 QVERIFY(entries(folder).isEmpty());
             else
-                QCOMPARE(entries(folder), existing ? saved : saved.mid(0, 10));
+                QCOMPARE(entries(folder), left);
             if (existing) QCOMPARE(readFileBytes(userFile), QByteArray("les meves notes"));
         };
         const int steps = killAtEveryStep(folder, prepare, check);
         // Every file's sync and rename is a moment tried, and the kills fell both sides of the change.
         QVERIFY2(steps >= 20, qPrintable(QString::number(steps)));
         QVERIFY(states.contains(2) && states.first() != 2);
-        QVERIFY(sameStrip(*AucaFolder::read(QDir(folder).filePath("arxi.txt")), fresh));
+        QCOMPARE(entries(folder), saved);
+        for (const QString& caption : std::as_const(captions))
+            QCOMPARE(stateOf(caption), 2);
         if (linked) QVERIFY(QFileInfo(folder).isSymLink());
     }
 

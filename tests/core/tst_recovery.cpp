@@ -20,6 +20,7 @@ class keeper : public Form {
     Q_OBJECT
 public:
     explicit keeper(Services& s) : Form(s) {}
+    bool hasUnsavedWork() const override { return !work.isEmpty(); }
     bool keepUnsavedWork(const QString& folder) override {
         if (work.isEmpty()) return true;
         QFile file(QDir(folder).filePath(QStringLiteral("feina.txt")));
@@ -38,6 +39,7 @@ class fussy : public Form {
     Q_OBJECT
 public:
     explicit fussy(Services& s) : Form(s) {}
+    bool hasUnsavedWork() const override { return true; }
     bool keepUnsavedWork(const QString& folder) override {
         if (folder.startsWith(refusedUnder)) return false;
         QFile file(QDir(folder).filePath(QStringLiteral("altra.txt")));
@@ -67,19 +69,30 @@ unsigned modeOf(const QString& path) {
 
 // How a place is kept from taking work.
 enum Block { Open, FileInTheWay, FullDisk, ReadOnlyDisk, AnotherUsers };
+
+// What stands where the user's runtime folder is named.
+enum Runtime { PrivateRuntime, NoRuntime, RuntimeLink, RuntimeOpenToOthers, AnotherUsersRuntime };
 } // namespace
 
 class TestRecovery : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    // The system's temporary folder is one of the places: each test has its own.
+    // The system's temporary folder is one of the places, and the runtime folder the last place
+    // for a mark: each test has its own.
     void init() {
         tmp_ = std::make_unique<QTemporaryDir>(systemTmp_ + QStringLiteral("/taudrin-tst-XXXXXX"));
         QVERIFY(tmp_->isValid());
         qputenv("TMPDIR", QFile::encodeName(tmp_->path()));
+        const QString runtime = tmp_->filePath(QStringLiteral("run"));
+        QCOMPARE(::mkdir(QFile::encodeName(runtime).constData(), 0700), 0);
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime));
     }
     void cleanup() {
         qputenv("TMPDIR", QFile::encodeName(systemTmp_));
+        if (hadRuntime_)
+            qputenv("XDG_RUNTIME_DIR", systemRuntime_);
+        else
+            qunsetenv("XDG_RUNTIME_DIR");
         tmp_.reset();
     }
 
@@ -312,6 +325,109 @@ private Q_SLOTS:
         QCOMPARE(QDir(roots[2]).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
                  QStringList{"2024-05-01_13-45-07"});
         QCOMPARE(modeOf(roots[2]), 0777u);
+        // The loss is told from the runtime folder; the other user's folder is not taken for ours.
+        const QStringList told = tellOnce(t);
+        QCOMPARE(told.size(), 1);
+        QVERIFY2(told.first().startsWith("En tancar-se el programa no s'ha pogut desar"),
+                 qPrintable(told.first()));
+        QVERIFY2(!told.first().contains("carta.txt"), qPrintable(told.first()));
+    }
+
+    // Which places take work, what stands as the runtime folder, whether anything was unsaved:
+    // what is kept, whether it counts as whole (the exit code), and what the next start says.
+    // The three places for work are blocked by a file of the user's in the way; the runtime
+    // folder takes only the mark of lost work, and only when it is the user's own and private.
+    void lossToldWhereverItsMarkCanGo_data() {
+        QTest::addColumn<bool>("placesOpen");
+        QTest::addColumn<int>("runtime");
+        QTest::addColumn<bool>("unsaved");
+        QTest::addColumn<bool>("whole");
+        QTest::addColumn<QString>("told"); // what the next start's message begins with; empty: none
+        const QString kept = QStringLiteral("En tancar-se el programa es va desar");
+        const QString lost = QStringLiteral("En tancar-se el programa no s'ha pogut desar");
+        QTest::newRow("open, work") << true << int(PrivateRuntime) << true << true << kept;
+        QTest::newRow("open, nothing unsaved") << true << int(PrivateRuntime) << false << true << QString();
+        QTest::newRow("blocked, work, runtime folder")
+            << false << int(PrivateRuntime) << true << false << lost;
+        QTest::newRow("blocked, nothing unsaved")
+            << false << int(PrivateRuntime) << false << true << QString();
+        QTest::newRow("blocked, nothing unsaved, no runtime folder")
+            << false << int(NoRuntime) << false << true << QString();
+        QTest::newRow("blocked, work, no runtime folder")
+            << false << int(NoRuntime) << true << false << QString();
+        QTest::newRow("blocked, work, runtime folder a link")
+            << false << int(RuntimeLink) << true << false << QString();
+        QTest::newRow("blocked, work, runtime folder open to others")
+            << false << int(RuntimeOpenToOthers) << true << false << QString();
+        QTest::newRow("blocked, work, another user's runtime folder")
+            << false << int(AnotherUsersRuntime) << true << false << QString();
+    }
+    void lossToldWhereverItsMarkCanGo() {
+        QFETCH(bool, placesOpen);
+        QFETCH(int, runtime);
+        QFETCH(bool, unsaved);
+        QFETCH(bool, whole);
+        QFETCH(QString, told);
+        if (runtime == AnotherUsersRuntime && ::geteuid() != 0)
+            QSKIP("only root can give a folder to another user");
+        TestServices t;
+        const QStringList roots = recovery::roots(t.programFolder(), t.scratchFolder());
+        if (!placesOpen)
+            for (const QString& root : roots) {
+                QVERIFY(QDir().mkpath(QFileInfo(root).absolutePath()));
+                writeFile(root, "de l'usuari");
+            }
+        const QString runtimeFolder = tmp_->filePath(QStringLiteral("run"));
+        const QString elsewhere = tmp_->filePath(QStringLiteral("elsewhere"));
+        const QByteArray native = QFile::encodeName(runtimeFolder);
+        switch (Runtime(runtime)) {
+        case PrivateRuntime:
+            break;
+        case NoRuntime:
+            qunsetenv("XDG_RUNTIME_DIR");
+            break;
+        case RuntimeLink:
+            QVERIFY(QDir(runtimeFolder).removeRecursively());
+            QCOMPARE(::mkdir(QFile::encodeName(elsewhere).constData(), 0700), 0);
+            QVERIFY(QFile::link(elsewhere, runtimeFolder));
+            break;
+        case RuntimeOpenToOthers:
+            QCOMPARE(::chmod(native.constData(), 0755), 0);
+            break;
+        case AnotherUsersRuntime:
+            QCOMPARE(::chown(native.constData(), 4242, 4242), 0);
+            break;
+        }
+        if (unsaved) t.forms().get<keeper>().work = QStringLiteral("Hola");
+
+        const KeptWork kept = keepUnsavedWork(t.forms(), roots, When);
+        QCOMPARE(kept.whole, whole);
+        if (placesOpen && unsaved) {
+            QVERIFY2(kept.folder.startsWith(roots[0] + '/'), qPrintable(kept.folder));
+            QCOMPARE(contents(QDir(kept.folder).filePath("feina.txt")), QByteArray("Hola"));
+        } else {
+            QCOMPARE(kept.folder, QString());
+        }
+        // The user's files in the way stay; nothing goes through a link or into a folder that is
+        // not the user's own and private.
+        if (!placesOpen)
+            for (const QString& root : roots)
+                QCOMPARE(contents(root), QByteArray("de l'usuari"));
+        if (runtime == RuntimeLink) QVERIFY(QDir(elsewhere).isEmpty());
+        if (runtime != PrivateRuntime && runtime != RuntimeLink && QFileInfo::exists(runtimeFolder))
+            QVERIFY(QDir(runtimeFolder).isEmpty());
+
+        const QStringList said = tellOnce(t);
+        if (told.isEmpty()) {
+            QVERIFY2(said.isEmpty(), qPrintable(said.join('\n')));
+        } else {
+            QCOMPARE(said.size(), 1);
+            QVERIFY2(said.first().startsWith(told), qPrintable(said.first()));
+            if (!whole) QVERIFY2(said.first().contains("01/05/2024 13:45:07"), qPrintable(said.first()));
+        }
+        // Told once: no mark is left anywhere, and the start after says nothing.
+        for (const QString& root : recovery::markRoots(roots))
+            QVERIFY(recovery::lost(root).isEmpty());
         QVERIFY(tellOnce(t).isEmpty());
     }
 
@@ -359,6 +475,8 @@ private:
     }
 
     const QString systemTmp_ = QDir::tempPath();
+    const bool hadRuntime_ = qEnvironmentVariableIsSet("XDG_RUNTIME_DIR");
+    const QByteArray systemRuntime_ = qgetenv("XDG_RUNTIME_DIR");
     std::unique_ptr<QTemporaryDir> tmp_;
 };
 

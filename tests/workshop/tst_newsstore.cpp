@@ -3,6 +3,7 @@
 #include "core/cp1252.h"
 #include "core/leftovers.h"
 #include "killedsave.h"
+#include "platform/setlock.h"
 #include "workshop/newsstore.h"
 
 #include <QDir>
@@ -44,8 +45,41 @@ bool saveNewPage(const QString& folder) {
     return writeNewsFolder(folder, page.pictures(), page.texts);
 }
 
+// Puts the page's files into folder under the names in upper case ("INDEX", "DIBU1.JPG"), as
+// another system writes them, or in this program's, beside whatever it holds.
+void plantPage(const QString& folder, const Page& page, bool upper) {
+    QTemporaryDir scratch;
+    QVERIFY(writeNewsFolder(scratch.path(), page.pictures(), page.texts));
+    for (const QString& name : QDir(scratch.path()).entryList(QDir::Files))
+        QVERIFY(QFile::copy(QDir(scratch.path()).filePath(name),
+                            QDir(folder).filePath(upper ? name.toUpper() : name)));
+}
+
 bool near(QRgb a, QColor b) {
     return qAbs(qRed(a) - b.red()) < 12 && qAbs(qGreen(a) - b.green()) < 12 && qAbs(qBlue(a) - b.blue()) < 12;
+}
+
+// Everything in a folder but the lock file a page's save leaves there for good, in the order of
+// their characters' codes, capitals first.
+QStringList entries(const QString& folder) {
+    QStringList names = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    names.removeOne(QLatin1String(LockFileName));
+    names.sort();
+    return names;
+}
+
+// Whether the page is what opening the page file gives the news page window: its texts and the
+// pictures it is handed.
+bool openedAs(const QString& index, const Page& page) {
+    QList<QByteArray> pictures;
+    const std::optional<QByteArray> bytes = loadNewsIndexBytes(index, nullptr, &pictures);
+    const std::optional<NewsTexts> texts = bytes ? readNewsIndex(*bytes) : std::nullopt;
+    if (!texts || *texts != page.texts) return false;
+    for (int n = 0; n < page.colours.size(); ++n) {
+        const QImage picture = QImage::fromData(pictures.value(n));
+        if (picture.isNull() || !near(picture.pixel(60, 45), page.colours[n])) return false;
+    }
+    return true;
 }
 
 // Whether the page read from the folder, as the news page window reads it, is the page.
@@ -264,6 +298,54 @@ private Q_SLOTS:
         };
         const int steps = killAtEveryStep(folder, prepare, check);
         QVERIFY2(steps >= 8, qPrintable(QString::number(steps)));
+    }
+
+    // A page whose names are in another case ("INDEX", as another system wrote them), or that an
+    // earlier version left with every name twice (its save beside an older page in upper case),
+    // saved again and killed at each moment: opened by either page file it is all old or all
+    // new, and a save keeps one file of each name, in the case it had.
+    void aPageInAnotherCaseIsOpenedWhole_data() {
+        QTest::addColumn<bool>("twins");
+        QTest::newRow("upper case") << false;
+        QTest::newRow("every name twice") << true;
+    }
+    void aPageInAnotherCaseIsOpenedWhole() {
+        QFETCH(bool, twins);
+        QTemporaryDir dir;
+        const QString program = dir.filePath("Taudrin");
+        const QString folder = QDir(program).filePath("noticies/festa");
+        const QStringList upper{"DIBU1.JPG", "DIBU2.JPG", "DIBU3.JPG", "INDEX"};
+        const QStringList own{"DIBU1.jpg", "DIBU2.jpg", "DIBU3.jpg", "index"};
+        const QStringList saved = twins ? own : upper;
+        QStringList left = twins ? QStringList(upper + own) : upper;
+        left.sort();
+        const QStringList indexes{"INDEX", "index"};
+        QList<int> states;
+        const auto prepare = [&] {
+            QVERIFY(QDir(folder).removeRecursively());
+            QVERIFY(QDir().mkpath(folder));
+            // The twins in upper case hold a page older still, which is never to be read.
+            if (twins) plantPage(folder, LastPage, true);
+            plantPage(folder, OldPage, !twins);
+        };
+        const auto check = [&](int step) {
+            clearSaveLeftovers(program); // the next start
+            for (const QString& index : indexes) {
+                const QString path = QDir(folder).filePath(index);
+                const int state = openedAs(path, OldPage) ? 1 : openedAs(path, NewPage) ? 2 : -1;
+                QVERIFY2(state > 0, qPrintable(QString("a mix by %1 at step %2").arg(index).arg(step)));
+                QVERIFY2(states.isEmpty() || state >= states.last(),
+                         qPrintable(QString("old again at step %1").arg(step)));
+                states << state;
+            }
+            QCOMPARE(entries(folder), left);
+        };
+        const int steps = killAtEveryStep(folder, prepare, check);
+        QVERIFY2(steps >= 8, qPrintable(QString::number(steps)));
+        QVERIFY(states.contains(2) && states.first() == 1);
+        QCOMPARE(entries(folder), saved);
+        for (const QString& index : indexes)
+            QVERIFY(openedAs(QDir(folder).filePath(index), NewPage));
     }
 };
 
