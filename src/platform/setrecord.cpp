@@ -1,5 +1,6 @@
 #include "platform/setrecord.h"
 #include "platform/savesteps.h"
+#include "platform/workcount.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -20,10 +21,6 @@ const QByteArray SetRecordEnd("end");
 const QByteArray AbsentField("-");
 const QByteArray UnknownField("?");
 constexpr qint64 LongestSetRecord = 1 << 20;
-
-#ifdef TAUDRIN_TEST_SEAMS
-qint64 hashedBytes = 0;
-#endif
 
 bool isPlainName(const QByteArray& name) {
     return !name.isEmpty() && name != "." && name != ".." && !name.contains('/');
@@ -68,9 +65,7 @@ std::optional<QByteArray> hashOfOpen(int fd, qint64 size) {
     QCryptographicHash hash(QCryptographicHash::Sha256);
     if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::DontCloseHandle) || !hash.addData(&file))
         return std::nullopt;
-#ifdef TAUDRIN_TEST_SEAMS
-    hashedBytes += file.pos();
-#endif
+    workcount::add(workcount::Work::SetBytesHashed, file.pos());
     return hash.result().toHex();
 }
 
@@ -78,12 +73,6 @@ int openPlain(const QString& path) {
     return ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
 }
 } // namespace
-
-#ifdef TAUDRIN_TEST_SEAMS
-qint64 bytesHashedForSets() {
-    return hashedBytes;
-}
-#endif
 
 FileHold holdOfBytes(const QByteArray& bytes) {
     return {FileHold::Bytes, bytes.size(),

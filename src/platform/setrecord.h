@@ -68,7 +68,3 @@ bool fileHolds(const QString& path, const FileHold& hold);
 enum class SetState { Refused, Overtaken, Pending };
 SetState judgeSet(const SetRecord& set);
 
-#ifdef TAUDRIN_TEST_SEAMS
-// The bytes of files hashed so far to judge sets: the work a record costs.
-qint64 bytesHashedForSets();
-#endif

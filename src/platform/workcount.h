@@ -12,6 +12,7 @@ enum class Work {
     UserFileBytesRead,     // bytes read from the user's files
     PicturesDecoded,       // pictures decoded from a file's bytes
     SelectionPicturesMade, // a selection's pictures made into the form other programs paste
+    SetBytesHashed,        // bytes of files hashed to judge a set's record
     Count
 };
 

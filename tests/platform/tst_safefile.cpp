@@ -8,6 +8,7 @@
 #include "platform/safefile.h"
 #include "platform/setlock.h"
 #include "platform/setrecord.h"
+#include "platform/workcount.h"
 
 #include <QProcess>
 
@@ -454,14 +455,14 @@ private Q_SLOTS:
                    << "-";
         const QString record = dir.filePath(".taudrin-set-abcdef");
         QVERIFY(writeFileBytes(record, plantedRecord(header, fields)));
-        const qint64 before = bytesHashedForSets();
+        const qint64 before = workcount::value(workcount::Work::SetBytesHashed);
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("not a set record"));
         QCOMPARE(readLetterSet(dir.path()), std::make_pair('o', SetReading::Outcome::LastWhole));
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("not a set record"));
         QStringList kept;
         QVERIFY(!completeSavedSet(record, &kept, FolderLock::usualWait()));
         QVERIFY(saveFilesTogether(letterSet(dir.path(), 'n')));
-        const qint64 hashed = bytesHashedForSets() - before;
+        const qint64 hashed = workcount::value(workcount::Work::SetBytesHashed) - before;
         QVERIFY2(hashed < 1024 * 1024, qPrintable(QString::number(hashed)));
         QCOMPARE(setLetter(dir.path()), 'n');
 #endif
