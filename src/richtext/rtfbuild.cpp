@@ -3,6 +3,7 @@
 #include "richtext/richtext.h"
 #include "richtext/rtfreadmodel.h"
 
+#include <QSet>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -14,14 +15,31 @@ namespace {
 
 constexpr double MaxShownPixels = MaxPictureSide;
 
-QTextCharFormat charFormat(const ReadDocument& read, const CharState& c) {
+// The families the document shows: the first MaxShownFamilies it uses.
+class ShownFamilies {
+public:
+    bool show(const QString& family) {
+        if (shown_.contains(family)) return true;
+        if (shown_.size() >= MaxShownFamilies) return false;
+        shown_.insert(family);
+        return true;
+    }
+
+private:
+    QSet<QString> shown_;
+};
+
+QTextCharFormat charFormat(const ReadDocument& read, const CharState& c, ShownFamilies& families) {
     QTextCharFormat f;
     // The Symbol font's bytes were read as the characters they show: in the document's font.
     const int font = c.font < 0 || read.symbolFonts.contains(c.font) ? read.deff : c.font;
     if (!read.symbolFonts.contains(font)) {
         QString family = read.fonts.value(font);
         if (family.isEmpty()) family = read.fonts.value(read.deff);
-        if (!family.isEmpty()) f.setFontFamilies({family});
+        if (!family.isEmpty()) {
+            if (families.show(family)) f.setFontFamilies({family});
+            f.setProperty(FamilyName, family);
+        }
     }
     f.setFontPointSize(c.halfPoints / 2.0);
     f.setFontWeight(c.bold ? QFont::Bold : QFont::Normal);
@@ -105,9 +123,10 @@ void buildDocument(const ReadDocument& read, QTextDocument& doc) {
     const std::vector<DecodedPicture> pictures = decodePictures(read.pictures);
     // A document uses few formats, each for many runs: each made once.
     std::vector<std::optional<QTextCharFormat>> formats(read.keys.size());
+    ShownFamilies families;
     const auto format = [&](int key) -> const QTextCharFormat& {
         std::optional<QTextCharFormat>& f = formats[size_t(key)];
-        if (!f) f = charFormat(read, read.keys[size_t(key)]);
+        if (!f) f = charFormat(read, read.keys[size_t(key)], families);
         return *f;
     };
     const bool undo = doc.isUndoRedoEnabled();
