@@ -28,11 +28,14 @@ enum NoteProperty : int {
 
 // The font family a run was given in its file, where it shows in the document's font: a document
 // shows at most MaxShownFamilies families (each costs the window a search of the system's fonts
-// the first time it shows), the runs in any further family show in the default one and keep the
-// name here for a save. Set also beside a shown family, so that formats of different families are
-// told apart at once (Qt looks a format up among those of the same other properties otherwise).
+// the first time it shows), the runs in the next MaxKeptFamilies show in the default one and keep
+// the name here for a save; those in any further family take the default one (each family kept
+// takes a format of its own, about 900 bytes). Set also beside a shown family, so that formats of
+// different families are told apart at once (Qt looks a format up among all those of the same
+// other properties otherwise, which takes the square of their number).
 constexpr int FamilyName = QTextFormat::UserProperty + 0x5260;
 constexpr int MaxShownFamilies = 100;
+constexpr int MaxKeptFamilies = 2000;
 
 // Footnotes and endnotes are numbered apart, each in a style of their own: by default footnotes
 // 1, 2, 3 and endnotes i, ii, iii.
@@ -68,8 +71,8 @@ QString refusalText(Refusal refusal);
 // with its characters (about 1 µs each), faster with its runs (changes of format: 5,000 take
 // 0.13 s, 10,000 0.4 s, 20,000 1.6 s) and its lines (about 20 µs each, where a paragraph of its
 // own costs 3 µs). One that holds more than these goes on as a paragraph of its own (after its
-// last space, where there is one), so that laying out one stays within about a fifth of a
-// second; past MaxLineBreaks, each further line break of a paragraph ends one.
+// last space, where there is one; the line break past MaxLineBreaks ends it), so that laying out
+// one stays within about a fifth of a second.
 constexpr qsizetype MaxParagraphLength = 200'000;
 constexpr qsizetype MaxParagraphRuns = 6'000;
 constexpr int MaxLineBreaks = 5'000;

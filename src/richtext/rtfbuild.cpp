@@ -15,18 +15,25 @@ namespace {
 
 constexpr double MaxShownPixels = MaxPictureSide;
 
-// The families the document shows: the first MaxShownFamilies it uses.
+// The families the document shows, the first MaxShownFamilies it uses, and those whose name it
+// keeps, MaxKeptFamilies more.
 class ShownFamilies {
 public:
-    bool show(const QString& family) {
-        if (shown_.contains(family)) return true;
-        if (shown_.size() >= MaxShownFamilies) return false;
-        shown_.insert(family);
-        return true;
+    enum Use { Shown, Named, Dropped };
+    Use use(const QString& family) {
+        if (shown_.contains(family)) return Shown;
+        if (shown_.size() < MaxShownFamilies) {
+            shown_.insert(family);
+            return Shown;
+        }
+        if (named_.contains(family)) return Named;
+        if (named_.size() >= MaxKeptFamilies) return Dropped;
+        named_.insert(family);
+        return Named;
     }
 
 private:
-    QSet<QString> shown_;
+    QSet<QString> shown_, named_;
 };
 
 QTextCharFormat charFormat(const ReadDocument& read, const CharState& c, ShownFamilies& families) {
@@ -37,8 +44,9 @@ QTextCharFormat charFormat(const ReadDocument& read, const CharState& c, ShownFa
         QString family = read.fonts.value(font);
         if (family.isEmpty()) family = read.fonts.value(read.deff);
         if (!family.isEmpty()) {
-            if (families.show(family)) f.setFontFamilies({family});
-            f.setProperty(FamilyName, family);
+            const ShownFamilies::Use use = families.use(family);
+            if (use == ShownFamilies::Shown) f.setFontFamilies({family});
+            if (use != ShownFamilies::Dropped) f.setProperty(FamilyName, family);
         }
     }
     f.setFontPointSize(c.halfPoints / 2.0);

@@ -271,15 +271,13 @@ void Reader::character(char16_t u) {
     case Dest::Text: {
         if (g.chr.hidden || (u < 0x20 && u != u'\t')) return;
         if (u == 0x2028) {
-            // A line within a paragraph costs its layout several times what a paragraph of its
-            // own does: past so many, each further line break of the paragraph ends one.
-            Paragraph& p = paragraph(g);
-            if (p.lineBreaks >= MaxLineBreaks) {
+            // Each line of a paragraph is laid out with it: past so many, a line break ends the
+            // paragraph, and the next lines go on in a paragraph of their own.
+            if (paragraph(g).lineBreaks >= MaxLineBreaks) {
                 endParagraph(g);
-                paragraph(g).lineBreaks = MaxLineBreaks;
                 return;
             }
-            ++p.lineBreaks;
+            ++paragraph(g).lineBreaks;
         }
         // A letter is drawn with all its marks at every paint, and a mark takes as long to lay
         // out as many letters: a letter keeps its first marks only, and they count for more.

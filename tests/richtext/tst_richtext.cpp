@@ -211,9 +211,9 @@ private Q_SLOTS:
         QTest::newRow("runs past the limit") << runs(maxRuns / 2 + 1) << unknown << ok << 2 << maxRuns + 2;
         QTest::newRow("line breaks at the limit")
             << lines(rtf::MaxLineBreaks) << unknown << ok << 1 << rtf::MaxLineBreaks + 1;
-        // Each line break past the limit ends a paragraph, in place of its own character.
+        // The line break past the limit ends the paragraph, in place of its own character.
         QTest::newRow("line breaks past the limit")
-            << lines(rtf::MaxLineBreaks + 3) << unknown << ok << 4 << rtf::MaxLineBreaks + 4;
+            << lines(rtf::MaxLineBreaks + 3) << unknown << ok << 2 << rtf::MaxLineBreaks + 4;
         QTest::newRow("a letter with marks past those kept") << marks(5000) << unknown << ok << 1 << -1;
         // Paragraphs and notes past what a file of its size may take, at least 64 MiB.
         QTest::newRow("120,000 empty paragraphs")
@@ -267,11 +267,13 @@ private Q_SLOTS:
     }
 
     // A document in many fonts shows the first MaxShownFamilies of them, the others in the default
-    // font, and each run keeps its family's name, which a save writes again. (Before, each family
+    // font, and the runs of the next MaxKeptFamilies keep their family's name, which a save
+    // writes again. (Before, each family
     // showed and Qt compared every family with every other one as they were added: 10,000 fonts
     // took 11 s.) Formats of different families are told apart by a name Qt hashes.
-    void manyFontsShowFewAndSaveAll() {
-        const int fonts = rtf::MaxShownFamilies + 400;
+    void manyFontsShowFewAndSaveTheirNames() {
+        const int fonts = rtf::MaxShownFamilies + rtf::MaxKeptFamilies + 50;
+        const int kept = rtf::MaxShownFamilies - 1 + rtf::MaxKeptFamilies; // the default font is shown
         QByteArray table = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Times New Roman;}";
         QByteArray body;
         for (int i = 1; i <= fonts; ++i) {
@@ -288,11 +290,12 @@ private Q_SLOTS:
         }
         // The document's own font, that of the paragraph's end, is one of those shown.
         QCOMPARE(shown.size(), rtf::MaxShownFamilies - 1);
-        QCOMPARE(named.size(), fonts);
+        named.remove(QString());
+        QCOMPARE(named.size(), kept);
         QTextDocument back;
         QVERIFY(rtf::read(rtf::write(doc), back));
         QCOMPARE(rtf::write(back), rtf::write(doc));
-        QCOMPARE(rtf::write(back).count("Lletra "), fonts);
+        QCOMPARE(rtf::write(back).count("Lletra "), kept);
     }
 
     void roundTrip() {

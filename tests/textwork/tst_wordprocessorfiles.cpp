@@ -320,7 +320,7 @@ private Q_SLOTS:
         QTest::newRow("runs at the limit") << "runs" << 1;
         QTest::newRow("runs past the limit") << "more runs" << 2;
         QTest::newRow("line breaks at the limit") << "lines" << 1;
-        QTest::newRow("line breaks past the limit") << "more lines" << 3;
+        QTest::newRow("line breaks past the limit") << "more lines" << 2;
         QTest::newRow("fonts past those shown") << "fonts" << 1;
         QTest::newRow("a letter with many marks") << "marks" << 1;
     }
