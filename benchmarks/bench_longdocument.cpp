@@ -14,11 +14,13 @@
 // when it decides whether a file fits (measured in a process of its own). A file name as argument
 // keeps a copy of the rich-text files there (the others with ".word.rtf" and ".dense.rtf" added),
 // to open in the program.
-// Then four files of odd shapes, whose cost lies in what they hold rather than in their bytes:
-// 2 MB of empty footnotes, 2 MB of paragraph ends alone, 20 MB of empty paragraphs and 20 MB in
-// one paragraph. Each opens, or is refused with its cause, within 2 s for each 20 MB of its file,
-// and within the same memory a file byte.
+// Then documents of the shapes whose cost lies in what they hold rather than in their bytes (made
+// in documentshapes.h): those users make (word lists, a long paragraph, many switches of format,
+// line breaks, colours, notes), those that once stopped the window (thousands of fonts, a letter
+// with 98,000 marks, paragraphs of 50,000 line breaks) and four hostile ones (2 MB of empty
+// notes, 2 MB of paragraph ends, 20 MB of empty paragraphs, 20 MB in one paragraph).
 #include "benchsetup.h"
+#include "documentshapes.h"
 #include "median.h"
 #include "peakmemory.h"
 #include "richtext/richtext.h"
@@ -39,7 +41,7 @@ namespace {
 constexpr double Limit = 0.6;
 constexpr double OpenLimitMs = 2000;
 constexpr qint64 FileBytes = 17 * 1000 * 1000; // as estimated: the file comes to about 20 MB
-constexpr double OddShapeMsPerMB = 100;        // 2 s for 20 MB
+constexpr double ShapeMsPerMB = 100;           // 2 s for 20 MB
 
 // A long class reader: short paragraphs of every alignment, their runs in a few fonts, sizes and
 // colours, bold, italic, underline, and now and then a link, a raised number or a tab.
@@ -299,46 +301,26 @@ int openInChild(const QString& file) {
     return 0;
 }
 
-// The odd shapes: what each holds, and its file.
-struct OddShape {
-    const char* name;
-    QByteArray bytes;
-};
-
-std::vector<OddShape> oddShapeFiles() {
-    const QByteArray head = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Times New Roman;}}\r\n";
-    const auto filled = [&](const QByteArray& unit, qint64 bytes) -> QByteArray {
-        return head + unit.repeated((bytes - head.size() - 1) / unit.size()) + '}';
-    };
-    std::mt19937 rng(20261214);
-    const QList<QByteArray> words = {"la", "casa", "escola", "paraula", "mestra", "riu", "mercat", "fruita"};
-    QByteArray one = head;
-    one.reserve(20'000'000);
-    while (one.size() < 20'000'000 - 16) {
-        one += words[rng() % words.size()];
-        one += ' ';
-    }
-    one += '}';
-    return {{"2 MB of empty footnotes", filled("{\\footnote a}", 2'000'000)},
-            {"2 MB of paragraph ends", filled("\\par", 2'000'000)},
-            {"20 MB of empty paragraphs", filled("\\par\r\n", 20'000'000)},
-            {"20 MB in one paragraph", one}};
-}
-
-// Each odd shape opens, or is refused with a cause the user is told, within 2 s for each 20 MB
-// of its file (the slowest of three), and within the memory a file byte of the others.
-bool oddShapes(const QTemporaryDir& dir, const QString& self) {
+// Each shape opens, or (a hostile one) is refused with a cause the user is told, the slowest of
+// three runs: an ordinary or hostile one within 2 s for each 20 MB of its file (at least
+// ShapeFloorMs), one whose cost lay in what it holds (fonts, marks, line breaks) within 2 s; and
+// within 16 bytes a file byte of memory, at least ShapeFloorMiB for a small file.
+constexpr double ShapeFloorMs = 500;
+constexpr double ShapeFloorMiB = 64;
+bool openShapes(const QTemporaryDir& dir, const QString& self) {
     bool ok = true;
     int i = 0;
-    for (const OddShape& shape : oddShapeFiles()) {
-        const QString file = dir.filePath(QStringLiteral("odd%1.rtf").arg(++i));
+    for (const shapes::Shape& shape : shapes::all()) {
+        const QString file = dir.filePath(QStringLiteral("shape%1.rtf").arg(++i));
         QFile out(file);
         if (!out.open(QIODevice::WriteOnly) || out.write(shape.bytes) != shape.bytes.size()) {
             std::puts("FAIL: the document was not written");
             return false;
         }
         out.close();
-        const double limitMs = OddShapeMsPerMB * double(shape.bytes.size()) / 1e6;
+        const double limitMs = shape.kind == shapes::Kind::Costly
+                                   ? OpenLimitMs
+                                   : std::max(ShapeFloorMs, ShapeMsPerMB * double(shape.bytes.size()) / 1e6);
         double slowest = 0;
         rtf::Refusal refused = rtf::Refusal::None;
         {
@@ -348,14 +330,17 @@ bool oddShapes(const QTemporaryDir& dir, const QString& self) {
                     slowest, area.open([&](RichTextBox& box) { return box.openDocument(file); }, &refused));
         }
         const QString why = rtf::refusalText(refused);
-        std::printf("%s: %s in %.0f ms (limit %.0f ms)%s%s\n", shape.name,
+        std::printf("%s (%.2f MB): %s in %.0f ms (limit %.0f ms)%s%s\n", shape.name, shape.bytes.size() / 1e6,
                     refused == rtf::Refusal::None ? "opened" : "refused", slowest, limitMs,
                     why.isEmpty() ? "" : ": ", qPrintable(why));
         if (slowest < 0 || (refused != rtf::Refusal::None && why.isEmpty())) {
-            std::puts("FAIL: an odd document was neither opened nor refused with its cause");
+            std::puts("FAIL: a document was neither opened nor refused with its cause");
+            ok = false;
+        } else if (refused != rtf::Refusal::None && shape.kind != shapes::Kind::Hostile) {
+            std::puts("FAIL: a document of an ordinary shape was refused");
             ok = false;
         } else if (slowest > limitMs) {
-            std::puts("FAIL: an odd document stops the window too long");
+            std::puts("FAIL: a document stops the window too long");
             ok = false;
         }
         const std::optional<ChildPeak> peak = measureInChild(self, {QStringLiteral("--memory-child"), file});
@@ -363,7 +348,7 @@ bool oddShapes(const QTemporaryDir& dir, const QString& self) {
             std::puts("FAIL: the memory run of an opening failed");
             return false;
         }
-        const double limit = mib(shape.bytes.size() * rtf::MemoryPerFileByte / 1024);
+        const double limit = std::max(ShapeFloorMiB, mib(shape.bytes.size() * rtf::MemoryPerFileByte / 1024));
         std::printf("    memory: %.0f MiB added at peak, %.1f bytes a file byte (limit %.0f MiB)\n",
                     mib(peak->addedKiB), peak->addedKiB * 1024.0 / double(shape.bytes.size()), limit);
         if (mib(peak->addedKiB) > limit) {
@@ -492,7 +477,7 @@ int main(int argc, char* argv[]) {
             ok = false;
         }
     }
-    if (!oddShapes(dir, self)) ok = false;
+    if (!openShapes(dir, self)) ok = false;
     if (!ok) return 1;
     std::puts("ok");
     return 0;

@@ -27,6 +27,17 @@ enum NoteProperty : int {
     NoteStyle,     // paragraphs: how notes of their kind are numbered, a NoteNumbering
 };
 
+// The font family a run was given in its file, where it shows in the document's font: a document
+// shows at most MaxShownFamilies families (each costs the window a search of the system's fonts
+// the first time it shows), the runs in the next MaxKeptFamilies show in the default one and keep
+// the name here for a save; those in any further family take the default one (each family kept
+// takes a format of its own, about 900 bytes). Set also beside a shown family, so that formats of
+// different families are told apart at once (Qt looks a format up among all those of the same
+// other properties otherwise, which takes the square of their number).
+constexpr int FamilyName = QTextFormat::UserProperty + 0x5260;
+constexpr int MaxShownFamilies = 100;
+constexpr int MaxKeptFamilies = 2000;
+
 // Footnotes and endnotes are numbered apart, each in a style of their own: by default footnotes
 // 1, 2, 3 and endnotes i, ii, iii.
 enum class NoteNumbering : int { Arabic, LowerAlpha, UpperAlpha, LowerRoman, UpperRoman };
@@ -58,20 +69,29 @@ struct Outcome {
 // What the user is told, in Catalan; empty for Unreadable, which the "Error" box says.
 QString refusalText(Refusal refusal);
 
-// What a document may hold. Showing it costs about as much as its ordinary text (a file byte)
-// for each file byte, but a paragraph costs as much as ParagraphWork bytes and a note as
-// NoteWork: their count is bounded by the file's size (or WorkFloor, for small files), so that a
-// document opens in about as long as its bytes' worth of ordinary text, about 2 s for 20 MB.
-// A paragraph is laid out whole before it shows: its characters and runs are bounded as well.
-constexpr qint64 ParagraphWork = 50;
-constexpr qint64 NoteWork = 1000;
-constexpr qint64 WorkFloor = 2'000'000;
-constexpr qsizetype MaxParagraphLength = 100'000;
-constexpr qsizetype MaxParagraphRuns = 2'000;
+// What one paragraph shows. A paragraph is laid out whole to show any of it, in a time that grows
+// with its characters (about 1 µs each), faster with its runs (changes of format: 5,000 take
+// 0.13 s, 10,000 0.4 s, 20,000 1.6 s) and its lines (about 20 µs each, where a paragraph of its
+// own costs 3 µs). One that holds more than these goes on as a paragraph of its own (after its
+// last space, where there is one; the line break past MaxLineBreaks ends it), so that laying out
+// one stays within about a fifth of a second.
+constexpr qsizetype MaxParagraphLength = 200'000;
+constexpr qsizetype MaxParagraphRuns = 6'000;
+constexpr int MaxLineBreaks = 5'000;
+// A letter is drawn with all its combining marks at every paint, and laying out a mark takes
+// about as long as MarkWeight letters: a letter keeps its first MaxMarksOnALetter marks (no
+// language uses more than a few; a text of a letter with thousands is made to stop programs).
+constexpr int MaxMarksOnALetter = 100;
+constexpr int MarkWeight = 16;
 // Memory a document takes, as measured once laid out: MemoryPerFileByte for each file byte, and
 // beyond that for each paragraph, and each note beyond its paragraph.
 constexpr qint64 ParagraphMemory = 600;
 constexpr qint64 NoteMemory = 2700;
+// What a document's paragraphs and notes may take: StructurePerFileByte for each file byte (what
+// the writer writes for an empty paragraph takes less), at least StructureFloor: a list of
+// 100,000 lines fits, 2 MB of empty notes or of paragraph ends do not.
+constexpr qint64 StructurePerFileByte = 32;
+constexpr qint64 StructureFloor = 64 * 1024 * 1024;
 
 // Told now and then how far a read has come, in thousandths (reading the file, then building the
 // document), from the thread that reads; a false answer stops the read soon, refused as Cancelled.

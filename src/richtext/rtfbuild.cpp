@@ -3,6 +3,7 @@
 #include "richtext/richtext.h"
 #include "richtext/rtfreadmodel.h"
 
+#include <QSet>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -14,14 +15,39 @@ namespace {
 
 constexpr double MaxShownPixels = MaxPictureSide;
 
-QTextCharFormat charFormat(const ReadDocument& read, const CharState& c) {
+// The families the document shows, the first MaxShownFamilies it uses, and those whose name it
+// keeps, MaxKeptFamilies more.
+class ShownFamilies {
+public:
+    enum Use { Shown, Named, Dropped };
+    Use use(const QString& family) {
+        if (shown_.contains(family)) return Shown;
+        if (shown_.size() < MaxShownFamilies) {
+            shown_.insert(family);
+            return Shown;
+        }
+        if (named_.contains(family)) return Named;
+        if (named_.size() >= MaxKeptFamilies) return Dropped;
+        named_.insert(family);
+        return Named;
+    }
+
+private:
+    QSet<QString> shown_, named_;
+};
+
+QTextCharFormat charFormat(const ReadDocument& read, const CharState& c, ShownFamilies& families) {
     QTextCharFormat f;
     // The Symbol font's bytes were read as the characters they show: in the document's font.
     const int font = c.font < 0 || read.symbolFonts.contains(c.font) ? read.deff : c.font;
     if (!read.symbolFonts.contains(font)) {
         QString family = read.fonts.value(font);
         if (family.isEmpty()) family = read.fonts.value(read.deff);
-        if (!family.isEmpty()) f.setFontFamilies({family});
+        if (!family.isEmpty()) {
+            const ShownFamilies::Use use = families.use(family);
+            if (use == ShownFamilies::Shown) f.setFontFamilies({family});
+            if (use != ShownFamilies::Dropped) f.setProperty(FamilyName, family);
+        }
     }
     f.setFontPointSize(c.halfPoints / 2.0);
     f.setFontWeight(c.bold ? QFont::Bold : QFont::Normal);
@@ -105,9 +131,10 @@ bool buildDocument(const ReadDocument& read, QTextDocument& doc, const Progress&
     const std::vector<DecodedPicture> pictures = decodePictures(read.pictures);
     // A document uses few formats, each for many runs: each made once.
     std::vector<std::optional<QTextCharFormat>> formats(read.keys.size());
+    ShownFamilies families;
     const auto format = [&](int key) -> const QTextCharFormat& {
         std::optional<QTextCharFormat>& f = formats[size_t(key)];
-        if (!f) f = charFormat(read, read.keys[size_t(key)]);
+        if (!f) f = charFormat(read, read.keys[size_t(key)], families);
         return *f;
     };
     const bool undo = doc.isUndoRedoEnabled();

@@ -3,6 +3,7 @@
 // recursion, numbers saturate, sizes are clamped and picture data is checked before anything is
 // allocated for it.
 #include "richtext/rtfreader.h"
+#include "core/freememory.h"
 #include "core/userfile.h"
 #include "richtext/log.h"
 #include "richtext/richtext.h"
@@ -10,7 +11,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTextDocument>
-#include <unistd.h>
 
 namespace rtf {
 
@@ -251,13 +251,27 @@ void Reader::plainText() {
 void Reader::plainLetters() {
     const Group& g = state();
     if (skipChars_ > 0 || leadByte_ >= 0 || g.chr.hidden || inSymbolFont()) return;
+    Paragraph& p = roomIn(g);
+    const auto plain = [](char c) {
+        return uchar(c) >= 0x20 && uchar(c) < 0x80 && c != '\\' && c != '{' && c != '}';
+    };
     const char* start = p_;
-    // No further than a paragraph may grow: a longer one is refused without taking it all in.
-    const char* end = p_ + std::min<qint64>(end_ - p_, MaxParagraphLength - paragraph(g).length + 1);
-    while (p_ < end && uchar(*p_) >= 0x20 && uchar(*p_) < 0x80 && *p_ != '\\' && *p_ != '{' && *p_ != '}')
+    const char* end = p_ + std::min<qint64>(end_ - p_, MaxParagraphLength - p.length);
+    while (p_ < end && plain(*p_))
         ++p_;
-    if (p_ == start) return;
-    addText(paragraph(g), g.chr, QLatin1StringView(start, p_ - start));
+    // Stopped by the room left, not by the text: the paragraph ends after its last space here.
+    const bool full = p_ == end && p_ < end_ && plain(*p_);
+    if (full)
+        for (const char* space = p_; space > start; --space)
+            if (space[-1] == ' ') {
+                p_ = space;
+                break;
+            }
+    if (p_ > start) {
+        addText(p, g.chr, QLatin1StringView(start, p_ - start));
+        marksInARow_ = 0;
+    }
+    if (full) endParagraph(g);
 }
 
 // A character of the text, going where the current destination wants it.
@@ -266,7 +280,22 @@ void Reader::character(char16_t u) {
     switch (g.dest) {
     case Dest::Text: {
         if (g.chr.hidden || (u < 0x20 && u != u'\t')) return;
-        addText(paragraph(g), g.chr, QChar(u));
+        if (u == 0x2028) {
+            // Each line of a paragraph is laid out with it: past so many, a line break ends the
+            // paragraph, and the next lines go on in a paragraph of their own.
+            if (paragraph(g).lineBreaks >= MaxLineBreaks) {
+                endParagraph(g);
+                return;
+            }
+            ++paragraph(g).lineBreaks;
+        }
+        // A letter is drawn with all its marks at every paint, and a mark takes as long to lay
+        // out as many letters: a letter keeps its first marks only, and they count for more.
+        const bool mark = QChar::isMark(u);
+        marksInARow_ = mark ? marksInARow_ + 1 : 0;
+        if (marksInARow_ > MaxMarksOnALetter) return;
+        if (mark) paragraph(g).length += MarkWeight - 1;
+        addText(roomIn(g), g.chr, QChar(u));
         break;
     }
     case Dest::FontTable:
@@ -414,23 +443,6 @@ Outcome read(const QByteArray& bytes, QTextDocument& document, qint64 availableM
     return {};
 }
 
-namespace {
-// The memory the system can give without swapping, in bytes; -1 when it doesn't say.
-qint64 availableMemory() {
-    QFile meminfo(QStringLiteral("/proc/meminfo"));
-    if (meminfo.open(QIODevice::ReadOnly))
-        while (!meminfo.atEnd()) {
-            const QByteArray line = meminfo.readLine(256);
-            if (!line.startsWith("MemAvailable:")) continue;
-            bool ok = false;
-            const qint64 kib = line.mid(13).trimmed().split(' ').value(0).toLongLong(&ok);
-            if (ok) return kib * 1024;
-        }
-    const long pages = sysconf(_SC_AVPHYS_PAGES), pageSize = sysconf(_SC_PAGESIZE);
-    return pages > 0 && pageSize > 0 ? qint64(pages) * pageSize : -1;
-}
-} // namespace
-
 bool fitsInMemory(qint64 fileSize, qint64 available) {
     return available < 0 || fileSize <= available / MemoryPerFileByte;
 }
@@ -447,7 +459,7 @@ Outcome load(const QString& path, QTextDocument& document, const Progress& progr
         qCWarning(lcRichText) << "not rich text:" << path;
         return {Refusal::Unreadable};
     }
-    const qint64 available = availableMemory();
+    const qint64 available = freeMemory();
     if (!fitsInMemory(QFileInfo(path).size(), available)) {
         qCWarning(lcRichText) << "document too large for the memory free:" << path;
         return {Refusal::Memory};

@@ -66,7 +66,7 @@ public:
     // availableMemory: the bytes that what the document builds may take, -1 when unknown.
     Reader(const QByteArray& in, qint64 availableMemory)
         : p_(in.constData()), end_(in.constData() + in.size()), fileBytes_(in.size()),
-          available_(availableMemory), allowedWork_(std::max<qint64>(WorkFloor, in.size())) {
+          available_(availableMemory) {
         keyOf(CharState{}); // formatting 0, that of a paragraph not yet ended
         // Room for what the file can hold, so that the text and the runs are never copied as
         // they grow: memory that is not written to is not taken.
@@ -143,6 +143,14 @@ private:
 
     // The paragraph being read where a group's text goes: the document's, or its note's.
     Paragraph& paragraph(const Group& g) { return g.note > 0 ? noteCurrent_ : current_; }
+    // The same, where more may go: a paragraph is laid out whole to show any of it, and the time
+    // that takes grows faster than its length and runs, so one that holds as much as may be
+    // shown goes on as a paragraph of its own.
+    Paragraph& roomIn(const Group& g) {
+        const Paragraph& p = paragraph(g);
+        if (p.length >= MaxParagraphLength || p.runs.size() >= size_t(MaxParagraphRuns)) endParagraph(g);
+        return paragraph(g);
+    }
 
     // The number of a formatting among the document's: neighbouring runs mostly share one.
     int keyOf(const CharState& c) {
@@ -166,13 +174,11 @@ private:
         read_.text.append(text);
         runs.back().length += int(read_.text.size() - at);
         p.length += read_.text.size() - at;
-        grew(p);
     }
     // A run (of text or a picture) at the end of a paragraph.
     void add(Paragraph& p, const Run& run) {
         p.runs.push_back(run);
         p.length += std::max(run.length, 1);
-        grew(p);
     }
 
     // What the document holds is counted as it is read; reading stops at the first thing too many.
@@ -180,20 +186,17 @@ private:
         if (refusal_ == Refusal::None) refusal_ = why;
         done_ = true;
     }
-    // A paragraph is laid out whole to show any of it: it may grow only so long.
-    void grew(const Paragraph& p) {
-        if (p.length > MaxParagraphLength || p.runs.size() > size_t(MaxParagraphRuns))
-            refuse(Refusal::LongParagraph);
-    }
-    // After a paragraph or a note is added: their cost within the file's size and the memory free.
+    // After a paragraph or a note is added: what its paragraphs and notes take beside its text,
+    // within what a file of its size may take (a document of empty paragraphs or notes takes
+    // many times the memory of one of text, and building it as many times as long), and the
+    // whole within the memory free.
     void counted() {
         const qint64 paragraphs = qint64(read_.paragraphs.size() + notes_.size());
         const qint64 notes = notesRead_;
-        if (paragraphs * ParagraphWork + notes * NoteWork > allowedWork_)
-            refuse(paragraphs * ParagraphWork >= notes * NoteWork ? Refusal::Paragraphs : Refusal::Notes);
-        else if (available_ >= 0 &&
-                 fileBytes_ * MemoryPerFileByte + paragraphs * ParagraphMemory + notes * NoteMemory >
-                     available_)
+        const qint64 structure = paragraphs * ParagraphMemory + notes * NoteMemory;
+        if (structure > std::max(StructureFloor, fileBytes_ * StructurePerFileByte))
+            refuse(paragraphs * ParagraphMemory >= notes * NoteMemory ? Refusal::Paragraphs : Refusal::Notes);
+        else if (available_ >= 0 && fileBytes_ * MemoryPerFileByte + structure > available_)
             refuse(Refusal::Memory);
     }
     // A run of its own with this text.
@@ -212,6 +215,7 @@ private:
     static void clear(Paragraph& p) {
         p.runs.clear();
         p.length = 0;
+        p.lineBreaks = 0;
         p.para = ParaState{};
         p.mark = 0;
         p.note = 0;
@@ -257,7 +261,6 @@ private:
     const char* end_;
     qint64 fileBytes_ = 0;
     qint64 available_ = -1;
-    qint64 allowedWork_ = 0;
     Refusal refusal_ = Refusal::None;
     GroupStack<Group> stack_;
     int skipDepth_ = 0;
@@ -286,6 +289,7 @@ private:
     Paragraph noteCurrent_;
     std::vector<Paragraph> notes_;
     Paragraph current_;
+    int marksInARow_ = 0; // combining marks just read, one after another
     ReadDocument read_;
     QHash<CharState, int> keyIndex_;
     int lastKey_ = -1;

@@ -64,7 +64,8 @@ struct Paragraph {
     int mark = 0; // the formatting of its end, an index into the formattings
     std::vector<Run> runs;
     qsizetype length = 0; // of its runs' text, a picture counting as one
-    int note = 0;         // the number of the note whose text it is, 0 for the document's own
+    int lineBreaks = 0;
+    int note = 0; // the number of the note whose text it is, 0 for the document's own
     bool endnote = false;
 };
 

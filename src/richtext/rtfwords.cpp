@@ -61,7 +61,7 @@ void Reader::noteNumber(int number, const QString& label) {
     Group& g = state();
     CharState c = g.chr;
     c.note = number;
-    add(paragraph(g), textRun(c, label));
+    add(roomIn(g), textRun(c, label));
 }
 
 // The note's number shown as its label in the runs, the last of them first: it stands near their end.
@@ -118,7 +118,7 @@ void Reader::startNote() {
         CharState raised = g.chr;
         raised.vertical = Vertical::Raised;
         raised.note = number;
-        add(current_, textRun(raised, labelOf(number)));
+        add(roomIn(g), textRun(raised, labelOf(number)));
     } else {
         relabel(number, current_.runs);
     }
@@ -518,7 +518,7 @@ void Reader::finishPicture(const Group& g) {
             pic.pending.goalh = int(std::min<qint64>(qRound64(h / 15.0) * 15, MaxParameter));
     }
     read_.pictures.push_back(std::move(pic.pending));
-    add(paragraph(g), Run::picture(keyOf(g.chr), read_.pictures.size() - 1));
+    add(roomIn(g), Run::picture(keyOf(g.chr), read_.pictures.size() - 1));
 }
 
 } // namespace rtf

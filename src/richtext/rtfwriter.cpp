@@ -5,6 +5,7 @@
 #include "richtext/richtext.h"
 #include "richtext/rtfpictures.h"
 
+#include <QHash>
 #include <QSet>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -79,7 +80,7 @@ struct Props {
 class Writer {
 public:
     explicit Writer(const QTextDocument& document) : doc_(document), default_(document.defaultFont()) {
-        fonts_.append(default_.family());
+        fontIndex(default_.family());
     }
 
     QByteArray run() {
@@ -105,23 +106,28 @@ public:
     }
 
 private:
+    // Each font and colour once in its table, found by a look-up: a document may use thousands.
     int fontIndex(const QString& family) {
-        const qsizetype i = fonts_.indexOf(family);
-        if (i >= 0) return int(i);
+        const auto it = fontIndex_.constFind(family);
+        if (it != fontIndex_.cend()) return *it;
+        fontIndex_.insert(family, int(fonts_.size()));
         fonts_.append(family);
         return int(fonts_.size() - 1);
     }
 
     int colourIndex(QRgb colour) {
-        const qsizetype i = colours_.indexOf(colour);
-        if (i >= 0) return int(i + 1);
+        const auto it = colourIndex_.constFind(colour);
+        if (it != colourIndex_.cend()) return *it;
         colours_.append(colour);
+        colourIndex_.insert(colour, int(colours_.size()));
         return int(colours_.size());
     }
 
     Props props(const QTextCharFormat& f) {
         Props p;
+        // A family of its own, else the one it came with when the document does not show that one.
         QString family = f.property(QTextFormat::FontFamilies).toStringList().value(0);
+        if (family.isEmpty()) family = f.stringProperty(FamilyName);
         if (family.isEmpty()) family = default_.family();
         p.font = fontIndex(family);
         double points = default_.pointSizeF();
@@ -389,6 +395,8 @@ private:
     const QTextDocument& doc_;
     const QFont default_;
     QStringList fonts_;
+    QHash<QString, int> fontIndex_;
+    QHash<QRgb, int> colourIndex_;
     QList<QRgb> colours_;
     QByteArray body_;
     QString link_;

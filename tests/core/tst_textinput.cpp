@@ -107,6 +107,43 @@ private Q_SLOTS:
         QCOMPARE(::toNfc(text + text), QString(text + text).normalized(QString::NormalizationForm_C));
     }
 
+    // A letter with thousands of marks (of several classes, out of order) is cut into stretches
+    // of at most 30 marks by grapheme joiners, as Unicode's stream-safe format does, each
+    // stretch composed as NFC composes it: reordering one long stretch takes the square of its
+    // length, so such a text would stop the window for minutes. The marks are all kept.
+    void longStretchesOfMarksAreCut_data() {
+        QTest::addColumn<int>("marks");
+        QTest::newRow("30: as it is") << 30;
+        QTest::newRow("31") << 31;
+        QTest::newRow("100") << 100;
+        QTest::newRow("5,000") << 5000;
+    }
+    void longStretchesOfMarksAreCut() {
+        QFETCH(int, marks);
+        const char16_t kinds[] = {0x0301, 0x0323, 0x0308, 0x0328};
+        QString text = QStringLiteral("a");
+        for (int i = 0; i < marks; ++i)
+            text += QChar(kinds[i % 4]);
+        // What it gives: Qt's NFC of the text with a joiner after every 30 marks.
+        QString cut = QStringLiteral("a");
+        for (int i = 0; i < marks; ++i) {
+            if (i > 0 && i % 30 == 0) cut += QChar(0x034F);
+            cut += QChar(kinds[i % 4]);
+        }
+        QString expected;
+        for (const QString& stretch : cut.split(QChar(0x034F)))
+            expected += (expected.isEmpty() ? QString() : QString(QChar(0x034F))) +
+                        stretch.normalized(QString::NormalizationForm_C);
+        const QString composed = ::toNfc(text);
+        QCOMPARE(composed.size(), expected.size());
+        QCOMPARE(composed, expected);
+        QVERIFY(isNfc(composed));
+        QCOMPARE(::toNfc(composed), composed);
+        // Around other text too.
+        QCOMPARE(::toNfc(QStringLiteral("casa ") + text + QStringLiteral(" gat")),
+                 QStringLiteral("casa ") + expected + QStringLiteral(" gat"));
+    }
+
     // Every pair Unicode composes into one character, and every letter with its decomposition,
     // comes out as NFC gives it, after any text.
     void composesEveryCanonicalPair() {

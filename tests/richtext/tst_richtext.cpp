@@ -7,8 +7,10 @@
 
 #include <QBuffer>
 #include <QFile>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <sys/resource.h>
 
@@ -166,14 +168,16 @@ private Q_SLOTS:
         QVERIFY(!rtf::fitsInMemory(200 * megabyte, 3000 * megabyte));
         QVERIFY(rtf::fitsInMemory(200 * megabyte, -1)); // the system does not say
     }
-
-    // What a document holds is counted as it is read: a shape that would stop the window or
-    // take more memory than is free is refused, with its cause, and the document shown stays.
-    // Each limit is shown from both sides, at small sizes (within the floor a small file has).
-    void refusedForWhatItHolds_data() {
+    // A document opens whatever it holds, but for the memory: a paragraph that holds more than
+    // is laid out in time goes on as paragraphs of its own, every character kept but a letter's
+    // marks past the first MaxMarksOnALetter. (Before: many paragraphs or notes for the file's
+    // size, a paragraph of 100,001 characters or 2,001 runs were refused.)
+    void readsWhatItHolds_data() {
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<qint64>("available");  // memory free, bytes; -1 when unknown
         QTest::addColumn<int>("refusalNumber"); // an rtf::Refusal
+        QTest::addColumn<int>("paragraphs");    // when read
+        QTest::addColumn<int>("length"); // of the text, paragraph and line ends left out; -2: not looked at
         const QByteArray head = "{\\rtf1\\ansi ";
         const auto notes = [&](int n) -> QByteArray {
             return head + QByteArray("{\\footnote a}").repeated(n) + '}';
@@ -181,49 +185,117 @@ private Q_SLOTS:
         const auto pars = [&](int n, int letters) -> QByteArray {
             return head + QByteArray(QByteArray(letters, 'a') + "\\par ").repeated(n) + '}';
         };
+        const auto words = [&](int n) -> QByteArray {
+            return head + QByteArray("paraula ").repeated(n) + '}';
+        };
         const auto runs = [&](int pairs) -> QByteArray {
             return head + QByteArray("{\\b a}{\\i b}").repeated(pairs) + '}';
         };
+        const auto lines = [&](int n) -> QByteArray {
+            return head + "x" + QByteArray("\\line x").repeated(n) + '}';
+        };
+        const auto marks = [&](int n) -> QByteArray {
+            return head + "e" + QByteArray("\\u769?").repeated(n) + '}';
+        };
         const qint64 unknown = -1;
-        QTest::newRow("1,800 empty notes") << notes(1800) << unknown << int(rtf::Refusal::None);
-        QTest::newRow("2,100 empty notes") << notes(2100) << unknown << int(rtf::Refusal::Notes);
-        QTest::newRow("30,000 empty paragraphs") << pars(30000, 0) << unknown << int(rtf::Refusal::None);
-        QTest::newRow("40,001 empty paragraphs")
-            << pars(40001, 0) << unknown << int(rtf::Refusal::Paragraphs);
-        // More paragraphs than the floor, in a file large enough for them.
-        QTest::newRow("45,000 paragraphs of 60 letters")
-            << pars(45000, 60) << unknown << int(rtf::Refusal::None);
-        QTest::newRow("100,000 characters in a paragraph")
-            << pars(1, 100000) << unknown << int(rtf::Refusal::None);
-        QTest::newRow("100,001 characters in a paragraph")
-            << pars(1, 100001) << unknown << int(rtf::Refusal::LongParagraph);
-        QTest::newRow("2,000 runs in a paragraph") << runs(1000) << unknown << int(rtf::Refusal::None);
-        QTest::newRow("2,002 runs in a paragraph")
-            << runs(1001) << unknown << int(rtf::Refusal::LongParagraph);
+        const int ok = int(rtf::Refusal::None);
+        const int maxRuns = int(rtf::MaxParagraphRuns);
+        QTest::newRow("2,100 empty notes") << notes(2100) << unknown << ok << 2101 << -2;
+        QTest::newRow("45,000 empty paragraphs") << pars(45000, 0) << unknown << ok << 45000 << 0;
+        QTest::newRow("paragraph at the length limit")
+            << words(int(rtf::MaxParagraphLength / 8)) << unknown << ok << 1 << int(rtf::MaxParagraphLength);
+        QTest::newRow("paragraph past the length limit: cut after a space")
+            << words(int(rtf::MaxParagraphLength / 8) + 1) << unknown << ok << 2
+            << int(rtf::MaxParagraphLength) + 8;
+        QTest::newRow("runs at the limit") << runs(maxRuns / 2) << unknown << ok << 1 << maxRuns;
+        QTest::newRow("runs past the limit") << runs(maxRuns / 2 + 1) << unknown << ok << 2 << maxRuns + 2;
+        QTest::newRow("line breaks at the limit")
+            << lines(rtf::MaxLineBreaks) << unknown << ok << 1 << rtf::MaxLineBreaks + 1;
+        // The line break past the limit ends the paragraph, in place of its own character.
+        QTest::newRow("line breaks past the limit")
+            << lines(rtf::MaxLineBreaks + 3) << unknown << ok << 2 << rtf::MaxLineBreaks + 4;
+        QTest::newRow("a letter with marks past those kept") << marks(5000) << unknown << ok << 1 << -1;
+        // Paragraphs and notes past what a file of its size may take, at least 64 MiB.
+        QTest::newRow("120,000 empty paragraphs")
+            << pars(120000, 0) << unknown << int(rtf::Refusal::Paragraphs) << 0 << 0;
+        QTest::newRow("25,000 empty notes") << notes(25000) << unknown << int(rtf::Refusal::Notes) << 0 << 0;
         // 10,000 paragraphs in 40 kB: the file alone would fit in 4 MB, its paragraphs do not.
         const qint64 megabyte = 1024 * 1024;
         QTest::newRow("paragraphs beyond the memory free")
-            << pars(10000, 0) << 4 * megabyte << int(rtf::Refusal::Memory);
+            << pars(10000, 0) << 4 * megabyte << int(rtf::Refusal::Memory) << 0 << 0;
         QTest::newRow("paragraphs within the memory free")
-            << pars(10000, 0) << 16 * megabyte << int(rtf::Refusal::None);
+            << pars(10000, 0) << 16 * megabyte << ok << 10000 << 0;
         QTest::newRow("notes beyond the memory free")
-            << notes(1000) << 3 * megabyte << int(rtf::Refusal::Memory);
+            << notes(1000) << 3 * megabyte << int(rtf::Refusal::Memory) << 0 << 0;
     }
-    void refusedForWhatItHolds() {
+    void readsWhatItHolds() {
         QFETCH(QByteArray, bytes);
         QFETCH(qint64, available);
         QFETCH(int, refusalNumber);
+        QFETCH(int, paragraphs);
+        QFETCH(int, length);
         const auto refusal = rtf::Refusal(refusalNumber);
         QTextDocument doc;
         doc.setPlainText(QStringLiteral("el text de l'usuari"));
         const rtf::Outcome outcome = rtf::read(bytes, doc, available);
         QCOMPARE(outcome.refusal, refusal);
-        if (refusal == rtf::Refusal::None) {
-            QVERIFY(doc.toPlainText() != QStringLiteral("el text de l'usuari"));
+        if (refusal != rtf::Refusal::None) {
+            QCOMPARE(doc.toPlainText(), QStringLiteral("el text de l'usuari"));
+            QVERIFY(!rtf::refusalText(refusal).isEmpty());
             return;
         }
-        QCOMPARE(doc.toPlainText(), QStringLiteral("el text de l'usuari"));
-        QVERIFY(!rtf::refusalText(refusal).isEmpty());
+        QCOMPARE(doc.blockCount(), paragraphs);
+        // Each paragraph within what is laid out in time.
+        for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
+            QVERIFY(b.length() - 1 <= rtf::MaxParagraphLength);
+            int fragments = 0;
+            for (QTextBlock::iterator it = b.begin(); !it.atEnd(); ++it)
+                ++fragments;
+            QVERIFY(fragments <= rtf::MaxParagraphRuns);
+            QVERIFY(b.text().count(QChar::LineSeparator) <= rtf::MaxLineBreaks);
+        }
+        const QString text = doc.toPlainText().remove(u'\n');
+        if (length >= 0) {
+            QCOMPARE(text.size(), length);
+        } else if (length == -1) {
+            // Composed: the letter with its first mark, then the other marks it keeps, cut every
+            // 30 by a grapheme joiner.
+            QVERIFY(text.startsWith(QStringLiteral("\u00e9")));
+            QCOMPARE(text.count(QChar(0x0301)), rtf::MaxMarksOnALetter - 1);
+            QCOMPARE(text.size(), 1 + rtf::MaxMarksOnALetter - 1 + (rtf::MaxMarksOnALetter - 1) / 30);
+        }
+    }
+
+    // A document in many fonts shows the first MaxShownFamilies of them, the others in the default
+    // font, and the runs of the next MaxKeptFamilies keep their family's name, which a save
+    // writes again. (Before, each family
+    // showed and Qt compared every family with every other one as they were added: 10,000 fonts
+    // took 11 s.) Formats of different families are told apart by a name Qt hashes.
+    void manyFontsShowFewAndSaveTheirNames() {
+        const int fonts = rtf::MaxShownFamilies + rtf::MaxKeptFamilies + 50;
+        const int kept = rtf::MaxShownFamilies - 1 + rtf::MaxKeptFamilies; // the default font is shown
+        QByteArray table = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Times New Roman;}";
+        QByteArray body;
+        for (int i = 1; i <= fonts; ++i) {
+            table += "{\\f" + QByteArray::number(i) + " Lletra " + QByteArray::number(i) + ";}";
+            body += "{\\f" + QByteArray::number(i) + " mot}";
+        }
+        QTextDocument doc;
+        QVERIFY(rtf::read(table + "}" + body + "}", doc));
+        QSet<QString> shown, named;
+        for (QTextBlock::iterator it = doc.begin().begin(); !it.atEnd(); ++it) {
+            const QTextCharFormat f = it.fragment().charFormat();
+            if (f.hasProperty(QTextFormat::FontFamilies)) shown << f.fontFamilies().toStringList().value(0);
+            named << f.stringProperty(rtf::FamilyName);
+        }
+        // The document's own font, that of the paragraph's end, is one of those shown.
+        QCOMPARE(shown.size(), rtf::MaxShownFamilies - 1);
+        named.remove(QString());
+        QCOMPARE(named.size(), kept);
+        QTextDocument back;
+        QVERIFY(rtf::read(rtf::write(doc), back));
+        QCOMPARE(rtf::write(back), rtf::write(doc));
+        QCOMPARE(rtf::write(back).count("Lletra "), kept);
     }
 
     void roundTrip() {

@@ -267,12 +267,11 @@ private Q_SLOTS:
         QFETCH(QByteArray, input);
         QFETCH(int, pictureCount);
         QTextDocument doc;
-        // Those that hold more than a window can show in time are refused whole, for their cause
-        // (here the 20,000 anchors of the notes, in one paragraph).
-        const QHash<QByteArray, rtf::Refusal> refused = {{"many notes", rtf::Refusal::LongParagraph}};
+        // 20,000 notes in 380 kB take more than a file of that size may: refused, for its notes.
         const rtf::Outcome outcome = rtf::read(input, doc);
-        QCOMPARE(outcome.refusal, refused.value(QTest::currentDataTag(), rtf::Refusal::None));
         if (!outcome) {
+            QCOMPARE(QTest::currentDataTag(), "many notes");
+            QCOMPARE(outcome.refusal, rtf::Refusal::Notes);
             QVERIFY(doc.isEmpty());
             return;
         }

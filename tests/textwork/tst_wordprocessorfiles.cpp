@@ -1,6 +1,11 @@
 // The word processor's documents: saving and reopening, the question before changed work goes,
 // and failures that keep the text and the old file.
+#include "platform/composedtext.h"
+#include "richtext/richtext.h"
 #include "wordprocessorwindow.h"
+
+#include <QSet>
+#include <QTextBlock>
 
 using namespace wordprocessortest;
 
@@ -278,8 +283,7 @@ private Q_SLOTS:
                  QStringList{questionBeforeUnsavedWorkGoes("El document", "lo", "conte.rtf", when)});
     }
 
-    // A file that is no rich text says "Error"; a document that holds more than the window can
-    // show in time is refused with its cause. Either way the text shown stays.
+    // A file that is no rich text says "Error", and the text shown stays.
     void openFailureKeepsTheText_data() {
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QString>("message");
@@ -287,13 +291,6 @@ private Q_SLOTS:
             << QByteArray("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1\0\0\0", 11) << "Error";
         QTest::newRow("empty") << QByteArray() << "Error";
         QTest::newRow("plain text") << QByteArray("una carta\r\n") << "Error";
-        QTest::newRow("notes") << QByteArray("{\\rtf1 " + QByteArray("{\\footnote a}").repeated(2100) + "}")
-                               << "El document té massa notes per obrir-lo.";
-        QTest::newRow("paragraphs") << QByteArray("{\\rtf1 " + QByteArray("\\par").repeated(40001) + "}")
-                                    << "El document té massa paràgrafs per obrir-lo.";
-        QTest::newRow("long paragraph")
-            << QByteArray("{\\rtf1 " + QByteArray("paraula ").repeated(12501) + "}")
-            << "El document té un paràgraf massa llarg per obrir-lo.";
     }
     void openFailureKeepsTheText() {
         QFETCH(QByteArray, bytes);
@@ -307,6 +304,104 @@ private Q_SLOTS:
         w.click(w.f->Label22);
         QCOMPARE(w.t.dialogs.messages, QStringList{message});
         QCOMPARE(w.text()->toPlainText(), QString("el meu text"));
+    }
+
+    // What the word processor saves, it opens again, whatever the box holds: a long list, a long
+    // paragraph, a paragraph of many changes of format or line breaks, many fonts, a letter with
+    // many marks. Where a paragraph holds more than is shown as one, the rest follows as
+    // paragraphs of its own: the text is the same but for those paragraph ends. (Before, a list
+    // of 40,001 lines, a paragraph of 100,001 characters or 2,001 runs were refused.)
+    void whatItSavesItOpens_data() {
+        QTest::addColumn<QString>("shape");
+        QTest::addColumn<int>("paragraphs"); // when read again
+        QTest::newRow("45,000-line list") << "list" << 45000;
+        QTest::newRow("paragraph at the length limit") << "long" << 1;
+        QTest::newRow("paragraph past the length limit") << "longer" << 2;
+        QTest::newRow("runs at the limit") << "runs" << 1;
+        QTest::newRow("runs past the limit") << "more runs" << 2;
+        QTest::newRow("line breaks at the limit") << "lines" << 1;
+        QTest::newRow("line breaks past the limit") << "more lines" << 2;
+        QTest::newRow("fonts past those shown") << "fonts" << 1;
+        QTest::newRow("a letter with many marks") << "marks" << 1;
+    }
+    void whatItSavesItOpens() {
+        QFETCH(QString, shape);
+        QFETCH(int, paragraphs);
+        Window w;
+        QTextDocument& doc = *w.text()->document();
+        QTextCursor c(&doc);
+        c.beginEditBlock();
+        QString expected;
+        const auto runs = [&](int n) {
+            for (int i = 0; i < n; ++i) {
+                QTextCharFormat f;
+                f.setFontWeight(i % 2 ? QFont::Bold : QFont::Normal);
+                c.insertText(QStringLiteral("a"), f);
+            }
+            expected = QString(n, u'a');
+        };
+        const auto lines = [&](int n) {
+            expected = QStringLiteral("x") + QString(QChar(QChar::LineSeparator) + u'x').repeated(n);
+            c.insertText(expected);
+        };
+        if (shape == "list") {
+            QStringList list;
+            for (int i = 0; i < 45000; ++i)
+                list << QStringLiteral("paraula %1").arg(i);
+            expected = list.join(u'\n');
+            c.insertText(expected);
+        } else if (shape == "long" || shape == "longer") {
+            const int words = int(rtf::MaxParagraphLength / 8) + (shape == "longer" ? 1 : 0);
+            expected = QStringLiteral("paraula ").repeated(words);
+            expected.chop(1);
+            c.insertText(expected);
+        } else if (shape == "runs" || shape == "more runs") {
+            runs(int(rtf::MaxParagraphRuns) + (shape == "more runs" ? 1 : 0));
+        } else if (shape == "lines" || shape == "more lines") {
+            lines(rtf::MaxLineBreaks + (shape == "more lines" ? 2 : 0));
+        } else if (shape == "fonts") {
+            for (int i = 0; i < rtf::MaxShownFamilies + 50; ++i) {
+                QTextCharFormat f;
+                f.setFontFamilies({QStringLiteral("Lletra %1").arg(i)});
+                c.insertText(QStringLiteral("m"), f);
+            }
+            expected = QString(rtf::MaxShownFamilies + 50, u'm');
+        } else if (shape == "marks") {
+            expected = QStringLiteral("a") + QString(QChar(0x0301)).repeated(rtf::MaxMarksOnALetter);
+            c.insertText(expected + QString(QChar(0x0301)).repeated(50));
+        }
+        c.endEditBlock();
+        const QString saved = w.saveAs("llarg.rtf");
+        QVERIFY2(!saved.isEmpty(), qPrintable(w.t.dialogs.messages.join('|')));
+        Window other;
+        other.t.dialogs.answerOpen(saved);
+        other.click(other.f->Label22);
+        QCOMPARE(other.t.dialogs.messages, QStringList());
+        const QTextDocument& back = *other.text()->document();
+        QCOMPARE(back.blockCount(), paragraphs);
+        QString text = back.toPlainText();
+        // A paragraph cut by the reader ends after a space, and a line break past the limit ends
+        // a paragraph; the plain text shows line breaks as paragraph ends.
+        if (shape == "longer") {
+            QVERIFY(text.contains(QStringLiteral(" \n")));
+            text.replace(QStringLiteral(" \n"), QStringLiteral(" "));
+        } else if (shape == "lines" || shape == "more lines") {
+            text.replace(u'\n', QChar(QChar::LineSeparator));
+        } else if (shape == "more runs") {
+            text.remove(u'\n');
+        } else if (shape == "marks") {
+            expected = toNfc(expected); // composed, and cut every 30 marks as all text that comes in
+        }
+        QCOMPARE(text.size(), expected.size());
+        QVERIFY(text == expected);
+        if (shape == "fonts") {
+            // Every font is saved again, though only some show.
+            QSet<QString> families;
+            for (QTextBlock::iterator it = back.begin().begin(); !it.atEnd(); ++it)
+                families << it.fragment().charFormat().stringProperty(rtf::FamilyName);
+            QCOMPARE(families.size(), rtf::MaxShownFamilies + 50);
+            QCOMPARE(rtf::write(back).count("Lletra "), rtf::MaxShownFamilies + 50);
+        }
     }
 
     void saveFailureKeepsTheOldFile() {
