@@ -1,6 +1,7 @@
 // Every registered window opens under its own name with its caption, closes again, and as an
 // activity window clears ActivityCode when it closes, whatever code it holds; the main window and
 // the display-mode dialogs leave the code alone. As the session ends, unsaved work is asked about.
+#include "hangguard.h"
 #include "testservices.h"
 
 #include "platform/dialogs.h"
@@ -113,7 +114,7 @@ private Q_SLOTS:
         QVERIFY(w->close());
         QVERIFY(!t.forms().isLoaded(name));
         QCOMPARE(t.state().ActivityCode(), keepsCode ? 3 : 0);
-        QTRY_VERIFY(gone.isNull());
+        QTRY_VERIFY_WITH_TIMEOUT(gone.isNull(), HangGuardMs);
         // and the next show starts afresh
         QVERIFY(t.forms().show(name));
     }

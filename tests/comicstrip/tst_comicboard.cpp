@@ -3,6 +3,7 @@
 #include "comicstrip/comicstripart.h"
 #include "core/controls.h"
 #include "core/fonts.h"
+#include "hangguard.h"
 #include "picturekit/picturefilelist.h"
 #include "testservices.h"
 
@@ -223,7 +224,7 @@ private Q_SLOTS:
         QPointer<Form6> gone(s.f);
         QVERIFY(s.f->close());
         QCOMPARE(s.t.state().ActivityCode(), 0);
-        QTRY_VERIFY(gone.isNull());
+        QTRY_VERIFY_WITH_TIMEOUT(gone.isNull(), HangGuardMs);
 
         Form6& f = s.t.forms().show<Form6>();
         QCOMPARE(f.windowTitle(), QString("Taudrin'TXT LES AUQUES"));

@@ -2,6 +2,7 @@
 #include "core/choosefile.h"
 #include "core/errorbox.h"
 #include "core/translation.h"
+#include "hangguard.h"
 #include "platform/filefilter.h"
 #include "platform/qtdialogs.h"
 #include "testservices.h"
@@ -79,7 +80,7 @@ private Q_SLOTS:
             out.sort();
             return out;
         };
-        QTRY_COMPARE_WITH_TIMEOUT(listed(), (QStringList{"X.BAK", "x.bak"}), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(listed(), (QStringList{"X.BAK", "x.bak"}), HangGuardMs);
         QCOMPARE(QDir(dlg->directory()).canonicalPath(), QDir(dir.path()).canonicalPath());
     }
 

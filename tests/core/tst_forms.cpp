@@ -2,6 +2,7 @@
 #include "core/basepanel.h"
 #include "core/centrewindow.h"
 #include "core/formwindow.h"
+#include "hangguard.h"
 #include "testservices.h"
 
 #include <QLabel>
@@ -95,7 +96,7 @@ private Q_SLOTS:
         QVERIFY(a.close());
         QCOMPARE(probe::unloads, 1);
         QVERIFY(!t.forms().isLoaded("probe"));
-        QTRY_VERIFY(old.isNull()); // deleted once control returns to the event loop
+        QTRY_VERIFY_WITH_TIMEOUT(old.isNull(), HangGuardMs); // deleted once control returns to the event loop
         probe& b = t.forms().show<probe>();
         QCOMPARE(b.Label1->text(), QString("Label1"));
         QCOMPARE(probe::loads, 2);
@@ -111,8 +112,9 @@ private Q_SLOTS:
         const qint64 panel = drawBasePanel().cacheKey();
         QPointer<probe> window(&t.forms().show<probe>());
         QVERIFY(window->close());
-        QTRY_VERIFY(window.isNull());
-        QTRY_VERIFY(!QPixmapCache::find(QStringLiteral("style picture"), &stylePicture));
+        QTRY_VERIFY_WITH_TIMEOUT(window.isNull(), HangGuardMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!QPixmapCache::find(QStringLiteral("style picture"), &stylePicture),
+                                 HangGuardMs);
         QVERIFY(drawBasePanel().cacheKey() != panel);
     }
 
@@ -210,10 +212,11 @@ private Q_SLOTS:
         t.forms().show("probe");
         QVERIFY(QTest::qWaitForWindowExposed(&p));
         const QRect area = p.screen()->availableGeometry();
-        QTRY_VERIFY2(
+        QTRY_VERIFY2_WITH_TIMEOUT(
             area.contains(p.frameGeometry()),
             qPrintable(
-                QStringLiteral("frame at (%1, %2)").arg(p.frameGeometry().x()).arg(p.frameGeometry().y())));
+                QStringLiteral("frame at (%1, %2)").arg(p.frameGeometry().x()).arg(p.frameGeometry().y())),
+            HangGuardMs);
         QCOMPARE(p.frameGeometry().topLeft(), area.topLeft());
         p.move(-40, -60);
         QTest::qWait(50);

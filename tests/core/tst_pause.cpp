@@ -1,6 +1,7 @@
 // The pause: its length, painting and timers going on, input held back until the caller is done,
 // and a window closed meanwhile.
 #include "core/pause.h"
+#include "hangguard.h"
 #include "testservices.h"
 
 #include <QDialog>
@@ -162,8 +163,8 @@ private Q_SLOTS:
         // A closed window is deleted once the caller has returned, not under its feet; the
         // clicks made on it meanwhile are dropped, those on other windows kept.
         QCOMPARE(alive.isNull(), destroyed);
-        QTRY_VERIFY(alive.isNull());
-        QTRY_COMPARE(log, (QStringList{"press 6", "release 6"}));
+        QTRY_VERIFY_WITH_TIMEOUT(alive.isNull(), HangGuardMs);
+        QTRY_COMPARE_WITH_TIMEOUT(log, (QStringList{"press 6", "release 6"}), HangGuardMs);
     }
 
     void aWindowLeftOpenIsKept() {
@@ -178,7 +179,7 @@ private Q_SLOTS:
         QPointer<QWidget> otherGone(closedMeanwhile);
         QTimer::singleShot(20, closedMeanwhile, &QWidget::close);
         QVERIFY(pause(t.services(), 150, w)); // another window closing is no concern of the caller
-        QTRY_VERIFY(otherGone.isNull());
+        QTRY_VERIFY_WITH_TIMEOUT(otherGone.isNull(), HangGuardMs);
         QVERIFY(alive);
         delete w;
     }

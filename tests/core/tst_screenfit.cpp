@@ -3,6 +3,7 @@
 // scrolled into view; a window that fits is left exactly as it was.
 #include "core/formwindow.h"
 #include "core/screenfit.h"
+#include "hangguard.h"
 
 #include <QMainWindow>
 #include <QMenuBar>
@@ -109,7 +110,7 @@ private Q_SLOTS:
         const QSize smaller = fitWithin(f.window.get(), room - QSize(50, 50));
         QVERIFY(smaller.isValid());
         QCOMPARE(f.window->findChildren<QScrollArea*>(QStringLiteral("screenFit")).size(), 1);
-        QTRY_COMPARE(f.window->size(), smaller);
+        QTRY_COMPARE_WITH_TIMEOUT(f.window->size(), smaller, HangGuardMs);
     }
 };
 

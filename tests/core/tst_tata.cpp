@@ -1,5 +1,6 @@
 // The speech window: its voice menu, the voice choice, SpeakText, and loading it hidden.
 #include "core/tata.h"
+#include "hangguard.h"
 #include "testservices.h"
 
 #include <QMenuBar>
@@ -91,9 +92,9 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         QMenuBar* bar = w.menuBar();
         QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(w.ER->menuAction()).center());
-        QTRY_VERIFY(w.ER->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(w.ER->isVisible(), HangGuardMs);
         QTest::mouseClick(w.ER, Qt::LeftButton, {}, w.ER->actionGeometry(w.VOCES[1]).center());
-        QTRY_VERIFY(!w.ER->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(!w.ER->isVisible(), HangGuardMs);
         QCOMPARE(w.locutor, std::optional<int>(1));
         QCOMPARE(checkedItems(w), QList<int>{1});
     }

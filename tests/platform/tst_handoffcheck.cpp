@@ -1,6 +1,7 @@
 // Whether a hand-off's program can show its window, decided before it starts: fake LibreOffice
 // folders and environments, and the launcher over a PATH of stand-in programs that leave a mark
 // when started.
+#include "hangguard.h"
 #include "platform/desktoplauncher.h"
 #include "platform/handoffcheck.h"
 
@@ -168,7 +169,7 @@ private Q_SLOTS:
         DesktopLauncher launcher;
         QCOMPARE(launcher.openInOfficeSuite(dir.filePath(QStringLiteral("doc.fodt"))), opens);
         if (opens) {
-            QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(mark), 10000);
+            QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(mark), HangGuardMs);
         } else {
             QTest::qWait(300);
             QVERIFY(!QFile::exists(mark));
@@ -201,7 +202,7 @@ private Q_SLOTS:
         QCOMPARE(launcher.openInPictureEditor(picture), opens);
         if (opens) {
             // The shell makes the mark before it writes into it: wait for its words.
-            QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(mark).size() > 0, 10000);
+            QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(mark).size() > 0, HangGuardMs);
             QFile f(mark);
             QVERIFY(f.open(QIODevice::ReadOnly));
             QCOMPARE(f.readAll().trimmed(), QFile::encodeName(picture));
@@ -250,7 +251,7 @@ private Q_SLOTS:
         DesktopLauncher launcher;
         QCOMPARE(launcher.openInPictureEditor(dir.filePath(QStringLiteral("dibuix.bmp"))), installed);
         if (installed) {
-            QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(mark), 10000);
+            QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(mark), HangGuardMs);
         } else {
             QTest::qWait(300);
             QVERIFY(!QFile::exists(mark));

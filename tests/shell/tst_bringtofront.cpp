@@ -1,6 +1,7 @@
 // Handing the focus back to the open activity when the mouse moves over the main window's
 // background: the table and its choice on their own, then the main window driving it.
 #include "core/controls.h"
+#include "hangguard.h"
 #include "shell/bringtofront.h"
 #include "shell/mainwindow.h"
 #include "testservices.h"
@@ -110,7 +111,7 @@ private Q_SLOTS:
         f.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&f));
         moveOverBackground(f);
-        QTRY_COMPARE(QApplication::activeWindow(), dictation);
+        QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), dictation, HangGuardMs);
         QVERIFY(game->isVisible());
         QCOMPARE(t.state().ActivityCode(), 2);
     }
@@ -121,7 +122,7 @@ private Q_SLOTS:
         f.PP3->trigger(); // amaga, code 2
         activeMainWindow(t);
         moveOverBackground(f);
-        QTRY_COMPARE(QApplication::activeWindow(), t.forms().loaded("amaga"));
+        QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), t.forms().loaded("amaga"), HangGuardMs);
         QVERIFY(!t.forms().isLoaded("Form15"));
     }
 
@@ -131,12 +132,12 @@ private Q_SLOTS:
         f.PP4->trigger();        // escritors, code 3
         f.DDSOPASSSS->trigger(); // Form19, no code
         QWidget* writer = t.forms().loaded("escritors");
-        QTRY_COMPARE(QApplication::activeWindow(), t.forms().loaded("Form19"));
+        QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), t.forms().loaded("Form19"), HangGuardMs);
         moveOverBackground(f);
-        QTRY_COMPARE(QApplication::activeWindow(), writer);
+        QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), writer, HangGuardMs);
         activeMainWindow(t);
         moveOver(f.client, QPoint(20, 40)); // another point of the background
-        QTRY_COMPARE(QApplication::activeWindow(), writer);
+        QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), writer, HangGuardMs);
         QCOMPARE(t.state().ActivityCode(), 3);
     }
 
@@ -192,7 +193,7 @@ private Q_SLOTS:
         QVERIFY(writer->isMinimized());
         activeMainWindow(t);
         moveOverBackground(f);
-        QTRY_COMPARE(QApplication::activeWindow(), writer);
+        QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), writer, HangGuardMs);
         QVERIFY(!writer->isMinimized());
     }
 
@@ -205,7 +206,7 @@ private Q_SLOTS:
         QTest::qWait(50);
         QCOMPARE(QApplication::activeWindow(), &f);
         moveOverBackground(f);
-        QTRY_COMPARE(QApplication::activeWindow(), t.forms().loaded("escritors"));
+        QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), t.forms().loaded("escritors"), HangGuardMs);
     }
 
     // The picture menu's zones, its bare picture and its hover line are controls of their own.
@@ -221,7 +222,7 @@ private Q_SLOTS:
         QTest::qWait(50);
         QCOMPARE(QApplication::activeWindow(), &f);
         moveOverBackground(f);
-        QTRY_COMPARE(QApplication::activeWindow(), t.forms().loaded("escritors"));
+        QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), t.forms().loaded("escritors"), HangGuardMs);
     }
 
     void closedWindowIsNotBroughtBack() {

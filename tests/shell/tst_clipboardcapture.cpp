@@ -1,6 +1,7 @@
 // The clipboard picture capture: framing, names, the folder, and the main window's timer.
 #include "core/controls.h"
 #include "fulldisk.h"
+#include "hangguard.h"
 #include "shell/clipboardcapture.h"
 #include "shell/mainwindow.h"
 #include "testservices.h"
@@ -213,9 +214,7 @@ private Q_SLOTS:
 
     // A disk that refuses the capture: no file, not even a short one, the earlier captures as
     // they were, and the picture still on the clipboard.
-    void aFullDiskKeepsThePictureOnTheClipboard_data() {
-        addRefusingPlaceRows();
-    }
+    void aFullDiskKeepsThePictureOnTheClipboard_data() { addRefusingPlaceRows(); }
     void aFullDiskKeepsThePictureOnTheClipboard() {
         QFETCH(int, kind);
         RefusingPlace place{RefusingPlace::Kind(kind), 2048};
@@ -272,7 +271,7 @@ private Q_SLOTS:
         QCOMPARE(f.Timer1->interval(), 3000);
         QVERIFY(captures(folder).isEmpty());
         // Saved at the first tick, however late a loaded machine delivers it.
-        QTRY_VERIFY_WITH_TIMEOUT(captures(folder).size() == 1, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(captures(folder).size() == 1, HangGuardMs);
         QCOMPARE(ticks.count(), 1);
         const QImage saved(QDir(folder).filePath(captures(folder).first()));
         QCOMPARE(saved.size(), QSize(706, 523));
@@ -282,7 +281,7 @@ private Q_SLOTS:
 
         // The next picture is saved at a later tick, under another name.
         clipboard().setImage(filled(QSize(50, 50), Qt::yellow));
-        QTRY_VERIFY_WITH_TIMEOUT(captures(folder).size() == 2, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(captures(folder).size() == 2, HangGuardMs);
 
         // A text stays on the clipboard.
         clipboard().setText("hola");

@@ -4,6 +4,7 @@
 #include "core/cp1252.h"
 #include "core/tata.h"
 #include "files.h"
+#include "hangguard.h"
 #include "picturekit/picturetools.h"
 #include "testservices.h"
 #include "textwork/copytyping.h"
@@ -309,7 +310,8 @@ private Q_SLOTS:
         w.time = QTime(0, 0, 3);
         w.f->Timer1_Timer();
         QCOMPARE(w.f->Text4->text(), QString("5"));
-        QTRY_COMPARE(w.f->Text4->text(), QString("5")); // and the timer writes the same
+        QTRY_COMPARE_WITH_TIMEOUT(w.f->Text4->text(), QString("5"),
+                                  HangGuardMs); // and the timer writes the same
     }
 
     void doubleClickHidesTheModel() {

@@ -3,6 +3,7 @@
 // text box, and a timer that sleeps while the caret rests.
 #include "core/controls.h"
 #include "files.h"
+#include "hangguard.h"
 #include "testservices.h"
 #include "textentry.h"
 #include "textwork/gaptextbox.h"
@@ -282,7 +283,7 @@ private Q_SLOTS:
         QApplication::sendEvent(w.f->Text1->viewport(), &move);
         disconnect(edit);
         QVERIFY(edited);
-        QTRY_COMPARE(w.text(), BoatGaps);
+        QTRY_COMPARE_WITH_TIMEOUT(w.text(), BoatGaps, HangGuardMs);
         QCOMPARE(w.f->engine.Text1(), BoatGaps);
         QVERIFY(w.settled());
         QCOMPARE(w.caret(), 3);
@@ -321,7 +322,7 @@ private Q_SLOTS:
         QCOMPARE(w.text(), QString("ab"));
         QApplication::clipboard()->setText("x_y");
         QTest::keyClick(w.f->Text1, Qt::Key_V, Qt::ControlModifier);
-        QTRY_COMPARE(w.text(), QString("ab"));
+        QTRY_COMPARE_WITH_TIMEOUT(w.text(), QString("ab"), HangGuardMs);
         QVERIFY(w.settled());
         QCOMPARE(w.f->engine.Text1(), QString("ab"));
         QVERIFY(!w.f->Text1->locked());

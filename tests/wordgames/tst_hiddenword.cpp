@@ -5,6 +5,7 @@
 #include "core/palette.h"
 #include "core/wordlistfile.h"
 #include "files.h"
+#include "hangguard.h"
 #include "listitems.h"
 #include "testservices.h"
 #include "wordgames/hiddenword.h"
@@ -523,7 +524,7 @@ private Q_SLOTS:
         QCOMPARE(listItems(g.f->List4), QStringList{"zz"}); // the old word was not found again
         QVERIFY(g.f->Text1.isEmpty());
         // Once the new puzzle is up, the clicks reach it: its first letter is found.
-        QTRY_COMPARE(g.f->Text1, QString("z"));
+        QTRY_COMPARE_WITH_TIMEOUT(g.f->Text1, QString("z"), HangGuardMs);
         QCOMPARE(g.f->Label8, 2);
         QVERIFY(isFoundColour(g.cell(g.f->Label2)));
         QCOMPARE(listItems(g.f->List4), QStringList{"zz"});
@@ -552,7 +553,7 @@ private Q_SLOTS:
             g.click(g.f->Label2);
         QVERIFY(!g.t.forms().isLoaded("amaga"));
         QCOMPARE(g.t.state().ActivityCode(), 0);
-        QTRY_VERIFY(window.isNull());
+        QTRY_VERIFY_WITH_TIMEOUT(window.isNull(), HangGuardMs);
         // and it opens afresh
         amaga& again = g.t.forms().show<amaga>();
         QCOMPARE(again.List4->count(), 0);
