@@ -14,6 +14,7 @@ inline bool writeSparseFile(const QString& path, const QByteArray& head, qint64 
     return f.open(QIODevice::WriteOnly) && f.write(head) == head.size() && f.resize(size);
 }
 
+#ifdef TAUDRIN_TEST_SEAMS
 // From its making: how far the process's peak memory grew, and how many bytes of the user's
 // files were read.
 class ReadCost {
@@ -32,3 +33,4 @@ private:
     qint64 startKb_;
     qint64 startBytes_;
 };
+#endif // the bytes read are counted in the test build only
