@@ -10,7 +10,8 @@
 //   own that repeats its whole character formatting and a revision number, and each paragraph its
 //   whole paragraph formatting (most of the bytes are control words); and dense, with as many runs
 //   in the bytes as Word's long documents hold, each naming only what sets it apart.
-// Each should open within 2 s, and take at its peak no more memory than the reader reckons with
+// Each should open within 2 s, stop the window at most half a second when read aside as the word
+// processor reads it (until the text area's layout has settled), and take at its peak no more memory than the reader reckons with
 // when it decides whether a file fits (measured in a process of its own). A file name as argument
 // keeps a copy of the rich-text files there (the others with ".word.rtf" and ".dense.rtf" added),
 // to open in the program.
@@ -18,22 +19,27 @@
 // in documentshapes.h): those users make (word lists, a long paragraph, many switches of format,
 // line breaks, colours, notes), those that once stopped the window (thousands of fonts, a letter
 // with 98,000 marks, paragraphs of 50,000 line breaks) and four hostile ones (2 MB of empty
-// notes, 2 MB of paragraph ends, 20 MB of empty paragraphs, 20 MB in one paragraph).
+// notes, 2 MB of paragraph ends, 20 MB of empty paragraphs, 20 MB in one paragraph), each also
+// opened aside and its window watched.
 #include "benchsetup.h"
 #include "documentshapes.h"
 #include "median.h"
 #include "peakmemory.h"
 #include "richtext/richtext.h"
+#include "textwork/documentopening.h"
 #include "textwork/richtextbox.h"
+#include "windowstall.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QScrollBar>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTimer>
 #include <array>
 #include <cstdio>
+#include <memory>
 #include <random>
 
 namespace {
@@ -42,6 +48,7 @@ constexpr double Limit = 0.6;
 constexpr double OpenLimitMs = 2000;
 constexpr qint64 FileBytes = 17 * 1000 * 1000; // as estimated: the file comes to about 20 MB
 constexpr double ShapeMsPerMB = 100;           // 2 s for 20 MB
+constexpr double LongestStopMs = 500;          // the longest the window may stop while a document opens
 
 // A long class reader: short paragraphs of every alignment, their runs in a few fonts, sizes and
 // colours, bold, italic, underline, and now and then a link, a raised number or a tab.
@@ -267,6 +274,36 @@ public:
         return ms;
     }
 
+    // Opened as the word processor opens it, read aside and then handed to the text area: the
+    // longest the window stops, watched until the text area's layout has settled (its scroll range
+    // unchanged for a second).
+    WindowStall openAside(const QString& file) {
+        std::unique_ptr<DocumentOpening> opening;
+        bool handed = false;
+        int range = -1, unchanged = 0;
+        const WindowStall stall = measureWindowStall(
+            [&] {
+                opening = std::make_unique<DocumentOpening>(file, box.document()->defaultFont(),
+                                                            box.document()->documentMargin());
+                QObject::connect(opening.get(), &DocumentOpening::finished, &box, [&] {
+                    box.showDocument(opening->takeDocument()); // nothing when refused
+                    handed = true;
+                });
+            },
+            [&] {
+                if (!handed) return false;
+                const int now = box.verticalScrollBar()->maximum();
+                if (now != range) {
+                    range = now;
+                    unchanged = 0;
+                    return false;
+                }
+                return ++unchanged >= 100;
+            });
+        settle();
+        return stall;
+    }
+
     RichTextBox box;
 
 protected:
@@ -329,10 +366,17 @@ bool openShapes(const QTemporaryDir& dir, const QString& self) {
                 slowest = std::max(
                     slowest, area.open([&](RichTextBox& box) { return box.openDocument(file); }, &refused));
         }
+        WindowStall aside;
+        {
+            TextArea area;
+            aside = area.openAside(file);
+        }
         const QString why = rtf::refusalText(refused);
         std::printf("%s (%.2f MB): %s in %.0f ms (limit %.0f ms)%s%s\n", shape.name, shape.bytes.size() / 1e6,
                     refused == rtf::Refusal::None ? "opened" : "refused", slowest, limitMs,
                     why.isEmpty() ? "" : ": ", qPrintable(why));
+        std::printf("    opened aside: the window stopped at most %.0f ms (limit %.0f ms)\n", aside.longestMs,
+                    LongestStopMs);
         if (slowest < 0 || (refused != rtf::Refusal::None && why.isEmpty())) {
             std::puts("FAIL: a document was neither opened nor refused with its cause");
             ok = false;
@@ -340,7 +384,11 @@ bool openShapes(const QTemporaryDir& dir, const QString& self) {
             std::puts("FAIL: a document of an ordinary shape was refused");
             ok = false;
         } else if (slowest > limitMs) {
-            std::puts("FAIL: a document stops the window too long");
+            std::puts("FAIL: a document takes too long to show");
+            ok = false;
+        }
+        if (!aside.ended || aside.longestMs > LongestStopMs) {
+            std::puts("FAIL: opening the document stops the window too long");
             ok = false;
         }
         const std::optional<ChildPeak> peak = measureInChild(self, {QStringLiteral("--memory-child"), file});
@@ -461,6 +509,18 @@ int main(int argc, char* argv[]) {
     const QString self = QCoreApplication::applicationFilePath();
     const char* names[] = {"ours", "as Word writes", "as Word writes, dense"};
     const QString files[] = {rtfFile, wordFiles[0], wordFiles[1]};
+    {
+        TextArea area;
+        for (int i = 0; i < 3; ++i) {
+            const WindowStall aside = area.openAside(files[i]);
+            std::printf("opened aside, %s: the window stopped at most %.0f ms (limit %.0f ms)\n", names[i],
+                        aside.longestMs, LongestStopMs);
+            if (!aside.ended || aside.longestMs > LongestStopMs) {
+                std::puts("FAIL: opening the document stops the window too long");
+                ok = false;
+            }
+        }
+    }
     for (int i = 0; i < 3; ++i) {
         const QString& file = files[i];
         const std::optional<ChildPeak> peak = measureInChild(self, {QStringLiteral("--memory-child"), file});

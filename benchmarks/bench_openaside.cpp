@@ -248,7 +248,7 @@ bool cancelReturnsTheShownDocument(Processor& p, const QString& file) {
 // text area, the first layout and paint, and the layout that follows in the background): shapes
 // the reader refuses today are built here directly. Told, not held: it tells which shapes must
 // stay refused. Each is watched for a minute at most.
-void handOverCosts(Processor& p) {
+void handOverCosts(Processor& p, const QString& only) {
     struct Built {
         const char* name;
         std::function<void(QTextCursor&)> fill;
@@ -305,6 +305,7 @@ void handOverCosts(Processor& p) {
         {"one paragraph of 5,000 lines split by line breaks", lineBreaks(5'000)},
         {"one paragraph of 20,000 lines split by line breaks", lineBreaks(20'000)}};
     for (const Built& shape : shapes) {
+        if (!QString::fromLatin1(shape.name).contains(only)) continue;
         auto doc = std::make_unique<QTextDocument>();
         doc->setUndoRedoEnabled(false);
         doc->setDefaultFont(p.f->RichTextBox1->document()->defaultFont());
@@ -342,7 +343,7 @@ int main(int argc, char* argv[]) {
     QLoggingCategory::setFilterRules(QStringLiteral("taudrin.*.warning=false\ntaudrin.*.info=false"));
     Processor p;
     if (argc > 1 && qstrcmp(argv[1], "--hand-over") == 0) {
-        handOverCosts(p);
+        handOverCosts(p, argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString());
         return 0;
     }
     QTemporaryDir dir;

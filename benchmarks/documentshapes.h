@@ -4,8 +4,11 @@
 // those that once stopped the window (fonts, accents, line breaks), and hostile ones.
 #include "richtext/richtext.h"
 
+#include <QBuffer>
 #include <QByteArray>
 #include <QFont>
+#include <QImage>
+#include <QPainter>
 #include <QList>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -79,6 +82,68 @@ inline QByteArray marks(int letters, int marks) {
     return Head + QByteArray(one + "\\par\r\n").repeated(letters) + '}';
 }
 
+// A drawing of `size` with the look of a photo: shades, shapes and a little grain.
+inline QImage photo(QSize size, int seed) {
+    std::mt19937 rng(seed);
+    QImage image(size, QImage::Format_RGB32);
+    QLinearGradient sky(0, 0, 0, size.height());
+    sky.setColorAt(0, QColor::fromHsv(int(rng() % 360), 120, 230));
+    sky.setColorAt(1, QColor::fromHsv(int(rng() % 360), 160, 90));
+    QPainter painter(&image);
+    painter.fillRect(image.rect(), sky);
+    for (int i = 0; i < 12; ++i) {
+        painter.setBrush(QColor::fromHsv(int(rng() % 360), 180, 200));
+        painter.drawEllipse(QPoint(int(rng() % size.width()), int(rng() % size.height())),
+                            int(rng() % (size.width() / 4 + 1)), int(rng() % (size.height() / 4 + 1)));
+    }
+    painter.end();
+    for (int y = 0; y < size.height(); y += 3)
+        for (int x = 0; x < size.width(); x += 3)
+            image.setPixel(x, y, image.pixel(x, y) ^ (rng() & 0x0f0f0f));
+    return image;
+}
+
+// A class album saved by the word processor: `count` photos of 800 by 600, each with a caption.
+inline QByteArray savedAlbum(int count) {
+    QTextDocument doc;
+    QTextCursor c(&doc);
+    for (int i = 0; i < count; ++i) {
+        const QString name = QStringLiteral("picture:%1").arg(i);
+        doc.addResource(QTextDocument::ImageResource, QUrl(name), photo(QSize(800, 600), 2026 + i));
+        QTextImageFormat format;
+        format.setName(name);
+        format.setWidth(400);
+        format.setHeight(300);
+        c.insertImage(format);
+        c.insertBlock();
+        c.insertText(QStringLiteral("La sortida a la muntanya, foto %1").arg(i + 1));
+        c.insertBlock();
+    }
+    return rtf::write(doc);
+}
+
+// One photo of `width` by `height` as a camera takes it, a JPEG file within the document.
+inline QByteArray bigPhoto(int width, int height) {
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    buffer.open(QIODevice::WriteOnly);
+    photo(QSize(width, height), 7).save(&buffer, "JPEG", 85);
+    return Head + "{\\pict\\jpegblip\\picw" + QByteArray::number(width) + "\\pich" + QByteArray::number(height) +
+           "\\picwgoal9000\\pichgoal6000\r\n" + jpeg.toHex() + "}\\par}";
+}
+
+// `count` links, ten a paragraph, each to a page of its own.
+inline QByteArray links(int count) {
+    QByteArray body = Head;
+    for (int i = 0; i < count; ++i) {
+        const QByteArray n = QByteArray::number(i);
+        body += "{\\field{\\*\\fldinst HYPERLINK \"https://example.org/pagina/" + n +
+                "\"}{\\fldrslt {\\ul\\cf1 enlla\\'e7 " + n + "}}} ";
+        if (i % 10 == 9) body += "\\par\r\n";
+    }
+    return body + '}';
+}
+
 inline std::vector<Shape> all() {
     std::mt19937 rng(20261216);
     const auto filled = [](const QByteArray& unit, qint64 bytes) -> QByteArray {
@@ -110,6 +175,9 @@ inline std::vector<Shape> all() {
     out.push_back(
         {"2,500 footnotes", Kind::Ordinary,
          Head + QByteArray("text{\\footnote\\pard\\plain\\fs20 una nota breu}. ").repeated(2500) + "\\par}"});
+    out.push_back({"60 photos with captions, saved", Kind::Ordinary, savedAlbum(60)});
+    out.push_back({"10,000 links", Kind::Ordinary, links(10000)});
+    out.push_back({"a photo of 40 megapixels", Kind::Costly, bigPhoto(8000, 5000)});
     out.push_back({"5,000 fonts", Kind::Costly, fonts(5000)});
     out.push_back({"10,000 fonts", Kind::Costly, fonts(10000)});
     out.push_back({"100,000 fonts", Kind::Costly, fonts(100000)});

@@ -80,6 +80,10 @@ void RichTextBox::showDocument(std::unique_ptr<QTextDocument> fresh) {
     const bool ours = old->parent() == this;
     fresh->setParent(this);
     keepNewParagraphsOutOfNotes(fresh.get());
+    // Wrapped to the text area's width before the text area lays it out: a document without a
+    // width is laid out a paragraph a line, all of it at once (two seconds for 20 MB in long
+    // paragraphs), before the text area gives it its width and lays it out again.
+    if (lineWrapMode() == QTextEdit::WidgetWidth) fresh->setPageSize(QSizeF(viewport()->width(), -1));
     setDocument(fresh.release());
     if (ours) delete old;
 }
