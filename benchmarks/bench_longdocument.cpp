@@ -341,7 +341,8 @@ int openInChild(const QString& file) {
 // Each shape opens, or (a hostile one) is refused with a cause the user is told, the slowest of
 // three runs: an ordinary or hostile one within 2 s for each 20 MB of its file (at least
 // ShapeFloorMs), one whose cost lay in what it holds (fonts, marks, line breaks) within 2 s; and
-// within 16 bytes a file byte of memory, at least ShapeFloorMiB for a small file.
+// within 16 bytes a file byte of memory and what its pictures' pixels take, at least ShapeFloorMiB
+// for a small file.
 constexpr double ShapeFloorMs = 500;
 constexpr double ShapeFloorMiB = 64;
 bool openShapes(const QTemporaryDir& dir, const QString& self) {
@@ -396,7 +397,9 @@ bool openShapes(const QTemporaryDir& dir, const QString& self) {
             std::puts("FAIL: the memory run of an opening failed");
             return false;
         }
-        const double limit = std::max(ShapeFloorMiB, mib(shape.bytes.size() * rtf::MemoryPerFileByte / 1024));
+        const qint64 reckoned = shape.bytes.size() * rtf::MemoryPerFileByte +
+                                std::min(rtf::PictureBudget, shape.picturePixels) * rtf::PictureMemoryPerPixel;
+        const double limit = std::max(ShapeFloorMiB, mib(reckoned / 1024));
         std::printf("    memory: %.0f MiB added at peak, %.1f bytes a file byte (limit %.0f MiB)\n",
                     mib(peak->addedKiB), peak->addedKiB * 1024.0 / double(shape.bytes.size()), limit);
         if (mib(peak->addedKiB) > limit) {
@@ -412,6 +415,7 @@ bool openShapes(const QTemporaryDir& dir, const QString& self) {
 int main(int argc, char* argv[]) {
     offscreenWithoutDisplay();
     QApplication app(argc, argv);
+    std::setvbuf(stdout, nullptr, _IOLBF, 0); // each result as it comes
     if (argc == 3 && qstrcmp(argv[1], "--memory-child") == 0)
         return openInChild(QString::fromLocal8Bit(argv[2]));
     QTemporaryDir dir;

@@ -3,6 +3,7 @@
 // from fixed seeds: the ordinary ones users make (lists, long paragraphs, many switches, notes),
 // those that once stopped the window (fonts, accents, line breaks), and hostile ones.
 #include "richtext/richtext.h"
+#include "richtext/rtfpictures.h"
 
 #include <QBuffer>
 #include <QByteArray>
@@ -23,6 +24,7 @@ struct Shape {
     const char* name;
     Kind kind;
     QByteArray bytes;
+    qint64 picturePixels = 0; // of its pictures as the reader keeps them
 };
 
 inline const QByteArray Head = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Times New Roman;}}\r\n";
@@ -175,16 +177,18 @@ inline std::vector<Shape> all() {
     out.push_back(
         {"2,500 footnotes", Kind::Ordinary,
          Head + QByteArray("text{\\footnote\\pard\\plain\\fs20 una nota breu}. ").repeated(2500) + "\\par}"});
-    out.push_back({"60 photos with captions, saved", Kind::Ordinary, savedAlbum(60)});
+    out.push_back({"60 photos with captions, saved", Kind::Ordinary, savedAlbum(60), 60 * 800 * 600});
     out.push_back({"10,000 links", Kind::Ordinary, links(10000)});
-    out.push_back({"a photo of 40 megapixels", Kind::Costly, bigPhoto(8000, 5000)});
+    out.push_back({"a photo of 40 megapixels", Kind::Costly, bigPhoto(8000, 5000), rtf::MaxPicturePixels});
     out.push_back({"5,000 fonts", Kind::Costly, fonts(5000)});
     out.push_back({"10,000 fonts", Kind::Costly, fonts(10000)});
     out.push_back({"100,000 fonts", Kind::Costly, fonts(100000)});
     out.push_back({"a letter with 98,000 marks", Kind::Costly, marks(1, 98000)});
     out.push_back({"ten letters with 98,000 marks", Kind::Costly, marks(10, 98000)});
+    out.push_back({"100,000-line word list, saved", Kind::Ordinary, savedWordList(100000)});
+    // 500,000 lines: more than Qt's text area lays out before it stops for good.
     out.push_back(
-        {"ten paragraphs of 50,000 line breaks", Kind::Costly,
+        {"ten paragraphs of 50,000 line breaks", Kind::Hostile,
          Head + QByteArray(QByteArray("ab\\line ").repeated(50000) + "\\par\r\n").repeated(10) + '}'});
     out.push_back({"2 MB of empty footnotes", Kind::Hostile, filled("{\\footnote a}", 2'000'000)});
     out.push_back({"2 MB of paragraph ends", Kind::Hostile, filled("\\par", 2'000'000)});

@@ -2,6 +2,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QTextFormat>
+#include <algorithm>
 #include <functional>
 
 class QTextDocument;
@@ -59,6 +60,7 @@ enum class Refusal : quint8 {
     Paragraphs,    // too many paragraphs for its size
     Notes,         // too many notes for its size
     LongParagraph, // a paragraph too long to lay out in time
+    Lines,         // more lines, in height, than the text area can lay out
     Cancelled,     // stopped by its caller (its Progress said no) before the end
 };
 // The outcome of a read: true when the document was replaced.
@@ -83,9 +85,23 @@ constexpr int MaxLineBreaks = 5'000;
 // language uses more than a few; a text of a letter with thousands is made to stop programs).
 constexpr int MaxMarksOnALetter = 100;
 constexpr int MarkWeight = 16;
+// Qt's text area stops laying a document out, and holds the window for good, once the lines that
+// paragraph ends and line breaks start come to about 8.4 million pixels in height (2 to the 23rd;
+// measured at 10, 20 and 40 points, wrapped lines aside). The reader reckons each such line at its
+// paragraph's largest letters, a little over (LineHeight), and refuses a document whose lines
+// would pass MaxLinesHeight: at the word processor's 20 points, about 180,000 lines.
+constexpr qint64 MaxLinesHeight = 7'000'000;
+// Pixels a line takes on the screen (96 dots an inch) with letters of so many half points, at least.
+constexpr qint64 lineHeight(int halfPoints) {
+    return (qint64(std::max(halfPoints, 0)) * 23 + 29) / 30 + 6;
+}
 // Memory a document takes, as measured once laid out: MemoryPerFileByte for each file byte, and
 // beyond that for each paragraph, and each note beyond its paragraph.
 constexpr qint64 ParagraphMemory = 600;
+// And for each pixel of its pictures as kept (at most MaxPicturePixels a picture and
+// PictureBudget in all): the picture, and the decoder's own copy while it scales a photo down
+// (a 40-megapixel photo kept at 16 million pixels took 154 MiB at its peak).
+constexpr qint64 PictureMemoryPerPixel = 10;
 constexpr qint64 NoteMemory = 2700;
 // What a document's paragraphs and notes may take: StructurePerFileByte for each file byte (what
 // the writer writes for an empty paragraph takes less), at least StructureFloor: a list of

@@ -376,6 +376,12 @@ void Reader::endParagraph(const Group& g) {
     Paragraph& p = paragraph(g);
     p.para = g.para;
     p.mark = keyOf(g.chr);
+    // Each of its lines as tall as its largest letters.
+    int tallest = read_.keys[size_t(p.mark)].halfPoints;
+    for (const Run& run : p.runs)
+        tallest = std::max(tallest, read_.keys[size_t(run.key)].halfPoints);
+    linesHeight_ += qint64(p.lineBreaks + 1) * lineHeight(tallest);
+    if (linesHeight_ > MaxLinesHeight) refuse(Refusal::Lines);
     if (g.note > 0) {
         p.note = g.note;
         notes_.push_back(std::move(p));
@@ -413,6 +419,8 @@ QString refusalText(Refusal refusal) {
         return QStringLiteral("El document té massa notes per obrir-lo.");
     case Refusal::LongParagraph:
         return QStringLiteral("El document té un paràgraf massa llarg per obrir-lo.");
+    case Refusal::Lines:
+        return QStringLiteral("El document té massa línies per mostrar-lo.");
     }
     return {};
 }

@@ -196,7 +196,9 @@ private:
         const qint64 structure = paragraphs * ParagraphMemory + notes * NoteMemory;
         if (structure > std::max(StructureFloor, fileBytes_ * StructurePerFileByte))
             refuse(paragraphs * ParagraphMemory >= notes * NoteMemory ? Refusal::Paragraphs : Refusal::Notes);
-        else if (available_ >= 0 && fileBytes_ * MemoryPerFileByte + structure > available_)
+        else if (available_ >= 0 && fileBytes_ * MemoryPerFileByte + structure +
+                                            picturePixels_ * PictureMemoryPerPixel >
+                                        available_)
             refuse(Refusal::Memory);
     }
     // A run of its own with this text.
@@ -290,6 +292,8 @@ private:
     std::vector<Paragraph> notes_;
     Paragraph current_;
     int marksInARow_ = 0; // combining marks just read, one after another
+    qint64 linesHeight_ = 0; // of the lines paragraph ends and line breaks start, as reckoned
+    qint64 picturePixels_ = 0; // of the pictures as they will be kept
     ReadDocument read_;
     QHash<CharState, int> keyIndex_;
     int lastKey_ = -1;

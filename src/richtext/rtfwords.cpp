@@ -517,8 +517,14 @@ void Reader::finishPicture(const Group& g) {
         if (pic.pending.goalh <= 0 && h > 0)
             pic.pending.goalh = int(std::min<qint64>(qRound64(h / 15.0) * 15, MaxParameter));
     }
+    // The memory its pixels will take, as the picture will be kept.
+    const QSize size = pictureSize(pic.pending.kind, pic.pending.data);
+    if (size.isValid())
+        picturePixels_ = std::min(PictureBudget, picturePixels_ + std::min(MaxPicturePixels, qint64(size.width()) *
+                                                                                               size.height()));
     read_.pictures.push_back(std::move(pic.pending));
     add(roomIn(g), Run::picture(keyOf(g.chr), read_.pictures.size() - 1));
+    counted();
 }
 
 } // namespace rtf

@@ -197,6 +197,12 @@ private Q_SLOTS:
         const auto marks = [&](int n) -> QByteArray {
             return head + "e" + QByteArray("\\u769?").repeated(n) + '}';
         };
+        // n paragraphs of `each` lines, the lines parted by line breaks, in letters of so many
+        // half points.
+        const auto tall = [&](int n, int each, int halfPoints) -> QByteArray {
+            const QByteArray one = "x" + QByteArray("\\line x").repeated(each - 1) + "\\par ";
+            return head + "\\fs" + QByteArray::number(halfPoints) + ' ' + one.repeated(n) + '}';
+        };
         const qint64 unknown = -1;
         const int ok = int(rtf::Refusal::None);
         const int maxRuns = int(rtf::MaxParagraphRuns);
@@ -215,6 +221,18 @@ private Q_SLOTS:
         QTest::newRow("line breaks past the limit")
             << lines(rtf::MaxLineBreaks + 3) << unknown << ok << 2 << rtf::MaxLineBreaks + 4;
         QTest::newRow("a letter with marks past those kept") << marks(5000) << unknown << ok << 1 << -1;
+        // Lines, of paragraphs or line breaks, as tall in all as the text area can lay out, and
+        // past it, at 12, 40 and 80 points. (Before, 300,000 lines at 12 points held the window
+        // for good once shown.)
+        QTest::newRow("250,000 lines at 12 points") << tall(50, 5000, 24) << unknown << ok << 50 << 250000;
+        QTest::newRow("300,000 lines at 12 points")
+            << tall(60, 5000, 24) << unknown << int(rtf::Refusal::Lines) << 0 << 0;
+        QTest::newRow("100,000 lines at 40 points") << tall(20, 5000, 80) << unknown << ok << 20 << 100000;
+        QTest::newRow("105,000 lines at 40 points")
+            << tall(21, 5000, 80) << unknown << int(rtf::Refusal::Lines) << 0 << 0;
+        QTest::newRow("50,000 paragraphs at 80 points") << tall(50000, 1, 160) << unknown << ok << 50000 << 50000;
+        QTest::newRow("60,000 paragraphs at 80 points")
+            << tall(60000, 1, 160) << unknown << int(rtf::Refusal::Lines) << 0 << 0;
         // Paragraphs and notes past what a file of its size may take, at least 64 MiB.
         QTest::newRow("120,000 empty paragraphs")
             << pars(120000, 0) << unknown << int(rtf::Refusal::Paragraphs) << 0 << 0;
@@ -225,6 +243,19 @@ private Q_SLOTS:
             << pars(10000, 0) << 4 * megabyte << int(rtf::Refusal::Memory) << 0 << 0;
         QTest::newRow("paragraphs within the memory free")
             << pars(10000, 0) << 16 * megabyte << ok << 10000 << 0;
+        // A picture of 9 million pixels in a file of 40 kB: its pixels take the memory.
+        const QByteArray picture = [&]() -> QByteArray {
+            QImage image(3000, 3000, QImage::Format_RGB32);
+            image.fill(QColor(1, 168, 223));
+            QByteArray png;
+            QBuffer buffer(&png);
+            buffer.open(QIODevice::WriteOnly);
+            image.save(&buffer, "PNG");
+            return head + "{\\pict\\pngblip\\picw3000\\pich3000 " + png.toHex() + "}}";
+        }();
+        QTest::newRow("a picture beyond the memory free")
+            << picture << 32 * megabyte << int(rtf::Refusal::Memory) << 0 << 0;
+        QTest::newRow("a picture within the memory free") << picture << 256 * megabyte << ok << 1 << -2;
         QTest::newRow("notes beyond the memory free")
             << notes(1000) << 3 * megabyte << int(rtf::Refusal::Memory) << 0 << 0;
     }
