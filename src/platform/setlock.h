@@ -7,10 +7,11 @@
 // locks in the same order, so any two exclude each other: first a lock on a hidden file of the
 // program's in the folder, LockFileName, opened for writing (made where it is not there yet), the
 // only lock a network home folder (NFS) grants; then a lock on the folder itself, which NFS
-// refuses and needs not where the file's held. The file is never removed, as another instance may
-// hold it. Where it cannot be made (a read-only folder) the folder alone is locked; where no lock
-// is granted at all, the save or reading goes on unlocked, as one instance's would, and the log
-// says so. The wait for both together is bounded, so no window hangs on another instance.
+// refuses, and which is not needed where the file's lock is held. The file is never removed, as
+// another instance may hold it. Where it cannot be made (a read-only folder) the folder alone is
+// locked; where no lock is granted at all, the save or reading goes on unlocked, as one
+// instance's would, and the log says so. The wait for both together is bounded, so no window
+// hangs on another instance.
 class FolderLock {
 public:
     enum State { Held, NoLocks, Busy, NoFolder };
