@@ -301,12 +301,12 @@ bool completeSavedSet(const QString& record, QStringList* kept, QDeadlineTimer d
     return settleSet(record, kept, nullptr) == Settled::Completed;
 }
 
-void removeFolderMadeForSet(const QString& folder) {
+bool removeFolderMadeForSave(const QString& folder) {
     const QDir dir(folder);
     if (dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot) ==
         QStringList{QLatin1String(LockFileName)})
         ::unlink(QFile::encodeName(dir.filePath(QLatin1String(LockFileName))).constData());
-    QDir().rmdir(folder);
+    return QDir().rmdir(folder);
 }
 
 // What the reading does where the lock could not be had: the records seen at its start, their
