@@ -553,6 +553,24 @@ private Q_SLOTS:
 #endif
     }
 
+    // A read-only folder, where no lock file can be made: the folder alone is locked, and still
+    // keeps another taker out.
+    void aReadOnlyFolderIsLockedAlone() {
+        QTemporaryDir dir;
+        const QString folder = dir.filePath("auca");
+        QVERIFY(QDir().mkpath(folder));
+        {
+            const ReadOnlyFolder readOnly(folder);
+            if (!readOnly.ready()) QSKIP(qPrintable(readOnly.reason()));
+            const FolderLock first(folder);
+            QCOMPARE(first.state(), FolderLock::Held);
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("locked; gave up waiting"));
+            const FolderLock second(folder, QDeadlineTimer(0));
+            QCOMPARE(second.state(), FolderLock::Busy);
+        }
+        QVERIFY(!QFileInfo::exists(QDir(folder).filePath(LockFileName)));
+    }
+
     // Where no lock can be had at all, the save goes on, as one instance's would, and the log
     // says that two copies there may mix.
     void aFolderWithoutLocksIsTold() {
