@@ -83,7 +83,7 @@ bool AucaFolder::write(const QString& folder, const AucaStrip& strip) {
                                       [](const FileContents& file) { return file.bytes.isEmpty(); });
     if (!encoded || !saveFilesTogether(files)) {
         qCWarning(lcComicStrip) << "the strip could not be saved in" << folder;
-        if (isNew) removeFolderMadeForSet(folder);
+        if (isNew) removeFolderMadeForSave(folder);
         return false;
     }
     for (const FileContents& file : std::as_const(files))

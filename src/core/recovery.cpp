@@ -3,6 +3,8 @@
 #include "core/log.h"
 #include "core/services.h"
 #include "platform/dialogs.h"
+#include "platform/saveset.h"
+#include "platform/setlock.h"
 
 #include <QDir>
 #include <QFile>
@@ -20,11 +22,12 @@ const QString LostMark = QStringLiteral(".perduda-");
 const QString StampFormat = QStringLiteral("yyyy-MM-dd_HH-mm-ss");
 constexpr int MostTries = 1000;
 
-// What the folder holds but the mark, by name.
+// What the folder holds but the mark and the lock file its saves made, by name.
 QStringList keptEntries(const QString& folder) {
     QStringList names = QDir(folder).entryList(
         QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot | QDir::System, QDir::Name);
     names.removeAll(ToldMark);
+    names.removeAll(QLatin1String(LockFileName));
     return names;
 }
 
@@ -87,14 +90,15 @@ bool prepareRoot(const QStringList& roots, qsizetype n, bool* made) {
     return ::chmod(path.constData(), 0700) == 0;
 }
 
-// Removes the empty folders below folder, and folder itself when that leaves it empty: a window
-// whose write failed may leave the folder it made for its work. True when folder went.
+// Removes the empty folders below folder, and folder itself when that leaves it empty (but for
+// the lock file of a save that failed there): a window whose write failed may leave the folder it
+// made for its work. True when folder went.
 bool removeEmptyFolders(const QString& folder) {
     const QFileInfoList subfolders =
         QDir(folder).entryInfoList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot);
     for (const QFileInfo& subfolder : subfolders)
         if (!subfolder.isSymLink()) removeEmptyFolders(subfolder.absoluteFilePath());
-    return QDir().rmdir(folder);
+    return removeFolderMadeForSave(folder);
 }
 
 // Removes a root made for nothing; one that holds anything stays.

@@ -261,8 +261,7 @@ bool saveFilesTogether(const QList<FileContents>& files) {
     if (!targets) return false;
     // From the first temporary to the record's removal no other save, completion or reading of
     // the folder runs.
-    const FolderLock lock(targets->folder,
-                          files.size() > 1 ? FolderLock::LockFile::Make : FolderLock::LockFile::UseIfThere);
+    const FolderLock lock(targets->folder);
     if (lock.state() == FolderLock::Busy) return false;
     const std::optional<QStringList> refused = settleEarlierSets(*targets);
     if (!refused) return false;
@@ -294,8 +293,7 @@ bool saveFilesTogether(const QList<FileContents>& files) {
 
 bool completeSavedSet(const QString& record, QStringList* kept, QDeadlineTimer deadline) {
     const QString folder = QFileInfo(record).absolutePath();
-    // A folder whose record this version wrote has its lock file; the start makes none.
-    const FolderLock lock(folder, FolderLock::LockFile::UseIfThere, deadline);
+    const FolderLock lock(folder, deadline);
     if (lock.state() == FolderLock::Busy) {
         if (kept) *kept << folder + QLatin1Char('/');
         return false;
@@ -303,12 +301,12 @@ bool completeSavedSet(const QString& record, QStringList* kept, QDeadlineTimer d
     return settleSet(record, kept, nullptr) == Settled::Completed;
 }
 
-void removeFolderMadeForSet(const QString& folder) {
+bool removeFolderMadeForSave(const QString& folder) {
     const QDir dir(folder);
     if (dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot) ==
         QStringList{QLatin1String(LockFileName)})
         ::unlink(QFile::encodeName(dir.filePath(QLatin1String(LockFileName))).constData());
-    QDir().rmdir(folder);
+    return QDir().rmdir(folder);
 }
 
 // What the reading does where the lock could not be had: the records seen at its start, their

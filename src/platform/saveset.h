@@ -90,6 +90,6 @@ bool completeSavedSet(const QString& record, QStringList* kept, QDeadlineTimer d
 // while a record there cannot be read. A name cut to its first 60 characters is shared by longer
 // names that begin alike: their stale temporaries go too. Returns the number removed.
 int removeStaleTemporariesOf(const QString& target);
-// Removes a folder made for a set whose save failed, with the lock file the save made there, when
-// nothing else is in it.
-void removeFolderMadeForSet(const QString& folder);
+// Removes a folder made for a save that failed, with the lock file the save made there, when
+// nothing else is in it. True when the folder went.
+bool removeFolderMadeForSave(const QString& folder);

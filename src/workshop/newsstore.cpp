@@ -152,6 +152,6 @@ bool writeNewsFolder(const QString& folder, const QList<QImage>& pictures, const
         return true;
     }
     qCWarning(lcNews) << "the page could not be saved in" << folder;
-    if (isNew) removeFolderMadeForSet(folder);
+    if (isNew) removeFolderMadeForSave(folder);
     return false;
 }

@@ -193,9 +193,9 @@ private Q_SLOTS:
         const QString document = QDir(dir.path()).filePath(name);
         QVERIFY(writeFileBytes(document, "old"));
         QCOMPARE(runSaveChild(dir.path(), 1, name), ChildEnd::Killed);
-        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 2);
+        QCOMPARE(contentsButLockFiles(dir.path()).size(), 2);
         QVERIFY(saveFileSafely(document, "new"));
-        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{name});
+        QCOMPARE(contentsButLockFiles(dir.path()).keys(), QStringList{name});
         QCOMPARE(readFileBytes(document), QByteArray("new"));
     }
 
@@ -299,10 +299,10 @@ private Q_SLOTS:
         QVERIFY(writeFileBytes(strip.filePath(".taudrin-set-abcdef"), QByteArray("taudrin-set 1") + '\0' +
                                                                           temporary + '\0' + target + '\0' +
                                                                           "end" + '\0'));
-        const QMap<QString, QByteArray> before = folderContents(base_.path());
+        const QMap<QString, QByteArray> before = contentsButLockFiles(base_.path());
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("not a set record"));
         clearSaveLeftovers(program);
-        QCOMPARE(folderContents(base_.path()), before);
+        QCOMPARE(contentsButLockFiles(base_.path()), before);
         QVERIFY(!QFileInfo(strip.filePath("f")).isSymLink());
     }
 

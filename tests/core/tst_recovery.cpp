@@ -170,7 +170,10 @@ private Q_SLOTS:
         const QString first = recovery::makeFolder(root, When);
         writeFile(QDir(first).filePath("carta.txt"), "x");
         QVERIFY(QDir(first).mkdir("auca"));
+        // The lock file a window's save leaves, even one that failed, is no work kept.
+        writeFile(QDir(first).filePath(LockFileName), "");
         const QString empty = recovery::makeFolder(root, When.addSecs(60));
+        writeFile(QDir(empty).filePath(LockFileName), "");
         const QString second = recovery::makeFolder(root, When.addSecs(120));
         writeFile(QDir(second).filePath("document.rtf"), "x");
         QCOMPARE(recovery::untold(root), QStringList({first, second}));
@@ -185,6 +188,7 @@ private Q_SLOTS:
             QVERIFY2(text.contains(part), qPrintable(part));
         QVERIFY(!text.contains(empty));
         QVERIFY(!text.contains(".avisat"));
+        QVERIFY(!text.contains(LockFileName));
         QCOMPARE(t.dialogs.messageTitles, QStringList("Taudrin"));
 
         // Told: the next start says nothing, and the work is still there.

@@ -30,7 +30,7 @@
 #include <unistd.h>
 
 namespace {
-// Everything in a folder, hidden names included, but the lock file a set's save leaves for good.
+// Everything in a folder, hidden names included, but the lock file a save leaves for good.
 QStringList entries(const QString& folder) {
     QStringList names =
         QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
@@ -64,6 +64,23 @@ bool saveLetterSet(const QString& folder) {
     return saveFilesTogether(
         letterSet(folder, saveChildVariant().isEmpty() ? 'n' : saveChildVariant().toLatin1().at(0)));
 }
+
+// What a child does: "alone" saves a file of its own into the folder, "start" is the start's
+// clean-up of it, any other variant saves the set of its letter.
+bool childWork(const QString& folder) {
+    if (saveChildVariant() == QLatin1String("alone"))
+        return saveFileSafely(QDir(folder).filePath("nota.txt"), "alone");
+    if (saveChildVariant() == QLatin1String("start")) {
+        clearSaveLeftovers(folder);
+        return true;
+    }
+    return saveLetterSet(folder);
+}
+
+// The step of a set's save at which its record is in place and none of its files yet: the ten
+// files and the record written and synced, the folder synced, the record renamed into place and
+// the folder synced again.
+constexpr int RecordedStep = 15;
 
 // The letter the whole set holds, or '?' for a mix.
 char setLetter(const QString& folder) {
@@ -301,6 +318,74 @@ private Q_SLOTS:
         QCOMPARE(mixed, 0);
     }
 
+    // Two copies on a folder that has no lock file yet: while one is stopped in the middle of a
+    // save or of the start's clean-up, holding the folder's lock, the other changes nothing there
+    // (it waits briefly and gives up); once the first goes on, both end whole. Also where the
+    // folder's own lock is refused, as a network folder (NFS) refuses it: the lock file holds.
+    void aCopyHoldingTheLockKeepsTheOtherOut_data() {
+        QTest::addColumn<QString>("holder");
+        QTest::addColumn<int>("step"); // where the holder stops, under its lock
+        QTest::addColumn<QString>("comer");
+        QTest::addColumn<QByteArray>("refusedLocks");
+        for (const QByteArray& refused : {QByteArray(), QByteArray("read-only")}) {
+            const char* how = refused.isEmpty() ? "" : ", folder lock refused";
+            QTest::addRow("a file saved alone, then a set%s", how) << "alone" << 1 << "B" << refused;
+            QTest::addRow("the start's clean-up, then a set%s", how) << "start" << 1 << "B" << refused;
+            QTest::addRow("a set, then a file saved alone%s", how) << "A" << 1 << "alone" << refused;
+            QTest::addRow("a set, then the start's clean-up%s", how)
+                << "A" << RecordedStep << "start" << refused;
+        }
+    }
+    void aCopyHoldingTheLockKeepsTheOtherOut() {
+        QFETCH(QString, holder);
+        QFETCH(int, step);
+        QFETCH(QString, comer);
+        QFETCH(QByteArray, refusedLocks);
+        const EnvironmentSet refused("TAUDRIN_TEST_REFUSE_LOCKS", refusedLocks);
+        QTemporaryDir dir;
+        const QString folder = dir.filePath("auca");
+        QVERIFY(QDir().mkpath(folder));
+        const QString lockFile = QDir(folder).filePath(LockFileName);
+        const auto records = [&] {
+            return QDir(folder).entryList({".taudrin-set-*"}, QDir::Files | QDir::Hidden);
+        };
+        if (holder == "start") {
+            // A set left by a save killed once its record was made, in a folder without its lock
+            // file (copied back without it, or cleared of hidden files).
+            QCOMPARE(runSaveChild(folder, RecordedStep, "K"), ChildEnd::Killed);
+            QCOMPARE(records().size(), 1);
+            QVERIFY(QFile::remove(lockFile));
+        }
+        QVERIFY(!QFileInfo::exists(lockFile));
+        const auto first = [&] {
+            const EnvironmentSet stop("TAUDRIN_TEST_STOP_SAVE_AT", QByteArray::number(step));
+            return startSaveChild(folder, 0, holder);
+        }();
+        QVERIFY(waitUntilStopped(*first));
+        if (step == RecordedStep) QCOMPARE(records().size(), 1);
+        QMap<QString, QByteArray> held = folderContents(folder);
+        held.remove(QLatin1String(LockFileName));
+        {
+            const EnvironmentSet briefWait("TAUDRIN_TEST_LOCK_WAIT_MS", "50");
+            runSaveChild(folder, 0, comer);
+        }
+        QMap<QString, QByteArray> during = folderContents(folder);
+        during.remove(QLatin1String(LockFileName));
+        ::kill(pid_t(first->processId()), SIGCONT);
+        QCOMPARE(waitForSaveChild(*first), ChildEnd::Saved);
+        QVERIFY2(during == held,
+                 qPrintable("changed meanwhile, now: " + QStringList(during.keys()).join(' ')));
+        // Then the other copy's turn: each did its whole work, nothing is left of either.
+        QCOMPARE(runSaveChild(folder, 0, comer), ChildEnd::Saved);
+        QCOMPARE(setLetter(folder), comer == "B" ? 'B' : 'A');
+        QStringList expected = SetNames;
+        if (holder == "alone" || comer == "alone") expected << "nota.txt";
+        expected.sort();
+        QCOMPARE(entries(folder), expected);
+        if (holder == "alone" || comer == "alone")
+            QCOMPARE(readFileBytes(QDir(folder).filePath("nota.txt")), QByteArray("alone"));
+    }
+
     // A set saved by a child killed at each moment, then its files written in place by another
     // copy of the program that takes no lock (an older one): the record left never lands over
     // them, at the next reading or start.
@@ -468,6 +553,24 @@ private Q_SLOTS:
 #endif
     }
 
+    // A read-only folder, where no lock file can be made: the folder alone is locked, and still
+    // keeps another taker out.
+    void aReadOnlyFolderIsLockedAlone() {
+        QTemporaryDir dir;
+        const QString folder = dir.filePath("auca");
+        QVERIFY(QDir().mkpath(folder));
+        {
+            const ReadOnlyFolder readOnly(folder);
+            if (!readOnly.ready()) QSKIP(qPrintable(readOnly.reason()));
+            const FolderLock first(folder);
+            QCOMPARE(first.state(), FolderLock::Held);
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("locked; gave up waiting"));
+            const FolderLock second(folder, QDeadlineTimer(0));
+            QCOMPARE(second.state(), FolderLock::Busy);
+        }
+        QVERIFY(!QFileInfo::exists(QDir(folder).filePath(LockFileName)));
+    }
+
     // Where no lock can be had at all, the save goes on, as one instance's would, and the log
     // says that two copies there may mix.
     void aFolderWithoutLocksIsTold() {
@@ -489,5 +592,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN_WRAPPER(TestSafeFile, QTEST_QAPP_SETUP(QCoreApplication) TAUDRIN_SAVE_CHILD(saveLetterSet))
+QTEST_MAIN_WRAPPER(TestSafeFile, QTEST_QAPP_SETUP(QCoreApplication) TAUDRIN_SAVE_CHILD(childWork))
 #include "tst_safefile.moc"

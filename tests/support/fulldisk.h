@@ -1,6 +1,8 @@
 #pragma once
 // Disks that refuse writes, for tests of saving: a write limit on this process, and a small
 // tmpfs filled to the brim.
+#include "platform/setlock.h"
+
 #include <QByteArray>
 #include <QDir>
 #include <QDirIterator>
@@ -148,6 +150,17 @@ inline QMap<QString, QByteArray> folderContents(const QString& folder) {
         contents.insert(root.relativeFilePath(path),
                         f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("?"));
     }
+    return contents;
+}
+
+// As folderContents, but for the empty lock files that saves leave for good in the folders they
+// lock (made even by a save that fails, so that two copies always lock the same file).
+inline QMap<QString, QByteArray> contentsButLockFiles(const QString& folder) {
+    QMap<QString, QByteArray> contents = folderContents(folder);
+    for (auto it = contents.begin(); it != contents.end();)
+        it = QFileInfo(it.key()).fileName() == QLatin1String(LockFileName) && it.value().isEmpty()
+                 ? contents.erase(it)
+                 : std::next(it);
     return contents;
 }
 

@@ -332,14 +332,14 @@ private Q_SLOTS:
         e.lists = place.folder();
         QVERIFY(writeFileBytes(e.list("vella.bak"), wordRecord("vell")));
         place.refuse();
-        const QMap<QString, QByteArray> full = folderContents(place.folder());
+        const QMap<QString, QByteArray> full = contentsButLockFiles(place.folder());
         e.t.dialogs.answerOpen(e.list("nova"));
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("cannot write"));
         e.convert("gat gos cavall ase ovella vaca porc gallina conill ànec oca colom");
         place.allow();
         QCOMPARE(e.t.dialogs.messages, QStringList{"Error"});
         QVERIFY(e.open());
-        QCOMPARE(folderContents(place.folder()), full);
+        QCOMPARE(contentsButLockFiles(place.folder()), full);
     }
 
     void editarOpensAList() {

@@ -444,17 +444,17 @@ private Q_SLOTS:
         w.count(3, "2");
         w.run();
         QCOMPARE(w.t.dialogs.messages.size(), 1);
-        const QMap<QString, QByteArray> before = folderContents(place.folder());
+        const QMap<QString, QByteArray> before = contentsButLockFiles(place.folder());
         QCOMPARE(before.size(), 2); // "fulls" and the first run's file
 
         place.refuse();
-        const QMap<QString, QByteArray> full = folderContents(place.folder());
+        const QMap<QString, QByteArray> full = contentsButLockFiles(place.folder());
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("cannot write"));
         w.run();
         place.allow();
         QCOMPARE(w.t.dialogs.messages.size(), 2);
         QCOMPARE(w.t.dialogs.messages.last(), "Error");
-        QCOMPARE(folderContents(place.folder()), full);
+        QCOMPARE(contentsButLockFiles(place.folder()), full);
         for (auto it = before.cbegin(); it != before.cend(); ++it)
             QCOMPARE(full.value(it.key()), it.value());
     }
