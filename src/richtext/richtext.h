@@ -95,6 +95,11 @@ constexpr qint64 MaxLinesHeight = 7'000'000;
 constexpr qint64 lineHeight(int halfPoints) {
     return (qint64(std::max(halfPoints, 0)) * 23 + 29) / 30 + 6;
 }
+// The lines of a document as the reader reckons them, in pixels: what a document shown may hold
+// so that it opens again once saved.
+qint64 linesHeight(const QTextDocument& document);
+// Lines of text about to come into a document, each reckoned with letters of `halfPoints`.
+qint64 linesHeight(QStringView text, int halfPoints);
 // Memory a document takes, as measured once laid out: MemoryPerFileByte for each file byte, and
 // beyond that for each paragraph, and each note beyond its paragraph.
 constexpr qint64 ParagraphMemory = 600;

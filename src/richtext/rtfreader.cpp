@@ -3,10 +3,13 @@
 // recursion, numbers saturate, sizes are clamped and picture data is checked before anything is
 // allocated for it.
 #include "richtext/rtfreader.h"
+
 #include "core/freememory.h"
 #include "core/userfile.h"
 #include "richtext/log.h"
 #include "richtext/richtext.h"
+#include <QTextBlock>
+#include <QTextDocument>
 
 #include <QFile>
 #include <QFileInfo>
@@ -403,6 +406,31 @@ void Reader::finish() {
         clear(current_);
     }
     done_ = true;
+}
+
+namespace {
+int halfPointsOf(const QTextCharFormat& format, int otherwise) {
+    return format.hasProperty(QTextFormat::FontPointSize) ? qRound(format.fontPointSize() * 2) : otherwise;
+}
+} // namespace
+
+qint64 linesHeight(const QTextDocument& document) {
+    const int byDefault = qRound(document.defaultFont().pointSizeF() * 2);
+    qint64 height = 0;
+    for (QTextBlock b = document.begin(); b.isValid(); b = b.next()) {
+        int tallest = halfPointsOf(b.charFormat(), byDefault);
+        for (QTextBlock::iterator it = b.begin(); !it.atEnd(); ++it)
+            tallest = std::max(tallest, halfPointsOf(it.fragment().charFormat(), byDefault));
+        height += qint64(b.text().count(QChar::LineSeparator) + 1) * lineHeight(tallest);
+    }
+    return height;
+}
+
+qint64 linesHeight(QStringView text, int halfPoints) {
+    qint64 lines = 1;
+    for (const QChar c : text)
+        if (c == u'\n' || c == QChar::LineSeparator || c == QChar::ParagraphSeparator) ++lines;
+    return lines * lineHeight(halfPoints);
 }
 
 QString refusalText(Refusal refusal) {

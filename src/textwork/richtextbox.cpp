@@ -1,6 +1,6 @@
 #include "textwork/richtextbox.h"
-#include "richtext/richtext.h"
 #include "platform/workcount.h"
+#include "richtext/richtext.h"
 
 #include <QDataStream>
 #include <QFontInfo>
@@ -166,6 +166,17 @@ bool RichTextBox::pastesAsPicture(const QMimeData* source) {
 }
 
 void RichTextBox::insertFromMimeData(const QMimeData* source) {
+    // Held to the lines a document may have to open again, reckoned before the paste, since
+    // laying out a paste past them would stop the window in Qt itself.
+    if (!pastesAsPicture(source) && source->hasText()) {
+        const int halfPoints = qRound(
+            std::max(textCursor().charFormat().fontPointSize(), document()->defaultFont().pointSizeF()) * 2);
+        if (rtf::linesHeight(*document()) + rtf::linesHeight(source->text(), halfPoints) >
+            rtf::MaxLinesHeight) {
+            Q_EMIT pasteRefused();
+            return;
+        }
+    }
     if (pastesAsPicture(source)) {
         insertPicture(qvariant_cast<QImage>(source->imageData()));
         return;

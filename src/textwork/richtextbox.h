@@ -32,6 +32,8 @@ public:
 
 Q_SIGNALS:
     void linkOpened(const QUrl& url);
+    // A paste was refused: the document would hold more lines than one that opens again.
+    void pasteRefused();
 
 protected:
     QMimeData* createMimeDataFromSelection() const override;

@@ -69,6 +69,10 @@ Form18::Form18(Services& services) : MainForm(services) {
     RichTextBox1->document()->setDefaultFont(font);
     RichTextBox1->setAcceptRichText(true);
     keepScrollBarPictures(RichTextBox1);
+    connect(RichTextBox1, &RichTextBox::pasteRefused, this, [this] {
+        this->services.dialogs.message(this, QStringLiteral("El text té massa línies per enganxar-lo aquí."),
+                                       QStringLiteral("Taudrin"));
+    });
 
     using namespace wordprocessorart;
     Picture2 = control<PictureBox>(client, "Picture2", 0, 0, 2640, 11580);

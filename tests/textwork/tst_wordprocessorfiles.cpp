@@ -404,6 +404,42 @@ private Q_SLOTS:
         }
     }
 
+    // A paste is held to the lines a document may hold and still open again: within them it is
+    // pasted, saved and opened again; past them it is refused with its cause and the text stays as
+    // it was. Letters of 80 points bring the limit down to some 54,000 lines. (Before, a paste
+    // past it was taken, and the document saved with it did not open again.)
+    void aPasteKeepsTheDocumentOpenable_data() {
+        QTest::addColumn<int>("lines");
+        QTest::addColumn<bool>("pasted");
+        QTest::newRow("within the lines") << 50000 << true;
+        QTest::newRow("past the lines") << 56000 << false;
+    }
+    void aPasteKeepsTheDocumentOpenable() {
+        QFETCH(int, lines);
+        QFETCH(bool, pasted);
+        Window w;
+        QFont big = w.text()->document()->defaultFont();
+        big.setPointSizeF(80);
+        w.text()->document()->setDefaultFont(big);
+        w.text()->setPlainText(QStringLiteral("el text de l'alumne"));
+        w.text()->moveCursor(QTextCursor::End);
+        QApplication::clipboard()->setText(QStringLiteral("\nmot").repeated(lines - 1));
+        w.text()->paste();
+        if (!pasted) {
+            QCOMPARE(w.t.dialogs.messages, QStringList{"El text té massa línies per enganxar-lo aquí."});
+            QCOMPARE(w.text()->toPlainText(), QStringLiteral("el text de l'alumne"));
+            return;
+        }
+        QCOMPARE(w.text()->document()->blockCount(), lines);
+        const QString saved = w.saveAs("llista.rtf");
+        QVERIFY2(!saved.isEmpty(), qPrintable(w.t.dialogs.messages.join('|')));
+        Window other;
+        other.t.dialogs.answerOpen(saved);
+        other.click(other.f->Label22);
+        QCOMPARE(other.t.dialogs.messages, QStringList());
+        QCOMPARE(other.text()->document()->blockCount(), lines);
+    }
+
     void saveFailureKeepsTheOldFile() {
         Window w;
         w.text()->setPlainText(QString("un text prou llarg per passar del límit").repeated(20));
