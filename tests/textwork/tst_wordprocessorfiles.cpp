@@ -9,6 +9,17 @@
 
 using namespace wordprocessortest;
 
+namespace {
+// The document saved under `name` and opened in `other`, with nothing to tell.
+void savedAndOpenedAgain(Window& w, const QString& name, Window& other) {
+    const QString saved = w.saveAs(name);
+    QVERIFY2(!saved.isEmpty(), qPrintable(w.t.dialogs.messages.join('|')));
+    other.t.dialogs.answerOpen(saved);
+    other.click(other.f->Label22);
+    QCOMPARE(other.t.dialogs.messages, QStringList());
+}
+} // namespace
+
 class TestForm18Files : public QObject {
     Q_OBJECT
 private Q_SLOTS:
@@ -371,12 +382,9 @@ private Q_SLOTS:
             c.insertText(expected + QString(QChar(0x0301)).repeated(50));
         }
         c.endEditBlock();
-        const QString saved = w.saveAs("llarg.rtf");
-        QVERIFY2(!saved.isEmpty(), qPrintable(w.t.dialogs.messages.join('|')));
         Window other;
-        other.t.dialogs.answerOpen(saved);
-        other.click(other.f->Label22);
-        QCOMPARE(other.t.dialogs.messages, QStringList());
+        savedAndOpenedAgain(w, "llarg.rtf", other);
+        if (QTest::currentTestFailed()) return;
         const QTextDocument& back = *other.text()->document();
         QCOMPARE(back.blockCount(), paragraphs);
         QString text = back.toPlainText();
@@ -431,12 +439,9 @@ private Q_SLOTS:
             return;
         }
         QCOMPARE(w.text()->document()->blockCount(), lines);
-        const QString saved = w.saveAs("llista.rtf");
-        QVERIFY2(!saved.isEmpty(), qPrintable(w.t.dialogs.messages.join('|')));
         Window other;
-        other.t.dialogs.answerOpen(saved);
-        other.click(other.f->Label22);
-        QCOMPARE(other.t.dialogs.messages, QStringList());
+        savedAndOpenedAgain(w, "llista.rtf", other);
+        if (QTest::currentTestFailed()) return;
         QCOMPARE(other.text()->document()->blockCount(), lines);
     }
 
