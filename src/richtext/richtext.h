@@ -88,7 +88,7 @@ constexpr int MarkWeight = 16;
 // Qt's text area stops laying a document out, and holds the window for good, once the lines that
 // paragraph ends and line breaks start come to about 8.4 million pixels in height (2 to the 23rd;
 // measured at 10, 20 and 40 points, wrapped lines aside). The reader reckons each such line at its
-// paragraph's largest letters, a little over (LineHeight), and refuses a document whose lines
+// paragraph's largest letters, a little over (lineHeight), and refuses a document whose lines
 // would pass MaxLinesHeight: at the word processor's 20 points, about 180,000 lines.
 constexpr qint64 MaxLinesHeight = 7'000'000;
 // Pixels a line takes on the screen (96 dots an inch) with letters of so many half points, at least.
