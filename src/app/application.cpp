@@ -90,8 +90,7 @@ Application::Application() {
     // which would close the windows and ask) ends the program as a signal does.
     QObject::connect(qApp, &QGuiApplication::commitDataRequest, &forms_, [this](QSessionManager& manager) {
         if (!manager.allowsInteraction()) {
-            if (!ending_) keepWork();
-            sessionEnding_ = true;
+            keepAtSessionEnd();
             return;
         }
         const bool mayEnd = forms_.mayEndSession();
@@ -107,6 +106,11 @@ void Application::keepWork() {
         kept_, keepUnsavedWork(forms_, recovery::roots(services_->programFolder, services_->scratchFolder)));
     if (earlier && !earlier->folder.isEmpty() && kept_->whole && earlier->folder != kept_->folder)
         QDir(earlier->folder).removeRecursively();
+}
+
+void Application::keepAtSessionEnd() {
+    if (!ending_) keepWork();
+    sessionEnding_ = true;
 }
 
 void Application::endKeepingWork() {

@@ -26,6 +26,10 @@ public:
     Services& services() { return *services_; }
     // Shows the main window, and says so when the user's Taudrin folder cannot keep work.
     void start();
+    // The session manager ends the session and allows no question: the unsaved work is kept as at
+    // a signal, and the session's end that follows (Qt's quit) ends the program as a signal does,
+    // with its exit code. A later signal or display end keeps the work again, in place of this.
+    void keepAtSessionEnd();
     // How long after start() the speech synthesiser starts readying itself.
     static constexpr int PrepareSpeechAfterMs = 300;
 

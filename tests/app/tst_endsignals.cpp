@@ -64,7 +64,7 @@ void type(QWidget* box, const QString& text) {
 // The child: types into each window when asked to, says its Taudrin folder and its scratch
 // folder, waits; says "missatge" once a message box is up. Under a write limit of nothing, no file
 // it writes can take a byte.
-int runChild(int argc, char** argv, bool typing, bool writeLimit) {
+int runChild(int argc, char** argv, bool typing, bool writeLimit, const char* session) {
     QApplication qapp(argc, argv);
     QTimer boxUp;
     QObject::connect(&boxUp, &QTimer::timeout, &qapp, [&boxUp] {
@@ -100,6 +100,14 @@ int runChild(int argc, char** argv, bool typing, bool writeLimit) {
         limit.rlim_cur = 0;
         ::setrlimit(RLIMIT_FSIZE, &limit);
     }
+    // The session manager's end without questions, then its quit (or, "signal", a signal later).
+    if (std::strcmp(session, "-") != 0) app.keepAtSessionEnd();
+    // Sent, as the session manager's last word reaches Qt.
+    if (std::strcmp(session, "quit") == 0)
+        QTimer::singleShot(0, &qapp, [&qapp] {
+            QEvent quit(QEvent::Quit);
+            QCoreApplication::sendEvent(&qapp, &quit);
+        });
     std::printf("llest %s\n%s\n", qPrintable(app.services().programFolder),
                 qPrintable(app.services().scratchFolder));
     std::fflush(stdout);
@@ -115,6 +123,8 @@ struct Child {
     QString programFolder;
     QString scratchFolder;
     QByteArray output; // what the child said after it was ready, not read yet
+    // "quit" or "signal": the session ended without questions, then so.
+    const char* session = "-";
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
 
     // The child's Taudrin folder, before it starts.
@@ -133,7 +143,7 @@ struct Child {
         process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         QStringList arguments{QString::fromLatin1(ChildArgument)};
         arguments << QString::fromLatin1(typing ? "type" : "-")
-                  << QString::fromLatin1(writeLimit ? "limit" : "-");
+                  << QString::fromLatin1(writeLimit ? "limit" : "-") << QString::fromLatin1(session);
         process.start(QCoreApplication::applicationFilePath(), arguments);
         QByteArray out;
         while (out.count('\n') < 2 && process.waitForReadyRead(120000))
@@ -488,6 +498,37 @@ private Q_SLOTS:
         QVERIFY(child.toldAtNextStart().isEmpty());
     }
 
+    // The session manager ends the session allowing no question, then quits the program (or a
+    // signal comes): the work is kept as at a signal, once, with the same exit code and message.
+    void sessionEndWithoutQuestions_data() {
+        QTest::addColumn<QByteArray>("then");
+        QTest::addColumn<bool>("writeLimit");
+        QTest::addColumn<int>("exitCode");
+        QTest::newRow("quit") << QByteArray("quit") << false << 0;
+        QTest::newRow("a signal") << QByteArray("signal") << false << 0;
+        QTest::newRow("quit, nowhere to write") << QByteArray("quit") << true << 1;
+    }
+    void sessionEndWithoutQuestions() {
+        QFETCH(QByteArray, then);
+        QFETCH(bool, writeLimit);
+        QFETCH(int, exitCode);
+        Child child;
+        child.session = then.constData();
+        QVERIFY(child.start(true, writeLimit));
+        if (then == "signal") ::kill(pid_t(child.process.processId()), SIGTERM);
+        QVERIFY2(child.endedWith(exitCode), qPrintable(child.howItEnded()));
+        const QStringList kept = recovery::untold(recovery::root(child.programFolder));
+        QCOMPARE(kept.size(), writeLimit ? 0 : 1);
+        if (!writeLimit) verifyEveryPieceIn(QDir(kept.first()));
+        if (QTest::currentTestFailed()) return;
+        const QStringList said = child.toldAtNextStart();
+        QCOMPARE(said.size(), 1);
+        QVERIFY2(said.first().startsWith(writeLimit ? "En tancar-se el programa no s'ha pogut desar"
+                                                    : "En tancar-se el programa es va desar"),
+                 qPrintable(said.first()));
+        QVERIFY(child.toldAtNextStart().isEmpty());
+    }
+
     // The start's message about work kept before, ended by a signal before anyone closed it:
     // nothing counts as told; the next start tells it all again.
     void startMessageEndedUnreadToldAgain() {
@@ -584,7 +625,7 @@ private Q_SLOTS:
 int main(int argc, char** argv) {
     if (argc > 1 && std::strcmp(argv[1], ChildArgument) == 0)
         return runChild(argc, argv, argc > 2 && std::strcmp(argv[2], "type") == 0,
-                        argc > 3 && std::strcmp(argv[3], "limit") == 0);
+                        argc > 3 && std::strcmp(argv[3], "limit") == 0, argc > 4 ? argv[4] : "-");
     // Work kept under the system's temporary folder is looked for there at every start: this
     // run's own, so nothing of another's is read.
     QTemporaryDir tmp;
