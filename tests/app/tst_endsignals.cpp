@@ -292,6 +292,23 @@ void verifyEveryPieceIn(const QDir& folder) {
     QCOMPARE(exercise->text.trimmed(), Exercise);
 }
 
+// After the child's end: its work whole in one folder in the Taudrin folder, the next start telling
+// where; or, not kept, nothing there and the next start telling the loss. Told once.
+void verifyKeptAndToldOnce(const Child& child, bool keptWhole) {
+    const QStringList kept = recovery::untold(recovery::root(child.programFolder));
+    QCOMPARE(kept.size(), keptWhole ? 1 : 0);
+    if (keptWhole) verifyEveryPieceIn(QDir(kept.first()));
+    if (QTest::currentTestFailed()) return;
+    const QStringList said = child.toldAtNextStart();
+    QCOMPARE(said.size(), 1);
+    QVERIFY2(said.first().startsWith(keptWhole ? "En tancar-se el programa es va desar"
+                                               : "En tancar-se el programa no s'ha pogut desar"),
+             qPrintable(said.first()));
+    if (keptWhole)
+        QVERIFY2(said.first().contains(QDir::toNativeSeparators(kept.first())), qPrintable(said.first()));
+    QVERIFY(child.toldAtNextStart().isEmpty());
+}
+
 extern "C" void ownHandler(int) {}
 } // namespace
 
@@ -484,18 +501,7 @@ private Q_SLOTS:
             ::kill(pid_t(child.process.processId()), SIGTERM);
         }
         QVERIFY2(child.endedWith(exitCode), qPrintable(child.howItEnded()));
-        const QStringList kept = recovery::untold(recovery::root(child.programFolder));
-        QCOMPARE(kept.size(), writeLimit ? 0 : 1);
-        if (!writeLimit) verifyEveryPieceIn(QDir(kept.first()));
-        if (QTest::currentTestFailed()) return;
-        const QStringList said = child.toldAtNextStart();
-        QCOMPARE(said.size(), 1);
-        QVERIFY2(said.first().startsWith(writeLimit ? "En tancar-se el programa no s'ha pogut desar"
-                                                    : "En tancar-se el programa es va desar"),
-                 qPrintable(said.first()));
-        if (!writeLimit)
-            QVERIFY2(said.first().contains(QDir::toNativeSeparators(kept.first())), qPrintable(said.first()));
-        QVERIFY(child.toldAtNextStart().isEmpty());
+        verifyKeptAndToldOnce(child, !writeLimit);
     }
 
     // The session manager ends the session allowing no question, then quits the program (or a
@@ -517,16 +523,7 @@ private Q_SLOTS:
         QVERIFY(child.start(true, writeLimit));
         if (then == "signal") ::kill(pid_t(child.process.processId()), SIGTERM);
         QVERIFY2(child.endedWith(exitCode), qPrintable(child.howItEnded()));
-        const QStringList kept = recovery::untold(recovery::root(child.programFolder));
-        QCOMPARE(kept.size(), writeLimit ? 0 : 1);
-        if (!writeLimit) verifyEveryPieceIn(QDir(kept.first()));
-        if (QTest::currentTestFailed()) return;
-        const QStringList said = child.toldAtNextStart();
-        QCOMPARE(said.size(), 1);
-        QVERIFY2(said.first().startsWith(writeLimit ? "En tancar-se el programa no s'ha pogut desar"
-                                                    : "En tancar-se el programa es va desar"),
-                 qPrintable(said.first()));
-        QVERIFY(child.toldAtNextStart().isEmpty());
+        verifyKeptAndToldOnce(child, !writeLimit);
     }
 
     // The start's message about work kept before, ended by a signal before anyone closed it:
