@@ -17,11 +17,13 @@
 #include "workshop/registerforms.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QHash>
 #include <QIcon>
 #include <QProxyStyle>
 #include <QSessionManager>
 #include <QTimer>
+#include <utility>
 
 namespace {
 // The desktop's style, keeping the standard icons it has read: it reads them from their files at
@@ -84,26 +86,66 @@ Application::Application() {
     forms_.setServices(services_.get());
     registerAllForms(forms_);
     // Before the desktop session ends, unsaved work is asked about; Cancel keeps the session.
+    // Where no question may be asked, it is kept as at a signal, and the session's end (Qt's quit,
+    // which would close the windows and ask) ends the program as a signal does.
     QObject::connect(qApp, &QGuiApplication::commitDataRequest, &forms_, [this](QSessionManager& manager) {
-        if (!manager.allowsInteraction()) return;
+        if (!manager.allowsInteraction()) {
+            keepAtSessionEnd();
+            return;
+        }
         const bool mayEnd = forms_.mayEndSession();
         manager.release();
         if (!mayEnd) manager.cancel();
     });
+    qApp->installEventFilter(this);
     QObject::connect(&endSignals_, &EndSignals::received, &forms_, [this] { endKeepingWork(); });
+}
+
+void Application::keepWork() {
+    const std::optional<KeptWork> earlier = std::exchange(
+        kept_, keepUnsavedWork(forms_, recovery::roots(services_->programFolder, services_->scratchFolder)));
+    if (earlier && !earlier->folder.isEmpty() && kept_->whole && earlier->folder != kept_->folder)
+        QDir(earlier->folder).removeRecursively();
+}
+
+void Application::keepAtSessionEnd() {
+    if (!ending_) keepWork();
+    sessionEnding_ = true;
 }
 
 void Application::endKeepingWork() {
     if (ending_) return;
     ending_ = true;
-    const KeptWork kept =
-        keepUnsavedWork(forms_, recovery::roots(services_->programFolder, services_->scratchFolder));
+    keepWork();
     // exit, not quit: quit would close the windows, and each would ask its question. A code of 1
     // tells whoever ended the program that work was lost (the next start tells the user).
-    QCoreApplication::exit(kept.whole ? 0 : 1);
+    QCoreApplication::exit(exitCode());
 }
 
-Application::~Application() = default;
+int Application::keepAtEnd() {
+    // Kept already when the end comes while a signal's keeping ends the program.
+    if (!ending_) {
+        ending_ = true;
+        keepWork();
+    }
+    return exitCode();
+}
+
+bool Application::eventFilter(QObject* watched, QEvent* event) {
+    if (sessionEnding_ && !ending_ && watched == qApp && event->type() == QEvent::Quit) {
+        ending_ = true;
+        QCoreApplication::exit(exitCode());
+        return true;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+Application::~Application() {
+    displayEnd_.disarm();
+    // Ended by the user after the session's keeping (the session went on): the windows asked
+    // about their work, and what was kept then is no longer the latest.
+    if (!ending_ && kept_ && !kept_->folder.isEmpty()) QDir(kept_->folder).removeRecursively();
+}
 
 void Application::start() {
     form1& main = forms_.show<form1>();
@@ -113,7 +155,8 @@ void Application::start() {
         QTimer::singleShot(0, &main,
                            [this, &main] { showUnusableFolder(*services_, &main, programFolderProblem_); });
     // Work kept when the program was last ended by a signal is told once, after that.
-    QTimer::singleShot(0, &main, [this, &main] { tellKeptWork(*services_, &main); });
+    QTimer::singleShot(0, &main,
+                       [this, &main] { tellKeptWork(*services_, &main, [this] { return ending_; }); });
     // Once the main window is up, the speech synthesiser readies itself in the background, so
     // that neither the first word spoken nor the speech window's first opening waits for it.
     QTimer::singleShot(PrepareSpeechAfterMs, &main, [this] { speech_.prepare(); });

@@ -11,6 +11,8 @@
 #include <QFileInfo>
 #include <cerrno>
 #include <fcntl.h>
+#include <memory>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -19,6 +21,11 @@ namespace {
 const QString ToldMark = QStringLiteral(".avisat");
 // Begins the name of the mark left when work could not be kept; the time follows.
 const QString LostMark = QStringLiteral(".perduda-");
+// Begins the hidden name of a kept folder still being written; the name it is to take follows.
+const QString WritingPrefix = QStringLiteral(".escrivint-");
+// In a folder being written: the file its writer holds locked while it lives (the folder itself
+// is locked by the windows' own saves). It goes as the folder takes its name.
+const QString WriterLock = QStringLiteral(".taudrin-escrivint");
 const QString StampFormat = QStringLiteral("yyyy-MM-dd_HH-mm-ss");
 constexpr int MostTries = 1000;
 
@@ -27,6 +34,7 @@ QStringList keptEntries(const QString& folder) {
     QStringList names = QDir(folder).entryList(
         QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot | QDir::System, QDir::Name);
     names.removeAll(ToldMark);
+    names.removeAll(WriterLock);
     names.removeAll(QLatin1String(LockFileName));
     return names;
 }
@@ -55,10 +63,16 @@ bool isOwnFolder(const QString& path) {
            st.st_uid == ::geteuid();
 }
 
-// The user's runtime folder, when it is a folder of the user's own that no one else may enter.
+// The user's runtime folder, when it is a folder of the user's own that no one else may enter,
+// named as it is: reached through no link (a trailing slash would have lstat follow one).
 QString privateRuntimeFolder() {
-    const QString folder = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    if (folder.isEmpty()) return {};
+    const QString named = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (named.isEmpty()) return {};
+    const QString folder = QDir::cleanPath(named);
+    if (QDir::isRelativePath(folder) || QFileInfo(folder).canonicalFilePath() != folder) {
+        qCWarning(lcCore) << "the runtime folder is reached through a link, or not there:" << named;
+        return {};
+    }
     struct stat st {};
     if (::lstat(QFile::encodeName(folder).constData(), &st) != 0) return {};
     if (!S_ISDIR(st.st_mode) || st.st_uid != ::geteuid() || (st.st_mode & 077) != 0) {
@@ -105,6 +119,32 @@ bool removeEmptyFolders(const QString& folder) {
 void removeIfMade(const QString& root, bool made) {
     if (made) QDir().rmdir(root);
 }
+
+// The writer's lock file of a folder being written, opened (made, for its writer) and locked; -1
+// when it is not there or another holds it. Where no lock is granted at all, a writer goes on
+// unlocked, and a start takes its folder for one still being written.
+int lockWriter(const QString& folder, bool writer) {
+    const QString path = QDir(folder).filePath(WriterLock);
+    const int fd = ::open(QFile::encodeName(path).constData(),
+                          O_RDWR | O_NOFOLLOW | O_CLOEXEC | (writer ? O_CREAT | O_EXCL : 0), 0600);
+    if (fd < 0) return -1;
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0) return fd;
+    const bool held = errno == EWOULDBLOCK;
+    if (!held) qCWarning(lcCore) << "cannot lock" << path << qt_error_string(errno);
+    if (writer && !held) return fd;
+    ::close(fd);
+    return -1;
+}
+
+// Whether fd is still the writer's lock file of folder (a start may have taken it, and removed the
+// folder, empty, in between).
+bool isStill(int fd, const QString& folder) {
+    const QString path = QDir(folder).filePath(WriterLock);
+    struct stat held {
+    }, named{};
+    return ::fstat(fd, &held) == 0 && ::lstat(QFile::encodeName(path).constData(), &named) == 0 &&
+           held.st_dev == named.st_dev && held.st_ino == named.st_ino;
+}
 } // namespace
 
 namespace recovery {
@@ -142,6 +182,70 @@ QString makeFolder(const QString& root, const QDateTime& when) {
     }
     qCWarning(lcCore) << "no free recovery folder name in" << root;
     return {};
+}
+
+KeptFolder::KeptFolder(const QString& root, const QDateTime& when) {
+    final_ = makeFolder(root, when);
+    if (final_.isEmpty()) return;
+    const QString writing = QDir(root).filePath(WritingPrefix + QFileInfo(final_).fileName());
+    if (::mkdir(QFile::encodeName(writing).constData(), 0777) != 0) {
+        qCWarning(lcCore) << "cannot make" << writing << qt_error_string(errno);
+    } else if ((fd_ = lockWriter(writing, true)) >= 0 && isStill(fd_, writing)) {
+        writing_ = writing;
+        return;
+    } else {
+        QDir(writing).removeRecursively();
+    }
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = -1;
+    QDir().rmdir(final_);
+}
+
+KeptFolder::~KeptFolder() {
+    if (fd_ >= 0) ::close(fd_);
+}
+
+QString KeptFolder::complete() {
+    if (!isValid()) return {};
+    ::unlink(QFile::encodeName(QDir(writing_).filePath(WriterLock)).constData());
+    // Onto the empty folder held for it: the name appears with the whole work in it at once.
+    if (::rename(QFile::encodeName(writing_).constData(), QFile::encodeName(final_).constData()) != 0) {
+        qCWarning(lcCore) << "cannot name" << writing_ << qt_error_string(errno);
+        return {};
+    }
+    writing_ = final_;
+    return final_;
+}
+
+void KeptFolder::remove() {
+    if (!isValid()) return;
+    QDir(writing_).removeRecursively();
+    QDir().rmdir(final_);
+}
+
+void completeAbandoned(const QString& root) {
+    const QStringList names = QDir(root).entryList({WritingPrefix + QLatin1Char('*')},
+                                                   QDir::Dirs | QDir::Hidden | QDir::CaseSensitive);
+    for (const QString& name : names) {
+        if (!name.startsWith(WritingPrefix)) continue;
+        const QString writing = QDir(root).filePath(name);
+        // Its writer still at work, or about to name it (the lock file gone).
+        const int fd = lockWriter(writing, false);
+        if (fd < 0) continue;
+        const QString final = QDir(root).filePath(name.mid(WritingPrefix.size()));
+        // Still the folder locked (another start may have named it meanwhile).
+        if (isStill(fd, writing)) {
+            ::unlink(QFile::encodeName(QDir(writing).filePath(WriterLock)).constData());
+            if (keptEntries(writing).isEmpty()) {
+                removeEmptyFolders(writing);
+                QDir().rmdir(final);
+            } else if (::rename(QFile::encodeName(writing).constData(),
+                                QFile::encodeName(final).constData()) != 0) {
+                qCWarning(lcCore) << "cannot name" << writing << qt_error_string(errno);
+            }
+        }
+        ::close(fd);
+    }
 }
 
 QStringList untold(const QString& root) {
@@ -207,10 +311,12 @@ bool markLost(const QStringList& roots, const QDateTime& when) {
 
 QStringList lost(const QString& root) {
     QStringList marks;
-    const QFileInfoList entries =
-        QDir(root).entryInfoList({LostMark + QLatin1Char('*')}, QDir::Files | QDir::Hidden, QDir::Name);
+    const QFileInfoList entries = QDir(root).entryInfoList(
+        {LostMark + QLatin1Char('*')}, QDir::Files | QDir::Hidden | QDir::CaseSensitive, QDir::Name);
+    // As the program writes them, letter case and all.
     for (const QFileInfo& entry : entries)
-        if (!entry.isSymLink() && isStamp(QStringView(entry.fileName()).mid(LostMark.size())))
+        if (!entry.isSymLink() && entry.fileName().startsWith(LostMark) &&
+            isStamp(QStringView(entry.fileName()).mid(LostMark.size())))
             marks << entry.absoluteFilePath();
     return marks;
 }
@@ -234,52 +340,61 @@ QString lostText(const QStringList& marks) {
 KeptWork keepUnsavedWork(Forms& forms, const QStringList& roots, const QDateTime& when) {
     // Asked first: with nothing to keep, no place that refuses a folder makes it look lost.
     if (!forms.hasUnsavedWork()) return {};
-    QString partial; // the first attempt that kept only part of the work
+    // The first attempt that kept only part of the work, still under its name for writing: no
+    // start tells it unless it stays the best there is.
+    std::unique_ptr<recovery::KeptFolder> partial;
     bool partialRootMade = false;
     for (qsizetype n = 0; n < roots.size(); ++n) {
         bool made = false;
         if (!prepareRoot(roots, n, &made)) continue;
-        const QString folder = recovery::makeFolder(roots[n], when);
-        if (folder.isEmpty()) {
+        auto folder = std::make_unique<recovery::KeptFolder>(roots[n], when);
+        if (!folder->isValid()) {
             removeIfMade(roots[n], made);
             continue;
         }
-        if (forms.keepUnsavedWork(folder)) {
-            if (!partial.isEmpty()) {
-                QDir(partial).removeRecursively();
-                removeIfMade(QFileInfo(partial).absolutePath(), partialRootMade);
-            }
-            // Nothing was unsaved: no empty folder is left behind (rmdir leaves one that holds
-            // anything), nor a root made for it.
-            if (QDir().rmdir(folder)) {
+        if (forms.keepUnsavedWork(folder->path())) {
+            // Nothing was unsaved: no empty folder is left behind, nor a root made for it.
+            if (keptEntries(folder->path()).isEmpty()) {
+                folder->remove();
                 removeIfMade(roots[n], made);
+                if (partial) partial->remove();
                 return {};
             }
-            return {folder, true};
+            const QString kept = folder->complete();
+            if (!kept.isEmpty()) {
+                if (partial) {
+                    partial->remove();
+                    removeIfMade(QFileInfo(partial->path()).absolutePath(), partialRootMade);
+                }
+                return {kept, true};
+            }
         }
-        qCWarning(lcCore) << "the unsaved work could not all be kept in" << folder;
+        qCWarning(lcCore) << "the unsaved work could not all be kept in" << folder->path();
         // A folder of our own, made just now: whatever it holds is of this attempt.
-        if (removeEmptyFolders(folder) || !partial.isEmpty()) {
-            QDir(folder).removeRecursively();
+        removeEmptyFolders(folder->path());
+        if (keptEntries(folder->path()).isEmpty() || partial) {
+            folder->remove();
         } else {
-            partial = folder;
+            partial = std::move(folder);
             partialRootMade = made;
         }
         removeIfMade(roots[n], made);
     }
-    qCWarning(lcCore) << "the unsaved work could not be kept whole; kept:" << partial;
+    const QString kept = partial ? partial->complete() : QString();
+    qCWarning(lcCore) << "the unsaved work could not be kept whole; kept:" << kept;
     if (!recovery::markLost(recovery::markRoots(roots), when))
         qCWarning(lcCore) << "nor could that be noted for the next start";
-    return {partial, false};
+    return {kept, false};
 }
 
-void tellKeptWork(Services& services, QWidget* parent) {
+void tellKeptWork(Services& services, QWidget* parent, const std::function<bool()>& ended) {
     const QStringList roots =
         recovery::markRoots(recovery::roots(services.programFolder, services.scratchFolder));
     QStringList folders;
     QStringList marks;
     for (qsizetype n = 0; n < roots.size(); ++n) {
         if (n > 0 && !isOwnFolder(roots[n])) continue;
+        recovery::completeAbandoned(roots[n]);
         folders << recovery::untold(roots[n]);
         marks << recovery::lost(roots[n]);
     }
@@ -288,6 +403,8 @@ void tellKeptWork(Services& services, QWidget* parent) {
     if (!folders.isEmpty()) parts << recovery::keptText(folders);
     if (!marks.isEmpty()) parts << recovery::lostText(marks);
     services.dialogs.message(parent, parts.join(QStringLiteral("\n\n")), QStringLiteral("Taudrin"));
+    // Ended while the box was up: nobody read it.
+    if (ended && ended()) return;
     for (const QString& folder : std::as_const(folders))
         recovery::markTold(folder);
     for (const QString& mark : std::as_const(marks))

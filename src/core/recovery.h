@@ -2,6 +2,7 @@
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 class Forms;
 class QWidget;
@@ -23,6 +24,31 @@ QStringList roots(const QString& programFolder, const QString& scratchFolder);
 // ... when taken), making root when missing; a folder already there is never reused. Empty when
 // none can be made.
 QString makeFolder(const QString& root, const QDateTime& when);
+// A kept folder while its work is written into it: made under a hidden name of its own
+// (".escrivint-" and the name it is to take, which makeFolder holds for it) and locked while its
+// writer lives; it takes its name once complete. A start never tells one still being written.
+class KeptFolder {
+public:
+    KeptFolder(const QString& root, const QDateTime& when);
+    ~KeptFolder(); // lets go of the lock; the folder stays as it stands
+    KeptFolder(const KeptFolder&) = delete;
+    KeptFolder& operator=(const KeptFolder&) = delete;
+    bool isValid() const { return !writing_.isEmpty(); }
+    // Where the work is written.
+    const QString& path() const { return writing_; }
+    // Gives the folder its name, and returns it; empty when it could not.
+    QString complete();
+    // Removes the folder and what it holds, and the name held for it.
+    void remove();
+
+private:
+    QString final_;
+    QString writing_;
+    int fd_ = -1;
+};
+// Folders under root whose writer ended before completing them (killed while writing) take
+// their names, to be told as they stand; those left empty go. One still being written stays.
+void completeAbandoned(const QString& root);
 // The kept folders under root that hold something and have not been told yet, oldest first.
 QStringList untold(const QString& root);
 // Marks the folder told, so no later start tells it again.
@@ -63,5 +89,7 @@ struct KeptWork {
 KeptWork keepUnsavedWork(Forms& forms, const QStringList& roots,
                          const QDateTime& when = QDateTime::currentDateTime());
 // At start: tells the user of work kept at an earlier end that was not told yet, and of work that
-// could not be kept, in one box; the marks of lost work told go.
-void tellKeptWork(Services& services, QWidget* parent);
+// could not be kept, in one box; once the user has closed it, what it told is marked told (the
+// marks of lost work go). When `ended` says the program was ended while the box was up, nothing
+// is marked: the next start tells it again.
+void tellKeptWork(Services& services, QWidget* parent, const std::function<bool()>& ended = {});

@@ -35,6 +35,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextDocument>
+#include <QThread>
+#include <QTimer>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
@@ -50,6 +52,8 @@ const QString Document = QStringLiteral("Hi havia una vegada");
 const QString Caption = QStringLiteral("El gat salta");
 const QString News = QStringLiteral("Festa major");
 const QString Exercise = QStringLiteral("La mar és blava");
+// The save step at which the child stops, inside the keeping of its windows' work.
+constexpr int StopInsideKeeping = 6;
 
 void type(QWidget* box, const QString& text) {
     box->setFocus();
@@ -58,9 +62,18 @@ void type(QWidget* box, const QString& text) {
 }
 
 // The child: types into each window when asked to, says its Taudrin folder and its scratch
-// folder, waits. Under a write limit of nothing, no file it writes can take a byte.
-int runChild(int argc, char** argv, bool typing, bool writeLimit) {
+// folder, waits; says "missatge" once a message box is up. Under a write limit of nothing, no file
+// it writes can take a byte.
+int runChild(int argc, char** argv, bool typing, bool writeLimit, const char* session) {
     QApplication qapp(argc, argv);
+    QTimer boxUp;
+    QObject::connect(&boxUp, &QTimer::timeout, &qapp, [&boxUp] {
+        if (!QApplication::activeModalWidget()) return;
+        boxUp.stop();
+        std::printf("missatge\n");
+        std::fflush(stdout);
+    });
+    boxUp.start(10);
     setUpApplication();
     Application app;
     app.start();
@@ -87,6 +100,14 @@ int runChild(int argc, char** argv, bool typing, bool writeLimit) {
         limit.rlim_cur = 0;
         ::setrlimit(RLIMIT_FSIZE, &limit);
     }
+    // The session manager's end without questions, then its quit (or, "signal", a signal later).
+    if (std::strcmp(session, "-") != 0) app.keepAtSessionEnd();
+    // Sent, as the session manager's last word reaches Qt.
+    if (std::strcmp(session, "quit") == 0)
+        QTimer::singleShot(0, &qapp, [&qapp] {
+            QEvent quit(QEvent::Quit);
+            QCoreApplication::sendEvent(&qapp, &quit);
+        });
     std::printf("llest %s\n%s\n", qPrintable(app.services().programFolder),
                 qPrintable(app.services().scratchFolder));
     std::fflush(stdout);
@@ -101,13 +122,16 @@ struct Child {
     QProcess process;
     QString programFolder;
     QString scratchFolder;
+    QByteArray output; // what the child said after it was ready, not read yet
+    // "quit" or "signal": the session ended without questions, then so.
+    const char* session = "-";
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
 
     // The child's Taudrin folder, before it starts.
     QString programFolderToBe() const { return QDir(home.filePath("data")).filePath("Taudrin"); }
 
     // Starts the child and waits until it is ready for the signal.
     bool start(bool typing, bool writeLimit = false) {
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("HOME", home.path());
         env.insert("XDG_DATA_HOME", home.filePath("data"));
         env.insert("XDG_CACHE_HOME", home.filePath("cache"));
@@ -119,7 +143,7 @@ struct Child {
         process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         QStringList arguments{QString::fromLatin1(ChildArgument)};
         arguments << QString::fromLatin1(typing ? "type" : "-")
-                  << QString::fromLatin1(writeLimit ? "limit" : "-");
+                  << QString::fromLatin1(writeLimit ? "limit" : "-") << QString::fromLatin1(session);
         process.start(QCoreApplication::applicationFilePath(), arguments);
         QByteArray out;
         while (out.count('\n') < 2 && process.waitForReadyRead(120000))
@@ -128,14 +152,32 @@ struct Child {
         if (lines.size() < 3 || !lines[0].startsWith("llest ")) return false;
         programFolder = QString::fromLocal8Bit(lines[0].mid(6));
         scratchFolder = QString::fromLocal8Bit(lines[1]);
+        output = out.mid(lines[0].size() + lines[1].size() + 2);
         return !programFolder.isEmpty() && !scratchFolder.isEmpty();
+    }
+
+    // Waits until the child says the line.
+    bool says(const QByteArray& line) {
+        while (!output.split('\n').contains(line)) {
+            if (!process.waitForReadyRead(120000)) return false;
+            output += process.readAllStandardOutput();
+        }
+        return true;
+    }
+
+    // True when the child ended by itself with the exit code.
+    bool endedWith(int exitCode) {
+        return process.waitForFinished(60000) && process.exitStatus() == QProcess::NormalExit &&
+               process.exitCode() == exitCode;
+    }
+    QString howItEnded() const {
+        return QStringLiteral("status %1, code %2").arg(int(process.exitStatus())).arg(process.exitCode());
     }
 
     // Sends the signal; true when the child then ended by itself with the exit code.
     bool endWith(int signalNumber, int exitCode = 0) {
         ::kill(pid_t(process.processId()), signalNumber);
-        return process.waitForFinished(60000) && process.exitStatus() == QProcess::NormalExit &&
-               process.exitCode() == exitCode;
+        return endedWith(exitCode);
     }
 
     // The next start over the child's folders: what it tells.
@@ -202,6 +244,31 @@ private:
     QString reason_;
 };
 
+// A private X server, numbered by itself, to be ended under the program.
+class PrivateDisplay {
+public:
+    ~PrivateDisplay() { end(SIGKILL); }
+    // Its name (":12"), once it takes connections; empty when there is no Xvfb.
+    QString start() {
+        server_.start(QStringLiteral("Xvfb"),
+                      {"-displayfd", "1", "-nolisten", "tcp", "-screen", "0", "1024x768x24"});
+        QByteArray number;
+        while (!number.endsWith('\n') && server_.waitForReadyRead(30000))
+            number += server_.readAllStandardOutput();
+        return number.trimmed().isEmpty() ? QString()
+                                          : QStringLiteral(":") + QString::fromLatin1(number.trimmed());
+    }
+    // As a display manager ends it at a logout (SIGTERM), or as a crash does (SIGKILL).
+    void end(int signalNumber) {
+        if (server_.state() == QProcess::NotRunning) return;
+        ::kill(pid_t(server_.processId()), signalNumber);
+        server_.waitForFinished(30000);
+    }
+
+private:
+    QProcess server_;
+};
+
 // Each window's piece of work in the folder, read back as its window opens it.
 void verifyEveryPieceIn(const QDir& folder) {
     const auto letter = letterfile::load(folder.filePath("carta.txt"));
@@ -223,6 +290,23 @@ void verifyEveryPieceIn(const QDir& folder) {
     const auto exercise = readGapExercise(folder.filePath("exercici.dat"), gapexercise::RecordLength);
     QVERIFY(exercise);
     QCOMPARE(exercise->text.trimmed(), Exercise);
+}
+
+// After the child's end: its work whole in one folder in the Taudrin folder, the next start telling
+// where; or, not kept, nothing there and the next start telling the loss. Told once.
+void verifyKeptAndToldOnce(const Child& child, bool keptWhole) {
+    const QStringList kept = recovery::untold(recovery::root(child.programFolder));
+    QCOMPARE(kept.size(), keptWhole ? 1 : 0);
+    if (keptWhole) verifyEveryPieceIn(QDir(kept.first()));
+    if (QTest::currentTestFailed()) return;
+    const QStringList said = child.toldAtNextStart();
+    QCOMPARE(said.size(), 1);
+    QVERIFY2(said.first().startsWith(keptWhole ? "En tancar-se el programa es va desar"
+                                               : "En tancar-se el programa no s'ha pogut desar"),
+             qPrintable(said.first()));
+    if (keptWhole)
+        QVERIFY2(said.first().contains(QDir::toNativeSeparators(kept.first())), qPrintable(said.first()));
+    QVERIFY(child.toldAtNextStart().isEmpty());
 }
 
 extern "C" void ownHandler(int) {}
@@ -386,6 +470,103 @@ private Q_SLOTS:
         QVERIFY(recovery::lost(QDir(child.runtimeFolder).filePath("taudrin-recuperat")).isEmpty());
     }
 
+    // The display ends first (the X server ended or killed at a logout, no signal), or a signal
+    // follows it: the work is kept as at a signal, with the same exit code and the same message
+    // at the next start.
+    void displayEndedFirst_data() {
+        QTest::addColumn<int>("serverSignal");
+        QTest::addColumn<bool>("signalAfter"); // SIGTERM to the program a tenth of a second later
+        QTest::addColumn<bool>("writeLimit");
+        QTest::addColumn<int>("exitCode");
+        QTest::newRow("X server ended") << SIGTERM << false << false << 0;
+        QTest::newRow("X server killed") << SIGKILL << false << false << 0;
+        QTest::newRow("signal after the display") << SIGTERM << true << false << 0;
+        QTest::newRow("X server ended, nowhere to write") << SIGTERM << false << true << 1;
+    }
+    void displayEndedFirst() {
+        QFETCH(int, serverSignal);
+        QFETCH(bool, signalAfter);
+        QFETCH(bool, writeLimit);
+        QFETCH(int, exitCode);
+        PrivateDisplay display;
+        const QString name = display.start();
+        if (name.isEmpty()) QSKIP("no Xvfb");
+        Child child;
+        child.env.insert("QT_QPA_PLATFORM", "xcb");
+        child.env.insert("DISPLAY", name);
+        QVERIFY(child.start(true, writeLimit));
+        display.end(serverSignal);
+        if (signalAfter) {
+            QThread::msleep(100);
+            ::kill(pid_t(child.process.processId()), SIGTERM);
+        }
+        QVERIFY2(child.endedWith(exitCode), qPrintable(child.howItEnded()));
+        verifyKeptAndToldOnce(child, !writeLimit);
+    }
+
+    // The session manager ends the session allowing no question, then quits the program (or a
+    // signal comes): the work is kept as at a signal, once, with the same exit code and message.
+    void sessionEndWithoutQuestions_data() {
+        QTest::addColumn<QByteArray>("then");
+        QTest::addColumn<bool>("writeLimit");
+        QTest::addColumn<int>("exitCode");
+        QTest::newRow("quit") << QByteArray("quit") << false << 0;
+        QTest::newRow("a signal") << QByteArray("signal") << false << 0;
+        QTest::newRow("quit, nowhere to write") << QByteArray("quit") << true << 1;
+    }
+    void sessionEndWithoutQuestions() {
+        QFETCH(QByteArray, then);
+        QFETCH(bool, writeLimit);
+        QFETCH(int, exitCode);
+        Child child;
+        child.session = then.constData();
+        QVERIFY(child.start(true, writeLimit));
+        if (then == "signal") ::kill(pid_t(child.process.processId()), SIGTERM);
+        QVERIFY2(child.endedWith(exitCode), qPrintable(child.howItEnded()));
+        verifyKeptAndToldOnce(child, !writeLimit);
+    }
+
+    // The start's message about work kept before, ended by a signal before anyone closed it:
+    // nothing counts as told; the next start tells it all again.
+    void startMessageEndedUnreadToldAgain() {
+        Child child;
+        const QString earlier =
+            QDir(recovery::root(child.programFolderToBe())).filePath("2024-05-01_13-45-07");
+        QVERIFY(QDir().mkpath(earlier));
+        QFile letter(QDir(earlier).filePath("carta.txt"));
+        QVERIFY(letter.open(QIODevice::WriteOnly) && letter.write("x") == 1);
+        letter.close();
+        QVERIFY(child.start(false));
+        QVERIFY(child.says("missatge"));
+        QVERIFY2(child.endWith(SIGTERM), qPrintable(child.howItEnded()));
+        const QStringList said = child.toldAtNextStart();
+        QCOMPARE(said.size(), 1);
+        QVERIFY2(said.first().contains(QDir::toNativeSeparators(earlier)), qPrintable(said.first()));
+        QVERIFY(child.toldAtNextStart().isEmpty());
+    }
+
+    // Another copy starting while the first is still writing its work (stopped inside a save):
+    // it tells nothing and marks nothing; once the first has ended, a start tells all of it.
+    void startDuringKeepingSeesNothing() {
+        Child child;
+        child.env.insert("TAUDRIN_TEST_STOP_SAVE_AT", QByteArray::number(StopInsideKeeping));
+        QVERIFY(child.start(true));
+        ::kill(pid_t(child.process.processId()), SIGTERM);
+        QVERIFY(child.says("stopped"));
+        const QStringList meanwhile = child.toldAtNextStart();
+        ::kill(pid_t(child.process.processId()), SIGCONT);
+        QVERIFY2(meanwhile.isEmpty(), qPrintable(meanwhile.join('\n')));
+        QVERIFY2(child.endedWith(0), qPrintable(child.howItEnded()));
+        const QStringList kept = recovery::untold(recovery::root(child.programFolder));
+        QCOMPARE(kept.size(), 1);
+        verifyEveryPieceIn(QDir(kept.first()));
+        if (QTest::currentTestFailed()) return;
+        const QStringList said = child.toldAtNextStart();
+        QCOMPARE(said.size(), 1);
+        for (const char* piece : {"carta.txt", "document.rtf", "auca", "noticia1", "exercici.dat"})
+            QVERIFY2(said.first().contains(piece), qPrintable(said.first()));
+    }
+
     // Started with SIGHUP ignored (nohup): a hang-up leaves it running, SIGTERM still keeps the
     // work.
     void hangUpIgnoredAtStartStaysIgnored() {
@@ -441,7 +622,7 @@ private Q_SLOTS:
 int main(int argc, char** argv) {
     if (argc > 1 && std::strcmp(argv[1], ChildArgument) == 0)
         return runChild(argc, argv, argc > 2 && std::strcmp(argv[2], "type") == 0,
-                        argc > 3 && std::strcmp(argv[3], "limit") == 0);
+                        argc > 3 && std::strcmp(argv[3], "limit") == 0, argc > 4 ? argv[4] : "-");
     // Work kept under the system's temporary folder is looked for there at every start: this
     // run's own, so nothing of another's is read.
     QTemporaryDir tmp;

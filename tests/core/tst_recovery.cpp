@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <functional>
 #include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -48,6 +49,24 @@ public:
     QString refusedUnder = QStringLiteral("/no/such/place");
 };
 
+// A window that, halfway through writing its work, lets something else happen (another copy
+// starting).
+class peeker : public Form {
+    Q_OBJECT
+public:
+    explicit peeker(Services& s) : Form(s) {}
+    bool hasUnsavedWork() const override { return true; }
+    bool keepUnsavedWork(const QString& folder) override {
+        QFile file(QDir(folder).filePath(QStringLiteral("primera.txt")));
+        if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly) || file.write("u") != 1) return false;
+        file.close();
+        if (halfway) halfway();
+        QFile second(QDir(folder).filePath(QStringLiteral("segona.txt")));
+        return second.open(QIODevice::WriteOnly | QIODevice::NewOnly) && second.write("dos") == 3;
+    }
+    std::function<void()> halfway;
+};
+
 namespace {
 const QDateTime When(QDate(2024, 5, 1), QTime(13, 45, 7));
 
@@ -71,7 +90,14 @@ unsigned modeOf(const QString& path) {
 enum Block { Open, FileInTheWay, FullDisk, ReadOnlyDisk, AnotherUsers };
 
 // What stands where the user's runtime folder is named.
-enum Runtime { PrivateRuntime, NoRuntime, RuntimeLink, RuntimeOpenToOthers, AnotherUsersRuntime };
+enum Runtime {
+    PrivateRuntime,
+    NoRuntime,
+    RuntimeLink,
+    RuntimeLinkWithSlash,
+    RuntimeOpenToOthers,
+    AnotherUsersRuntime
+};
 } // namespace
 
 class TestRecovery : public QObject {
@@ -361,6 +387,8 @@ private Q_SLOTS:
             << false << int(NoRuntime) << true << false << QString();
         QTest::newRow("blocked, work, runtime folder a link")
             << false << int(RuntimeLink) << true << false << QString();
+        QTest::newRow("blocked, work, runtime folder a link named with a slash")
+            << false << int(RuntimeLinkWithSlash) << true << false << QString();
         QTest::newRow("blocked, work, runtime folder open to others")
             << false << int(RuntimeOpenToOthers) << true << false << QString();
         QTest::newRow("blocked, work, another user's runtime folder")
@@ -391,9 +419,12 @@ private Q_SLOTS:
             qunsetenv("XDG_RUNTIME_DIR");
             break;
         case RuntimeLink:
+        case RuntimeLinkWithSlash:
             QVERIFY(QDir(runtimeFolder).removeRecursively());
             QCOMPARE(::mkdir(QFile::encodeName(elsewhere).constData(), 0700), 0);
             QVERIFY(QFile::link(elsewhere, runtimeFolder));
+            // With the slash, lstat follows the link.
+            if (runtime == RuntimeLinkWithSlash) qputenv("XDG_RUNTIME_DIR", native + '/');
             break;
         case RuntimeOpenToOthers:
             QCOMPARE(::chmod(native.constData(), 0755), 0);
@@ -417,8 +448,9 @@ private Q_SLOTS:
         if (!placesOpen)
             for (const QString& root : roots)
                 QCOMPARE(contents(root), QByteArray("de l'usuari"));
-        if (runtime == RuntimeLink) QVERIFY(QDir(elsewhere).isEmpty());
-        if (runtime != PrivateRuntime && runtime != RuntimeLink && QFileInfo::exists(runtimeFolder))
+        if (runtime == RuntimeLink || runtime == RuntimeLinkWithSlash) QVERIFY(QDir(elsewhere).isEmpty());
+        if (runtime != PrivateRuntime && runtime != RuntimeLink && runtime != RuntimeLinkWithSlash &&
+            QFileInfo::exists(runtimeFolder))
             QVERIFY(QDir(runtimeFolder).isEmpty());
 
         const QStringList said = tellOnce(t);
@@ -461,6 +493,8 @@ private Q_SLOTS:
         QTest::newRow("Arabic-Indic digits") << QString::fromUtf8(".perduda-٢٠٢٤-٠٥-٠١_١٣-٤٥-٠٧") << false;
         QTest::newRow("Devanagari digits") << QString::fromUtf8(".perduda-२०२४-०५-०१_१३-४५-०७") << false;
         QTest::newRow("full-width digits") << QString::fromUtf8(".perduda-２０２４-05-01_13-45-07") << false;
+        QTest::newRow("a capital letter") << ".Perduda-2024-05-01_13-45-07" << false;
+        QTest::newRow("capitals") << ".PERDUDA-2024-05-01_13-45-07" << false;
     }
     void lossMarksOfTheProgramsShapeOnly() {
         QFETCH(QString, name);
@@ -468,6 +502,87 @@ private Q_SLOTS:
         QTemporaryDir dir;
         writeFile(QDir(dir.path()).filePath(name), "");
         QCOMPARE(recovery::lost(dir.path()).size(), taken ? 1 : 0);
+    }
+
+    // The user's own name in the program's place: a start neither tells it nor removes it.
+    void userNamesStayAtStart() {
+        TestServices t;
+        const QString root = recovery::root(t.programFolder());
+        QVERIFY(QDir().mkpath(root));
+        const QString own = QDir(root).filePath(".Perduda-2026-01-02_03-04-05");
+        writeFile(own, "de l'usuari");
+        QVERIFY(tellOnce(t).isEmpty());
+        QCOMPARE(contents(own), QByteArray("de l'usuari"));
+    }
+
+    // A start ended while its message was up (`ended` says so): nothing counts as told, and the
+    // next start tells all of it again.
+    void endedBeforeReadToldAgain() {
+        TestServices t;
+        const QStringList roots = recovery::roots(t.programFolder(), t.scratchFolder());
+        const QString folder = recovery::makeFolder(roots[0], When);
+        writeFile(QDir(folder).filePath("carta.txt"), "x");
+        QVERIFY(recovery::markLost(roots, When.addDays(1)));
+        tellKeptWork(t.services(), nullptr, [] { return true; });
+        QCOMPARE(t.dialogs.messages.size(), 1);
+        const QStringList told = tellOnce(t);
+        QCOMPARE(told.size(), 1);
+        for (const char* part : {"carta.txt", "02/05/2024 13:45:07"})
+            QVERIFY2(told.first().contains(part), qPrintable(told.first()));
+        QVERIFY(tellOnce(t).isEmpty());
+    }
+
+    // Another copy starting while the work is being written sees none of it, and marks nothing;
+    // once the folder is complete, a start tells all of it.
+    void folderSeenWholeOrNotAtAll() {
+        TestServices t;
+        t.forms().get<keeper>().work = QStringLiteral("Hola");
+        QStringList toldMeanwhile;
+        QStringList leftMeanwhile;
+        t.forms().get<peeker>().halfway = [&] {
+            TestServices other;
+            other.services().programFolder = t.programFolder();
+            other.services().scratchFolder = t.scratchFolder();
+            tellKeptWork(other.services(), nullptr);
+            toldMeanwhile = other.dialogs.messages;
+            // Its writer at work: no start takes it for abandoned.
+            leftMeanwhile = QDir(recovery::root(t.programFolder()))
+                                .entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot);
+        };
+        const KeptWork kept =
+            keepUnsavedWork(t.forms(), recovery::roots(t.programFolder(), t.scratchFolder()), When);
+        QVERIFY(kept.whole);
+        QVERIFY2(toldMeanwhile.isEmpty(), qPrintable(toldMeanwhile.join('\n')));
+        QCOMPARE(leftMeanwhile, (QStringList{".escrivint-2024-05-01_13-45-07", "2024-05-01_13-45-07"}));
+        QCOMPARE(kept.folder, QDir(recovery::root(t.programFolder())).filePath("2024-05-01_13-45-07"));
+        QCOMPARE(QDir(kept.folder).entryList(QDir::Files | QDir::Hidden),
+                 (QStringList{"feina.txt", "primera.txt", "segona.txt"}));
+        const QStringList told = tellOnce(t);
+        QCOMPARE(told.size(), 1);
+        for (const char* part : {"feina.txt", "primera.txt", "segona.txt"})
+            QVERIFY2(told.first().contains(part), qPrintable(told.first()));
+    }
+
+    // A writer gone before completing its folder (killed while writing): the next start tells
+    // what it holds under its name; one left empty goes, name and all.
+    void abandonedFolderCompletedAtStart() {
+        TestServices t;
+        const QString root = recovery::root(t.programFolder());
+        {
+            recovery::KeptFolder folder(root, When);
+            QVERIFY(folder.isValid());
+            writeFile(QDir(folder.path()).filePath("carta.txt"), "x");
+            recovery::KeptFolder empty(root, When);
+            QVERIFY(empty.isValid());
+            QVERIFY(recovery::untold(root).isEmpty());
+        }
+        const QStringList told = tellOnce(t);
+        QCOMPARE(told.size(), 1);
+        QVERIFY2(told.first().contains(QDir::toNativeSeparators(QDir(root).filePath("2024-05-01_13-45-07"))),
+                 qPrintable(told.first()));
+        QVERIFY2(told.first().contains("carta.txt"), qPrintable(told.first()));
+        QCOMPARE(QDir(root).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList{"2024-05-01_13-45-07"});
     }
 
 private:
