@@ -200,7 +200,7 @@ private Q_SLOTS:
         QVERIFY(composed == QString::fromUtf8("à") + page);
         const qint64 handed = workcount::value(Work::QtComposedChars);
         const qint64 longest = workcount::value(Work::LongestQtComposedRun);
-        QVERIFY2(handed > 0 && handed <= given.size() && longest <= 8,
+        QVERIFY2(handed > 0 && handed <= given.size() && longest >= 2 && longest <= 8,
                  qPrintable(QStringLiteral("%1 characters handed, %2 at once").arg(handed).arg(longest)));
 
         workcount::reset();
@@ -297,8 +297,9 @@ private Q_SLOTS:
         const qint64 handed = workcount::value(Work::QtComposedChars);
         QVERIFY2(handed >= 2 * marks && handed <= 2 * decomposed.size(),
                  qPrintable(QStringLiteral("%1 handed, %2 marks").arg(handed).arg(marks)));
-        QVERIFY2(workcount::value(Work::LongestQtComposedRun) <= 8,
-                 qPrintable(QString::number(workcount::value(Work::LongestQtComposedRun))));
+        // A letter and its mark at once, never more than a few characters.
+        const qint64 longest = workcount::value(Work::LongestQtComposedRun);
+        QVERIFY2(longest >= 2 && longest <= 8, qPrintable(QString::number(longest)));
         QCOMPARE(workcount::value(Work::CharactersRecomposed), 0);
         box->undo();
         QCOMPARE(box->toPlainText(), QString("Abans: "));
