@@ -275,8 +275,8 @@ private Q_SLOTS:
         workcount::reset();
         e.f->Text1->paste();
         QVERIFY(e.f->Text1->toPlainText() == QString::fromUtf8("À") + page);
-        QVERIFY2(workcount::value(Work::LongestQtComposedRun) <= 8,
-                 qPrintable(QString::number(workcount::value(Work::LongestQtComposedRun))));
+        const qint64 longest = workcount::value(Work::LongestQtComposedRun);
+        QVERIFY2(longest >= 2 && longest <= 8, qPrintable(QString::number(longest)));
         // Each such run at least once, and each character at most twice: once looked at, once
         // composed. Qt's composing of the whole text counts nothing here.
         const qint64 handed = workcount::value(Work::QtComposedChars);
