@@ -1,7 +1,10 @@
 // Pasting 10 MB of Catalan text into the word-list editor's text box, once composed ("à" one
 // character) and once decomposed ("a" and a combining grave, as some programs copy it). The box
 // keeps its text composed: the decomposed paste must take at most 1.2 times the composed one.
-// The text is the Catalan of the exercises the program ships, repeated to 10 MB.
+// The text is the Catalan of the exercises the program ships, repeated to 10 MB. The pastes are
+// taken in pairs, in alternating order, after one untimed pair, and judged by the median of the
+// pair ratios, so that a busy moment of the machine weighs on both pastes of a pair or on one
+// pair only.
 #include "app/application.h"
 #include "benchsetup.h"
 #include "core/cp1252.h"
@@ -18,11 +21,12 @@
 #include <QFile>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
+#include <algorithm>
 #include <cstdio>
 
 namespace {
 constexpr qsizetype TextBytes = 10 * 1024 * 1024;
-constexpr int Runs = 3;
+constexpr int Pairs = 9;
 constexpr double Limit = 1.2;
 
 // The sentences of the shipped exercises, their padding taken out, repeated to the size asked
@@ -82,19 +86,32 @@ int main(int argc, char* argv[]) {
     box->setPlainText(composed);
     const QString expected = box->toPlainText();
 
-    std::vector<double> composedMs, decomposedMs;
-    for (int run = 0; run < Runs; ++run) {
-        composedMs.push_back(pasteMs(box, composed, expected));
-        decomposedMs.push_back(pasteMs(box, decomposed, expected));
-        if (composedMs.back() < 0 || decomposedMs.back() < 0) {
+    std::vector<double> composedMs, decomposedMs, ratios;
+    for (int pair = -1; pair < Pairs; ++pair) {
+        double c = 0, d = 0;
+        if (pair % 2 == 0) {
+            c = pasteMs(box, composed, expected);
+            d = pasteMs(box, decomposed, expected);
+        } else {
+            d = pasteMs(box, decomposed, expected);
+            c = pasteMs(box, composed, expected);
+        }
+        if (c < 0 || d < 0) {
             std::puts("FAIL: the box does not hold the pasted text composed");
             return 1;
         }
+        if (pair < 0) continue; // the warm-up pair
+        composedMs.push_back(c);
+        decomposedMs.push_back(d);
+        ratios.push_back(d / c);
     }
-    const double c = median(composedMs), d = median(decomposedMs);
-    std::printf("pasting %.1f MB of Catalan text into the word-list editor (median of %d):\n",
-                composed.toUtf8().size() / 1048576.0, Runs);
-    std::printf("  composed %.0f ms; decomposed (%lld combining marks) %.0f ms; ratio %.2f (limit %.1f)%s\n",
-                c, static_cast<long long>(marks), d, d / c, Limit, d / c <= Limit ? "" : "  FAILED");
-    return d / c <= Limit ? 0 : 1;
+    const double ratio = median(ratios);
+    const auto [least, most] = std::minmax_element(ratios.begin(), ratios.end());
+    std::printf("pasting %.1f MB of Catalan text into the word-list editor (%d pairs in turn, medians):\n",
+                composed.toUtf8().size() / 1048576.0, Pairs);
+    std::printf("  composed %.0f ms; decomposed (%lld combining marks) %.0f ms\n", median(composedMs),
+                static_cast<long long>(marks), median(decomposedMs));
+    std::printf("  ratio %.2f (pairs %.2f-%.2f; limit %.1f)%s\n", ratio, *least, *most, Limit,
+                ratio <= Limit ? "" : "  FAILED");
+    return ratio <= Limit ? 0 : 1;
 }

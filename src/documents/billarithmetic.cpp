@@ -1,5 +1,6 @@
 #include "documents/billarithmetic.h"
 #include "core/numericvalue.h"
+#include "platform/workcount.h"
 
 #include <algorithm>
 #include <charconv>
@@ -147,6 +148,7 @@ Decimal multiply(const Decimal& a, const Decimal& b) {
     const auto y = toLimbs(b.digits);
     std::vector<std::uint64_t> product(x.size() + y.size(), 0);
     for (size_t i = 0; i < x.size(); ++i) {
+        workcount::add(workcount::Work::DigitGroupProducts, qint64(y.size()));
         std::uint64_t carry = 0;
         for (size_t j = 0; j < y.size() || carry; ++j) {
             const std::uint64_t current = product[i + j] + carry + (j < y.size() ? x[i] * y[j] : 0);

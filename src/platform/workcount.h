@@ -13,6 +13,7 @@ enum class Work {
     PicturesDecoded,       // pictures decoded from a file's bytes
     SelectionPicturesMade, // a selection's pictures made into the form other programs paste
     SetBytesHashed,        // bytes of files hashed to judge a set's record
+    DigitGroupProducts,    // products of two groups of digits in multiplying exact amounts
     Count
 };
 

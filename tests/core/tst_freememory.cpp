@@ -3,6 +3,7 @@
 
 #include <QHash>
 #include <QTest>
+#include <unistd.h>
 
 using Files = QHash<QString, QByteArray>;
 Q_DECLARE_METATYPE(Files)
@@ -89,7 +90,10 @@ private slots:
     void fromThisSystem() {
         // Whatever limits apply here, some memory is left and it is no more than the machine's.
         const qint64 left = freeMemory();
-        QVERIFY(left > 0);
+        const qint64 machine = qint64(::sysconf(_SC_PHYS_PAGES)) * ::sysconf(_SC_PAGESIZE);
+        QVERIFY(machine > 0);
+        QVERIFY2(left > 0 && left <= machine,
+                 qPrintable(QStringLiteral("%1 bytes left of %2").arg(left).arg(machine)));
     }
 };
 

@@ -15,6 +15,7 @@
 #include <QRandomGenerator>
 #include <QTest>
 #include <QWidget>
+#include <algorithm>
 
 namespace {
 QString nfd(const QString& text) {
@@ -199,7 +200,7 @@ private Q_SLOTS:
         QVERIFY(composed == QString::fromUtf8("à") + page);
         const qint64 handed = workcount::value(Work::QtComposedChars);
         const qint64 longest = workcount::value(Work::LongestQtComposedRun);
-        QVERIFY2(handed > 0 && handed <= given.size() && longest <= 8,
+        QVERIFY2(handed > 0 && handed <= given.size() && longest >= 2 && longest <= 8,
                  qPrintable(QStringLiteral("%1 characters handed, %2 at once").arg(handed).arg(longest)));
 
         workcount::reset();
@@ -224,6 +225,8 @@ private Q_SLOTS:
         auto* box = control<QPlainTextEdit>(&window, "Text1", 0, 0, 6000, 3000);
         window.show();
         box->setFocus();
+        workcount::reset();
+        const auto recomposed = [] { return workcount::value(workcount::Work::CharactersRecomposed); };
         if (how == "paste") {
             box->setPlainText("Abans: ");
             box->moveCursor(QTextCursor::End);
@@ -231,15 +234,21 @@ private Q_SLOTS:
             box->paste();
             QCOMPARE(box->toPlainText(), "Abans: " + Catalan + "\n" + Catalan);
             QCOMPARE(box->textCursor().position(), box->toPlainText().size());
+            // It went in composed: nothing of it was replaced after.
+            QCOMPARE(recomposed(), 0);
             box->undo();
             QCOMPARE(box->toPlainText(), QString("Abans: "));
         } else if (how == "set") {
             box->setPlainText(nfd(Catalan));
             QCOMPARE(box->toPlainText(), Catalan);
+            // Composed in the box, from its first accent to its last.
+            QVERIFY2(recomposed() > 0 && recomposed() < Catalan.size(),
+                     qPrintable(QString::number(recomposed())));
         } else {
             type(box, QString::fromUtf8("canc\u0327o\u0301 i mes"));
             QCOMPARE(box->toPlainText(), QString::fromUtf8("cançó i mes"));
             QCOMPARE(box->textCursor().position(), box->toPlainText().size());
+            QCOMPARE(recomposed(), 2); // each accented letter as its accent came
         }
     }
 
@@ -258,12 +267,14 @@ private Q_SLOTS:
         box->setPlainText("Abans: ");
         box->moveCursor(QTextCursor::End);
         const QString page = catalanPage(20000);
+        const QString decomposed = nfd(page);
         QList<int> added;
         connect(box->document(), &QTextDocument::contentsChange, box,
                 [&added](int, int, int charsAdded) { added << charsAdded; });
+        workcount::reset();
         if (drop) {
             QMimeData data;
-            data.setText(nfd(page));
+            data.setText(decomposed);
             const QPoint end = box->cursorRect().center();
             QDragEnterEvent enter(end, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
             QApplication::sendEvent(box->viewport(), &enter);
@@ -272,12 +283,24 @@ private Q_SLOTS:
             QDropEvent event(end, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
             QApplication::sendEvent(box->viewport(), &event);
         } else {
-            QApplication::clipboard()->setText(nfd(page));
+            QApplication::clipboard()->setText(decomposed);
             box->paste();
         }
         QVERIFY(box->toPlainText() == "Abans: " + page);
         QCOMPARE(added.size(), 1);
         QCOMPARE(added.first(), int(page.size()));
+        // Composed run by run, each mark with its letter: Qt's composing of the whole text, which
+        // takes the square of its length, counts nothing here.
+        using workcount::Work;
+        const qint64 marks =
+            std::count_if(decomposed.cbegin(), decomposed.cend(), [](QChar c) { return c.isMark(); });
+        const qint64 handed = workcount::value(Work::QtComposedChars);
+        QVERIFY2(handed >= 2 * marks && handed <= 2 * decomposed.size(),
+                 qPrintable(QStringLiteral("%1 handed, %2 marks").arg(handed).arg(marks)));
+        // A letter and its mark at once, never more than a few characters.
+        const qint64 longest = workcount::value(Work::LongestQtComposedRun);
+        QVERIFY2(longest >= 2 && longest <= 8, qPrintable(QString::number(longest)));
+        QCOMPARE(workcount::value(Work::CharactersRecomposed), 0);
         box->undo();
         QCOMPARE(box->toPlainText(), QString("Abans: "));
     }

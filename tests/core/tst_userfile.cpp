@@ -89,7 +89,10 @@ private Q_SLOTS:
         image.fill(Qt::red);
         const QString path = dir.filePath("foto.jpg"); // a PNG under a JPEG name
         QVERIFY(image.save(path, "PNG"));
+        const ReadCost cost;
         QCOMPARE(readPictureFile(path).size(), QSize(40, 20));
+        // A small file is read once, every byte of it counted.
+        QCOMPARE(cost.bytesRead(), QFileInfo(path).size());
         QSize told;
         const QImage small = readPictureFile(path, [&](QSize whole) {
             told = whole;
@@ -199,7 +202,8 @@ private Q_SLOTS:
         QVERIFY(read.isNull());
         QVERIFY(!asked);
         QCOMPARE(workcount::value(workcount::Work::PicturesDecoded), 0);
-        QVERIFY2(cost.bytesRead() <= HeadBytes, qPrintable(QString::number(cost.bytesRead())));
+        QVERIFY2(cost.bytesRead() > 0 && cost.bytesRead() <= HeadBytes,
+                 qPrintable(QString::number(cost.bytesRead())));
         QVERIFY(readPictureFile(path).isNull());
     }
 
@@ -250,7 +254,8 @@ private Q_SLOTS:
             QCOMPARE(records.count(), 10);
             QCOMPARE(records.bytes(10), QByteArray(10, 'a'));
         }
-        QVERIFY2(cost.bytesRead() <= HeadBytes, qPrintable(QString::number(cost.bytesRead())));
+        QVERIFY2(cost.bytesRead() > 0 && cost.bytesRead() <= HeadBytes,
+                 qPrintable(QString::number(cost.bytesRead())));
         QVERIFY2(cost.grownMb() < 64, qPrintable(QString("%1 MB").arg(cost.grownMb())));
     }
 
@@ -277,7 +282,8 @@ private Q_SLOTS:
         QVERIFY(read.isNull());
         QVERIFY(!asked);
         QCOMPARE(workcount::value(workcount::Work::PicturesDecoded), 0);
-        QVERIFY2(cost.bytesRead() <= HeadBytes, qPrintable(QString::number(cost.bytesRead())));
+        QVERIFY2(cost.bytesRead() > 0 && cost.bytesRead() <= HeadBytes,
+                 qPrintable(QString::number(cost.bytesRead())));
     }
 
     void pictureAffordable_data() {

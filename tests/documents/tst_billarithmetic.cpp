@@ -1,6 +1,7 @@
 // The bill sheet's arithmetic: exact decimal reading, products and sums, the "#0.00##" format in
 // three locales, and what Enter in a quantity box writes.
 #include "documents/billarithmetic.h"
+#include "platform/workcount.h"
 
 #include <QLocale>
 #include <QTest>
@@ -222,12 +223,17 @@ private Q_SLOTS:
 
     void sumsFarApartAreRefused() { QVERIFY(!add(readNumber("1"), readNumber("1e-5000000")).has_value()); }
 
-    // Boxes hold up to 32767 characters: factors that long multiply exactly (how long it takes
-    // is judged by the benchmarks).
+    // Boxes hold up to 32767 characters: factors that long multiply exactly, nine digits by nine
+    // (digit by digit is 81 times the work: seconds more under the sanitizers).
     void bigFactorsMultiply() {
         const QString digits(32000, QLatin1Char('7'));
+        workcount::reset();
         const Decimal p = multiply(readNumber("0." + digits), readNumber("0." + digits));
         QCOMPARE(formatAmount(p, QLocale::c()), QString("0.6049"));
+        const qint64 groups = (digits.size() + 8) / 9;
+        const qint64 products = workcount::value(workcount::Work::DigitGroupProducts);
+        QVERIFY2(products > 0 && products <= groups * groups,
+                 qPrintable(QStringLiteral("%1 products of %2 groups").arg(products).arg(groups)));
     }
 
     void enterInAQuantity_data() {

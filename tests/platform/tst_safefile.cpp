@@ -513,14 +513,23 @@ private Q_SLOTS:
 
     // A record naming a temporary larger than any set of the program's holds (a 1 GB sparse
     // file of that very size, or a small size told) is refused before a byte of it is hashed: at
-    // an opening, at the start and at a save of the folder.
+    // an opening, at the start and at a save of the folder. A small one of the size told is
+    // hashed, and refused for what it holds.
     void aRecordNamingAHugeFileCostsNoHashing_data() {
         QTest::addColumn<QByteArray>("header");
         QTest::addColumn<QByteArray>("size");
-        const QByteArray gigabyte = QByteArray::number(qint64(1) << 30);
-        QTest::newRow("its size, taudrin-set 3") << QByteArray("taudrin-set 3") << gigabyte;
-        QTest::newRow("its size, taudrin-set 2") << QByteArray("taudrin-set 2") << gigabyte;
-        QTest::newRow("a small size told") << QByteArray("taudrin-set 3") << QByteArray("3000");
+        QTest::addColumn<qint64>("fileSize");
+        QTest::addColumn<qint64>("hashedAtOpening");
+        const qint64 huge = qint64(1) << 30;
+        const QByteArray gigabyte = QByteArray::number(huge);
+        QTest::newRow("its size, taudrin-set 3")
+            << QByteArray("taudrin-set 3") << gigabyte << huge << qint64(0);
+        QTest::newRow("its size, taudrin-set 2")
+            << QByteArray("taudrin-set 2") << gigabyte << huge << qint64(0);
+        QTest::newRow("a small size told")
+            << QByteArray("taudrin-set 3") << QByteArray("3000") << huge << qint64(0);
+        QTest::newRow("a small file of its size")
+            << QByteArray("taudrin-set 3") << QByteArray("5000") << qint64(5000) << qint64(5000);
     }
     void aRecordNamingAHugeFileCostsNoHashing() {
 #ifndef TAUDRIN_TEST_SEAMS
@@ -528,11 +537,13 @@ private Q_SLOTS:
 #else
         QFETCH(QByteArray, header);
         QFETCH(QByteArray, size);
+        QFETCH(qint64, fileSize);
+        QFETCH(qint64, hashedAtOpening);
         QTemporaryDir dir;
         QVERIFY(saveFilesTogether(letterSet(dir.path(), 'o')));
         const QString huge = dir.filePath(".DIBU1.jpg.taudrin-save-abcdef");
         QFile file(huge);
-        QVERIFY(file.open(QIODevice::WriteOnly) && file.resize(qint64(1) << 30));
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.resize(fileSize));
         file.close();
         QList<QByteArray> fields{".DIBU1.jpg.taudrin-save-abcdef", "DIBU1.jpg", size, QByteArray(64, 'a')};
         if (header.endsWith('3'))
@@ -543,6 +554,8 @@ private Q_SLOTS:
         const qint64 before = workcount::value(workcount::Work::SetBytesHashed);
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("not a set record"));
         QCOMPARE(readLetterSet(dir.path()), std::make_pair('o', SetReading::Outcome::LastWhole));
+        const qint64 atOpening = workcount::value(workcount::Work::SetBytesHashed) - before;
+        QCOMPARE(atOpening, hashedAtOpening);
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("not a set record"));
         QStringList kept;
         QVERIFY(!completeSavedSet(record, &kept, FolderLock::usualWait()));

@@ -247,8 +247,8 @@ private Q_SLOTS:
         QVERIFY(writeSparseFile(path, names, size));
         const ReadCost cost;
         const std::optional<QStringList> read = readDrawingNames(path, passesNameTest);
-        QVERIFY2(cost.bytesRead() <= qint64(NameRecordsRead) * NameRecordLength,
-                 qPrintable(QString::number(cost.bytesRead())));
+        // The records it takes, each byte counted, and no more.
+        QCOMPARE(cost.bytesRead(), qint64(NameRecordsRead) * NameRecordLength);
         QVERIFY2(cost.grownMb() < 64, qPrintable(QString("%1 MB").arg(cost.grownMb())));
         QVERIFY(read);
         QCOMPARE(read->size(), NameRecordsRead);

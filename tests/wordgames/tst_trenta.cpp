@@ -262,21 +262,27 @@ private Q_SLOTS:
     // where marks stand go through Qt's composing, and the text goes into the box composed:
     // nothing of it is replaced and laid out again after.
     void longDecomposedPasteComposesAtOnce() {
+        using workcount::Work;
         Editor e;
         e.f->CREAR->trigger();
         const QString line = QString::fromUtf8("L’àvia del nét té una cançó per a cada dia de l’any.\n");
         QString page;
         while (page.size() < 1024 * 1024)
             page += line;
+        // Every run holding a character from U+0300 on is handed to Qt, the apostrophes too.
+        const qsizetype runsToCompose = 1 + page.count(QChar(0x2019));
         QApplication::clipboard()->setText(QString::fromUtf8("A\u0300") + page);
         workcount::reset();
         e.f->Text1->paste();
         QVERIFY(e.f->Text1->toPlainText() == QString::fromUtf8("À") + page);
-        QVERIFY2(workcount::value(workcount::Work::LongestQtComposedRun) <= 8,
-                 qPrintable(QString::number(workcount::value(workcount::Work::LongestQtComposedRun))));
-        // Each character at most twice: once looked at, once composed.
-        QVERIFY(workcount::value(workcount::Work::QtComposedChars) <= 2 * (page.size() + 2));
-        QCOMPARE(workcount::value(workcount::Work::CharactersRecomposed), 0);
+        const qint64 longest = workcount::value(Work::LongestQtComposedRun);
+        QVERIFY2(longest >= 2 && longest <= 8, qPrintable(QString::number(longest)));
+        // Each such run at least once, and each character at most twice: once looked at, once
+        // composed. Qt's composing of the whole text counts nothing here.
+        const qint64 handed = workcount::value(Work::QtComposedChars);
+        QVERIFY2(handed >= runsToCompose && handed <= 2 * (page.size() + 2),
+                 qPrintable(QStringLiteral("%1 handed, %2 runs").arg(handed).arg(runsToCompose)));
+        QCOMPARE(workcount::value(Work::CharactersRecomposed), 0);
     }
 
     void progressCaptionStays() {
