@@ -9,10 +9,11 @@
 
 namespace {
 // The bytes of the file of that name in the folder a reading holds: the file a set record names
-// by that very name, else the file of that name in any case (nothing when there is none).
+// by that name in any case, else the file of that name in any case (nothing when there is none).
 std::optional<QByteArray> readFileOfSet(SetReading& reading, const QString& folder, const QString& name,
                                         const SetReading::Reader& read) {
-    if (reading.recorded(name)) return reading.read(QDir(folder).filePath(name), read);
+    if (const QString recorded = reading.recordedName(name); !recorded.isEmpty())
+        return reading.read(QDir(folder).filePath(recorded), read);
     const QString found = findFileIgnoringCase(folder, name);
     if (found.isEmpty()) return std::nullopt;
     return reading.read(found, read);

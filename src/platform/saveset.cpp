@@ -399,8 +399,11 @@ void SetReading::check(const QString& record) {
         checked_->entries.insert(QFileInfo(entry.target).fileName(), entry);
 }
 
-bool SetReading::recorded(const QString& fileName) const {
-    return sources_.contains(fileName) || checked_->entries.contains(fileName);
+QString SetReading::recordedName(const QString& fileName) const {
+    for (const QStringList& names : {sources_.keys(), checked_->entries.keys()})
+        for (const QString& name : names)
+            if (name.compare(fileName, Qt::CaseInsensitive) == 0) return name;
+    return {};
 }
 
 std::optional<QByteArray> SetReading::read(const QString& path, const Reader& read) {

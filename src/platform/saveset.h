@@ -65,9 +65,10 @@ public:
     using Reader = std::function<std::optional<QByteArray>(const QString& path)>;
     // The bytes the set holds for the file at path (in the reading's folder), read through read.
     std::optional<QByteArray> read(const QString& path, const Reader& read);
-    // Whether a set record of the folder names a file of exactly that name: it is read by that
-    // name, whatever other case another file of the name has.
-    bool recorded(const QString& fileName) const;
+    // The name, as a set record of the folder names it, of a file of that name in any case; empty
+    // when no record names one: that file is read by that name, whatever other file of the name
+    // another system made beside it.
+    QString recordedName(const QString& fileName) const;
 
 private:
     struct Checked;

@@ -11,6 +11,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -412,23 +413,33 @@ private Q_SLOTS:
     // A strip saved in upper case whose next save was killed once it was recorded; then a caption
     // file in lower case appears beside it (another system saving there): the strip opened, at
     // the first opening and after a start, is the recorded one whole, whichever caption file is
-    // chosen, never that file's captions with the recorded pictures.
+    // chosen, never that file's captions with the recorded pictures; also where the save was
+    // another user's, which this user reads by its record and may not complete.
     void aLateTwinNeverMixesIn_data() {
         QTest::addColumn<bool>("startFirst");
-        QTest::newRow("opened") << false;
-        QTest::newRow("opened after a start") << true;
+        QTest::addColumn<bool>("anotherUser");
+        QTest::newRow("opened") << false << false;
+        QTest::newRow("opened after a start") << true << false;
+        QTest::newRow("another user's save, opened after a start") << true << true;
     }
     void aLateTwinNeverMixesIn() {
         QFETCH(bool, startFirst);
+        QFETCH(bool, anotherUser);
+        if (anotherUser && ::geteuid() != 0) QSKIP("only root can run a save as another user");
         QTemporaryDir dir;
+        QVERIFY(::chmod(QFile::encodeName(dir.path()).constData(), 0777) == 0);
         const QString program = dir.filePath("Taudrin");
         const QString folder = QDir(AucaFolder::root(program)).filePath("gats");
+        std::optional<EnvironmentSet> otherUser;
+        if (anotherUser) otherUser.emplace(SaveAsUserVariable, "65534");
         AucaStrip twin = sampleStrip();
         twin.first.fill(QStringLiteral("bessó"));
         int recorded = 0;
         const auto prepare = [&] {
             QVERIFY(QDir(folder).removeRecursively());
             QVERIFY(QDir().mkpath(folder));
+            for (const QString& made : {program, AucaFolder::root(program), folder})
+                QVERIFY(::chmod(QFile::encodeName(made).constData(), 0777) == 0);
             plantStrip(folder, sampleStrip(), true);
         };
         const auto check = [&](int step) {
