@@ -21,7 +21,7 @@ struct AucaStrip {
 // JPEG quality 100) and "arxi.txt", the 18 captions (first captions, then second captions) as
 // records of 700 bytes in code page 1252, left-aligned and filled with spaces, line breaks kept
 // as CR LF. Names are matched without regard to case: a save writes over the files of those
-// names in the case they have, and a reader takes each file where the save put it (setFilePath).
+// names in the case they have, and a reader takes each file where the save put it (writeSetFolder).
 class AucaFolder {
 public:
     static constexpr int RecordLength = 700;
@@ -46,8 +46,9 @@ public:
 
     // Writes the strip into folder, creating it (and "auca" above it) when missing; an existing
     // strip of that name is replaced. The ten files are replaced together: false, and every old
-    // file left as it was, unless all ten were written.
-    static bool write(const QString& folder, const AucaStrip& strip);
+    // file left as it was, unless all ten were written. unlocked, when given, tells whether the
+    // folder granted no lock.
+    static bool write(const QString& folder, const AucaStrip& strip, bool* unlocked = nullptr);
     // Reads the strip whose caption file is given, with the pictures beside it, as one set
     // (SetReading), once a save of it cut short is completed; a caption file of the strip's own
     // name, in any case, is read as the one of the set the pictures belong to. Nothing when the

@@ -164,6 +164,7 @@ private:
     bool saveForQuestion();
     // The strip opened or saved last, which the board holds; none once the board is cleared.
     QString stripFolder_;
+    bool toldNoLocks_ = false; // that a folder without locks may mix two copies' saves
     // The captions, first and second of each panel in turn.
     QStringList captions() const;
     // Which picture each panel holds (a key a picture keeps until it changes).

@@ -111,9 +111,14 @@ AucaStrip Form6::board() const {
 }
 
 bool Form6::writeStrip(const QString& folder) {
-    if (!AucaFolder::write(folder, board())) {
+    bool unlocked = false;
+    if (!AucaFolder::write(folder, board(), &unlocked)) {
         showError(services, this);
         return false;
+    }
+    if (unlocked && !toldNoLocks_) {
+        toldNoLocks_ = true;
+        showSavedWithoutLock(services, this);
     }
     setWindowTitle(QDir::toNativeSeparators(folder));
     keepAsIs();

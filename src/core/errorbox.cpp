@@ -29,3 +29,11 @@ void showBeingSaved(Services& services, QWidget* parent) {
             "Una altra còpia del programa l'està desant ara mateix; torna-la a obrir d'aquí a un moment."),
         QStringLiteral("Taudrin"));
 }
+
+void showSavedWithoutLock(Services& services, QWidget* parent) {
+    services.dialogs.warning(
+        parent,
+        QStringLiteral("S'ha desat, però aquesta carpeta no permet reservar els fitxers: si "
+                       "dues còpies del programa hi desen alhora, el que desen es pot barrejar."),
+        QStringLiteral("Taudrin"));
+}

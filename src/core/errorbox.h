@@ -17,3 +17,6 @@ void showSaveCutShort(Services& services, QWidget* parent);
 // Said when work is opened while another copy of the program is saving it and no whole version
 // of it could be read: it can be opened again in a moment.
 void showBeingSaved(Services& services, QWidget* parent);
+// Said once a window saves work into a folder that grants no lock (a network folder without its
+// lock service): two copies of the program saving there at once may mix what they save.
+void showSavedWithoutLock(Services& services, QWidget* parent);

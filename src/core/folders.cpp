@@ -271,26 +271,3 @@ QString findFileIgnoringCase(const QString& folder, const QString& name) {
         if (file.compare(name, Qt::CaseInsensitive) == 0) return dir.filePath(file);
     return {};
 }
-
-std::optional<QByteArray>
-readFileOfSet(SetReading& reading, const QString& folder, const QString& name,
-              const std::function<std::optional<QByteArray>(const QString&)>& read) {
-    if (reading.recorded(name)) return reading.read(QDir(folder).filePath(name), read);
-    const QString found = findFileIgnoringCase(folder, name);
-    if (found.isEmpty()) return std::nullopt;
-    return reading.read(found, read);
-}
-
-QString setFilePath(const QString& folder, const QString& name) {
-    return savePathIgnoringCase(QDir(folder).filePath(name));
-}
-
-void removeCaseTwins(const QString& path) {
-    const QFileInfo saved(path);
-    QDir folder = saved.absoluteDir();
-    const QString name = saved.fileName();
-    const QStringList entries = folder.entryList(QDir::Files | QDir::Hidden);
-    for (const QString& entry : entries)
-        if (entry != name && entry.compare(name, Qt::CaseInsensitive) == 0 && !folder.remove(entry))
-            qCWarning(lcCore) << "cannot remove" << folder.filePath(entry);
-}

@@ -4,8 +4,6 @@
 #include <functional>
 #include <optional>
 
-class SetReading;
-
 // The user's Taudrin folder (where lists, texts and pictures live).
 QString defaultProgramFolder();
 // The private per-user folder for the fixed scratch files.
@@ -36,20 +34,6 @@ QString folderPath(const QString& folder, const QString& part1, const QString& p
 // The path of the file in folder named name, its case ignored (an exact match first, as names are
 // told apart without case); empty when there is none.
 QString findFileIgnoringCase(const QString& folder, const QString& name);
-// The bytes of the file of that name in the folder a reading holds, read through read: the file a
-// set record names by that very name, else the file of that name in any case (nothing when there
-// is none).
-std::optional<QByteArray> readFileOfSet(SetReading& reading, const QString& folder, const QString& name,
-                                        const std::function<std::optional<QByteArray>(const QString&)>& read);
-// Where a file of a set saved together (a strip, a news page) goes in folder, and where it is
-// read: the file of that name there in any case (as another system wrote it, "ARXI.TXT"), else
-// the name as given. A save keeps the case the folder's files have, so it never makes a second
-// file of a name beside the first, and a reader takes each file of the set where its save put it.
-QString setFilePath(const QString& folder, const QString& name);
-// Removes the files beside path, once it is saved, whose names differ from its own only in case:
-// twins an earlier save left, which setFilePath no longer takes.
-void removeCaseTwins(const QString& path);
-
 // Where a save to path goes: path itself when something stands there, else the file of its
 // folder whose name differs only in case, else path (a new file). So "Conte" names "conte.txt"
 // already there, not a second file beside it.

@@ -1,6 +1,7 @@
 #include "core/leftovers.h"
 #include "core/log.h"
-#include "platform/safefile.h"
+#include "platform/saveset.h"
+#include "platform/savesteps.h"
 #include "platform/setlock.h"
 
 #include <QDeadlineTimer>
@@ -49,14 +50,14 @@ void walk(int folderFd, const QString& path, int depth, int& budget, Found& foun
     }
     const QString prefix = path + QLatin1Char('/');
     for (const QString& name : std::as_const(files)) {
-        switch (saveLeftoverKind(name)) {
-        case SaveLeftover::SetRecord:
+        switch (savesteps::leftoverKind(name)) {
+        case savesteps::SaveLeftover::SetRecord:
             found.records << prefix + name;
             break;
-        case SaveLeftover::Temporary:
+        case savesteps::SaveLeftover::Temporary:
             found.temporaries << prefix + name;
             break;
-        case SaveLeftover::None:
+        case savesteps::SaveLeftover::None:
             break;
         }
     }

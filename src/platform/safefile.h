@@ -20,11 +20,3 @@ bool saveFileSafely(const QString& path, const QByteArray& bytes);
 bool savePictureSafely(const QImage& picture, const QString& path, const char* format, int quality = -1);
 // The picture's bytes in the format; empty when it cannot be encoded.
 QByteArray pictureBytes(const QImage& picture, const char* format, int quality = -1);
-
-// What a save cut short may leave, told by a file's name: a temporary (".NAME.taudrin-save-"
-// and six hex digits) or a set record (".taudrin-set-" and six hex digits).
-enum class SaveLeftover { None, Temporary, SetRecord };
-SaveLeftover saveLeftoverKind(const QString& fileName);
-// Removes a temporary of a save, unless a save still running (in another instance) holds it or
-// it is no plain file. False when it stays.
-bool removeSaveTemporary(const QString& path);

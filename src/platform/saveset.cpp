@@ -1,6 +1,5 @@
 #include "platform/saveset.h"
 #include "platform/log.h"
-#include "platform/safefile.h"
 #include "platform/savesteps.h"
 #include "platform/setlock.h"
 #include "platform/setrecord.h"
@@ -13,6 +12,7 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <optional>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -97,6 +97,9 @@ bool placeSet(const QString& record, const QList<SetEntry>& entries, QStringList
         }
         targets << entry.target;
     }
+    // As the save itself ends: a file another system made meanwhile under one of these names in
+    // another case never stands beside the set, to be read with it.
+    removeCaseTwins(targets);
     savesteps::syncFolders(targets);
     savesteps::step();
     ::unlink(QFile::encodeName(record).constData());
@@ -218,7 +221,7 @@ QString recordSet(const QString& folder, const QList<savesteps::Temporary>& temp
                   const QList<SetEntry>& entries) {
     QString record;
     for (int attempt = 0; attempt < 100; ++attempt) {
-        record = QDir(folder).filePath(SetRecordPrefix + savesteps::randomTag());
+        record = QDir(folder).filePath(savesteps::SetRecordPrefix + savesteps::randomTag());
         struct stat st {};
         if (::lstat(QFile::encodeName(record).constData(), &st) != 0 && errno == ENOENT) break;
         record.clear();
@@ -256,13 +259,14 @@ QList<SetEntry> entriesOf(const QList<savesteps::Temporary>& temps, const Target
 }
 } // namespace
 
-bool saveFilesTogether(const QList<FileContents>& files) {
+bool saveFilesTogether(const QList<FileContents>& files, bool* unlocked) {
     const std::optional<Targets> targets = checkTargets(files);
     if (!targets) return false;
     // From the first temporary to the record's removal no other save, completion or reading of
     // the folder runs.
     const FolderLock lock(targets->folder);
     if (lock.state() == FolderLock::Busy) return false;
+    if (unlocked) *unlocked = lock.state() == FolderLock::NoLocks;
     const std::optional<QStringList> refused = settleEarlierSets(*targets);
     if (!refused) return false;
     // What killed saves left beside these files goes, now that no save can be running on them.
@@ -301,17 +305,34 @@ bool completeSavedSet(const QString& record, QStringList* kept, QDeadlineTimer d
     return settleSet(record, kept, nullptr) == Settled::Completed;
 }
 
-bool removeFolderMadeForSave(const QString& folder) {
-    const QDir dir(folder);
-    if (dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot) ==
-        QStringList{QLatin1String(LockFileName)})
-        ::unlink(QFile::encodeName(dir.filePath(QLatin1String(LockFileName))).constData());
-    return QDir().rmdir(folder);
+void removeCaseTwins(const QStringList& paths) {
+    if (paths.isEmpty()) return;
+    QDir folder = QFileInfo(paths.first()).absoluteDir();
+    QStringList names;
+    for (const QString& path : paths)
+        names << QFileInfo(path).fileName();
+    const QStringList entries = folder.entryList(QDir::Files | QDir::Hidden);
+    for (const QString& entry : entries)
+        if (!names.contains(entry) && names.contains(entry, Qt::CaseInsensitive) && !folder.remove(entry))
+            qCWarning(lcFiles) << "cannot remove" << folder.filePath(entry);
 }
 
-// What the reading does where the lock could not be had: the records seen at its start, their
-// files by name, what was read of them, and what each other file read was.
-struct SetReading::Unlocked {
+bool removeSaveTemporary(const QString& path) {
+    const QByteArray encoded = QFile::encodeName(path);
+    const int fd = ::open(encoded.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return false;
+    struct stat st {};
+    // A save still running holds its temporaries locked.
+    const bool removable = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) &&
+                           ::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::unlink(encoded.constData()) == 0;
+    ::close(fd);
+    return removable;
+}
+
+// The records read by what their files hold (where the lock could not be had, or where this user
+// may not complete them): those seen at the start, their files by name, what was read of them,
+// and what each other file read was.
+struct SetReading::Checked {
     QStringList records;
     QHash<QString, SetEntry> entries;
     bool unreadable = false; // a record that cannot be read
@@ -333,41 +354,70 @@ bool same(const FileHold& a, const FileHold& b) {
 }
 } // namespace
 
-SetReading::SetReading(const QString& folder) : folder_(folder), lock_(std::make_unique<FolderLock>(folder)) {
+SetReading::SetReading(const QString& folder)
+    : folder_(folder), lock_(std::make_unique<FolderLock>(folder)), checked_(std::make_unique<Checked>()) {
     if (lock_->state() == FolderLock::Busy) {
         // Nothing is changed: the records only say which bytes each file may be read with.
-        unlocked_ = std::make_unique<Unlocked>();
-        unlocked_->records = setRecordsIn(folder);
-        for (const QString& record : std::as_const(unlocked_->records)) {
-            const std::optional<SetRecord> set = readSetRecord(record);
-            if (!set) unlocked_->unreadable = true;
-            if (set)
-                for (const SetEntry& entry : set->entries)
-                    unlocked_->entries.insert(QFileInfo(entry.target).fileName(), entry);
-        }
+        locked_ = false;
+        checked_->records = setRecordsIn(folder);
+        for (const QString& record : std::as_const(checked_->records))
+            check(record);
         return;
     }
-    for (const QString& record : setRecordsIn(folder))
-        if (settleSet(record, nullptr, &sources_) != Settled::Completed) completed_ = false;
+    for (const QString& record : setRecordsIn(folder)) {
+        switch (settleSet(record, nullptr, &sources_)) {
+        case Settled::Completed:
+            break;
+        case Settled::Refused: {
+            // Another user's, or naming what this program did not write: read by, never acted on.
+            // One of the user's own is a save cut short that cannot be completed; another user's
+            // is theirs to complete, and is no fault here.
+            check(record);
+            struct stat st {};
+            if (::lstat(QFile::encodeName(record).constData(), &st) != 0 || st.st_uid == ::geteuid())
+                completed_ = false;
+            break;
+        }
+        case Settled::Failed:
+            completed_ = false;
+            break;
+        }
+    }
 }
 
 SetReading::~SetReading() = default;
 
-bool SetReading::recorded(const QString& fileName) const {
-    return unlocked_ ? unlocked_->entries.contains(fileName) : sources_.contains(fileName);
+void SetReading::check(const QString& record) {
+    const std::optional<SetRecord> set = readSetRecord(record, RecordOwner::Anyone);
+    if (!set) {
+        if (QFileInfo::exists(record)) checked_->unreadable = true;
+        return;
+    }
+    // A newer save wrote its files since: they are read as they are.
+    if (overtaken(*set)) return;
+    for (const SetEntry& entry : set->entries)
+        checked_->entries.insert(QFileInfo(entry.target).fileName(), entry);
+}
+
+QString SetReading::recordedName(const QString& fileName) const {
+    for (const QStringList& names : {sources_.keys(), checked_->entries.keys()})
+        for (const QString& name : names)
+            if (name.compare(fileName, Qt::CaseInsensitive) == 0) return name;
+    return {};
 }
 
 std::optional<QByteArray> SetReading::read(const QString& path, const Reader& read) {
-    if (unlocked_) return readUnlocked(path, read);
-    return read(sources_.value(QFileInfo(path).fileName(), path));
+    const QString name = QFileInfo(path).fileName();
+    if (checked_->entries.contains(name) || !locked_) return readChecked(path, read);
+    return read(sources_.value(name, path));
 }
 
-std::optional<QByteArray> SetReading::readUnlocked(const QString& path, const Reader& read) {
-    Unlocked& u = *unlocked_;
-    const auto entry = u.entries.constFind(QFileInfo(path).fileName());
-    if (entry == u.entries.cend()) {
+std::optional<QByteArray> SetReading::readChecked(const QString& path, const Reader& read) {
+    Checked& c = *checked_;
+    const auto entry = c.entries.constFind(QFileInfo(path).fileName());
+    if (entry == c.entries.cend()) {
         const std::optional<QPair<dev_t, ino_t>> identity = identityOf(path);
-        u.identities.insert(path, identity.value_or(qMakePair(dev_t(0), ino_t(0))));
+        c.identities.insert(path, identity.value_or(qMakePair(dev_t(0), ino_t(0))));
         return read(path);
     }
     // The new file, in its temporary or already in place, else the old one: checked by what
@@ -375,37 +425,42 @@ std::optional<QByteArray> SetReading::readUnlocked(const QString& path, const Re
     for (const QString& candidate : {entry->temp, entry->target}) {
         const std::optional<QByteArray> bytes = read(candidate);
         if (bytes && same(holdOfBytes(*bytes), entry->next)) {
-            u.newRead = true;
+            c.newRead = true;
             return bytes;
         }
     }
     if (entry->old.kind == FileHold::Bytes) {
         const std::optional<QByteArray> bytes = read(entry->target);
         if (bytes && same(holdOfBytes(*bytes), entry->old)) {
-            u.oldRead = true;
+            c.oldRead = true;
             return bytes;
         }
     }
     if (entry->old.kind == FileHold::Absent && !identityOf(entry->target)) {
-        u.oldRead = true;
+        c.oldRead = true;
         return std::nullopt;
     }
-    u.unsure = true;
+    c.unsure = true;
     return std::nullopt;
 }
 
 SetReading::Outcome SetReading::outcome() const {
-    if (!unlocked_) return completed_ ? Outcome::Whole : Outcome::LastWhole;
-    const Unlocked& u = *unlocked_;
-    if (u.unsure || (u.newRead && u.oldRead)) return Outcome::BeingSaved;
-    // Nothing else moved while the files were read: no new record, the other files the same.
-    for (const QString& record : setRecordsIn(folder_))
-        if (!u.records.contains(record)) return Outcome::BeingSaved;
-    for (auto it = u.identities.cbegin(); it != u.identities.cend(); ++it)
-        if (identityOf(it.key()).value_or(qMakePair(dev_t(0), ino_t(0))) != it.value())
-            return Outcome::BeingSaved;
-    return u.unreadable ? Outcome::LastWhole : Outcome::Whole;
+    const Checked& c = *checked_;
+    if (c.unsure || (c.newRead && c.oldRead)) return Outcome::BeingSaved;
+    if (!locked_) {
+        // Nothing else moved while the files were read: no new record, the other files the same.
+        for (const QString& record : setRecordsIn(folder_))
+            if (!c.records.contains(record)) return Outcome::BeingSaved;
+        for (auto it = c.identities.cbegin(); it != c.identities.cend(); ++it)
+            if (identityOf(it.key()).value_or(qMakePair(dev_t(0), ino_t(0))) != it.value())
+                return Outcome::BeingSaved;
+        return c.unreadable ? Outcome::LastWhole : Outcome::Whole;
+    }
+    // Under the lock a record left that this user may not complete, read as it was before, is a
+    // save cut short too.
+    return completed_ && !c.unreadable && !c.oldRead ? Outcome::Whole : Outcome::LastWhole;
 }
+
 int removeStaleTemporariesOf(const QString& target) {
     const QFileInfo info(target);
     const QDir folder = info.absoluteDir();

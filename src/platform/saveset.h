@@ -32,7 +32,8 @@ struct FileContents {
 // or lets go where a newer save overtook it, any earlier record of the same files, and once the
 // new set is in place a record that could not be read there is set aside (renamed with
 // DamagedRecordMark), as the folder holds a whole set again.
-bool saveFilesTogether(const QList<FileContents>& files);
+// unlocked, when given, tells whether the save went on without any lock (FolderLock::NoLocks).
+bool saveFilesTogether(const QList<FileContents>& files, bool* unlocked = nullptr);
 
 // What a damaged set record is renamed to end with once a later save left a whole set beside it.
 inline constexpr char DamagedRecordMark[] = ".apartat";
@@ -42,7 +43,9 @@ inline constexpr char DamagedRecordMark[] = ".apartat";
 // completed first (a record that a newer save overtook is let go). Every file of the set is read
 // through it, then the reading ends and the lock is let go. When another instance holds the lock
 // past the wait (a save stopped or slow), nothing is changed: each file is read as the set record
-// there allows, checked by its size and hash, and only a set read whole counts.
+// there allows, checked by its size and hash, and only a set read whole counts. So is a file that
+// a record this user may not complete names (another user's, in a folder both may write): it is
+// read as the record brings it, or as it was before, never some of each.
 class SetReading {
 public:
     explicit SetReading(const QString& folder);
@@ -62,19 +65,22 @@ public:
     using Reader = std::function<std::optional<QByteArray>(const QString& path)>;
     // The bytes the set holds for the file at path (in the reading's folder), read through read.
     std::optional<QByteArray> read(const QString& path, const Reader& read);
-    // Whether a set record of the folder names a file of exactly that name: it is read by that
-    // name, whatever other case another file of the name has.
-    bool recorded(const QString& fileName) const;
+    // The name, as a set record of the folder names it, of a file of that name in any case; empty
+    // when no record names one: that file is read by that name, whatever other file of the name
+    // another system made beside it.
+    QString recordedName(const QString& fileName) const;
 
 private:
-    struct Unlocked;
-    std::optional<QByteArray> readUnlocked(const QString& path, const Reader& read);
+    struct Checked;
+    void check(const QString& record);
+    std::optional<QByteArray> readChecked(const QString& path, const Reader& read);
 
     QString folder_;
     std::unique_ptr<FolderLock> lock_;
+    bool locked_ = true;
     bool completed_ = true;
-    QHash<QString, QString> sources_;    // file name -> temporary holding its new bytes
-    std::unique_ptr<Unlocked> unlocked_; // when the lock could not be had
+    QHash<QString, QString> sources_;  // file name -> temporary holding its new bytes
+    std::unique_ptr<Checked> checked_; // the records read by what their files hold
 };
 
 // Completes the recorded set under its folder's lock (or lets it go where a newer save overtook
@@ -90,6 +96,10 @@ bool completeSavedSet(const QString& record, QStringList* kept, QDeadlineTimer d
 // while a record there cannot be read. A name cut to its first 60 characters is shared by longer
 // names that begin alike: their stale temporaries go too. Returns the number removed.
 int removeStaleTemporariesOf(const QString& target);
-// Removes a folder made for a save that failed, with the lock file the save made there, when
-// nothing else is in it. True when the folder went.
-bool removeFolderMadeForSave(const QString& folder);
+// Removes the files beside these (all in one folder), once they are saved, whose names differ from
+// one of theirs only in case: twins an earlier save or another system left. A set placed, by its
+// save or by whoever completes it, leaves none beside its files.
+void removeCaseTwins(const QStringList& paths);
+// Removes a temporary of a save, unless a save still running (in another instance) holds it or
+// it is no plain file. False when it stays.
+bool removeSaveTemporary(const QString& path);

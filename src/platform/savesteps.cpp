@@ -72,6 +72,16 @@ bool isTemporaryOf(const QString& name, const QString& fileName) {
     return name.size() == prefix.size() + 6 && name.startsWith(prefix) && isTag(QStringView(name).right(6));
 }
 
+SaveLeftover leftoverKind(const QString& fileName) {
+    if (fileName.startsWith(SetRecordPrefix) && isTag(QStringView(fileName).mid(SetRecordPrefix.size())))
+        return SaveLeftover::SetRecord;
+    const qsizetype mark = fileName.size() - 6 - TemporaryMark.size();
+    if (mark > 1 && fileName.startsWith(QLatin1Char('.')) &&
+        QStringView(fileName).mid(mark).startsWith(TemporaryMark) && isTag(QStringView(fileName).right(6)))
+        return SaveLeftover::Temporary;
+    return SaveLeftover::None;
+}
+
 void step() {
 #ifdef TAUDRIN_TEST_SEAMS
     static const int killAt = qEnvironmentVariableIntValue("TAUDRIN_TEST_KILL_SAVE_AT");

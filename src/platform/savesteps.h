@@ -14,6 +14,8 @@ namespace savesteps {
 // The fixed mark in the names of a save's temporaries: the start-up clean-up matches it exactly,
 // so no file of the user's is taken for one.
 inline const QLatin1String TemporaryMark(".taudrin-save-");
+// The fixed start of a set record's name, followed by a tag.
+inline const QLatin1String SetRecordPrefix(".taudrin-set-");
 // Names are cut to this many characters (UTF-16 units, a character never halved) in a
 // temporary's name, to stay valid names.
 constexpr qsizetype KeptNameLength = 60;
@@ -26,6 +28,12 @@ QString targetOf(const QString& path);
 // Six random hexadecimal digits, and whether text is such a tag (0-9 and a-f, no other digits).
 QString randomTag();
 bool isTag(QStringView text);
+
+// What a save cut short may leave, told by a file's name: a temporary (".NAME.taudrin-save-"
+// and a tag) or a set record (SetRecordPrefix and a tag). The one place that tells the program's
+// leftovers from the user's files.
+enum class SaveLeftover { None, Temporary, SetRecord };
+SaveLeftover leftoverKind(const QString& fileName);
 
 // The name of a temporary beside a file of that name, cut to stay a valid name.
 QString temporaryName(const QString& fileName, const QString& tag);

@@ -105,3 +105,11 @@ FolderLock::~FolderLock() {
     letGo(folderFd_);
     letGo(fileFd_);
 }
+
+bool removeFolderMadeForSave(const QString& folder) {
+    const QDir dir(folder);
+    if (dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot) ==
+        QStringList{QLatin1String(LockFileName)})
+        ::unlink(QFile::encodeName(dir.filePath(QLatin1String(LockFileName))).constData());
+    return QDir().rmdir(folder);
+}

@@ -33,3 +33,7 @@ private:
 };
 
 inline constexpr char LockFileName[] = ".taudrin-lock";
+
+// Removes a folder made for a save that failed, with the lock file the save made there, when
+// nothing else is in it. True when the folder went.
+bool removeFolderMadeForSave(const QString& folder);

@@ -112,12 +112,13 @@ QByteArray setRecordBytes(const QList<SetEntry>& entries) {
     return bytes + SetRecordEnd + '\0';
 }
 
-std::optional<SetRecord> readSetRecord(const QString& record) {
+std::optional<SetRecord> readSetRecord(const QString& record, RecordOwner owner) {
     const int fd = openPlain(record);
     if (fd < 0) return std::nullopt;
     struct stat st {};
     QByteArray bytes;
-    bool readable = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid() &&
+    bool readable = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) &&
+                    (owner == RecordOwner::Anyone || st.st_uid == ::geteuid()) &&
                     st.st_size <= LongestSetRecord;
     if (readable) {
         QFile file;
@@ -162,17 +163,14 @@ std::optional<SetRecord> readSetRecord(const QString& record) {
     return set;
 }
 
-bool isSetRecordName(const QString& fileName) {
-    return fileName.startsWith(SetRecordPrefix) &&
-           savesteps::isTag(QStringView(fileName).mid(SetRecordPrefix.size()));
-}
-
 QStringList setRecordsIn(const QString& folder) {
     const QDir dir(folder);
     QStringList records;
-    const QStringList names = dir.entryList({SetRecordPrefix + QLatin1Char('*')}, QDir::Files | QDir::Hidden);
+    const QStringList names =
+        dir.entryList({savesteps::SetRecordPrefix + QLatin1Char('*')}, QDir::Files | QDir::Hidden);
     for (const QString& name : names)
-        if (isSetRecordName(name)) records << dir.filePath(name);
+        if (savesteps::leftoverKind(name) == savesteps::SaveLeftover::SetRecord)
+            records << dir.filePath(name);
     return records;
 }
 
@@ -189,15 +187,19 @@ TemporaryState temporaryState(const SetEntry& entry) {
 // By what the files hold: a target that holds neither the file the record brings nor the one it
 // replaces was written by another save since. Where the record does not tell (an older record),
 // a save recorded whole is completed: it was made to land.
-SetState judgeSet(const SetRecord& set) {
-    bool overtaken = false;
+bool overtaken(const SetRecord& set) {
     for (const SetEntry& entry : set.entries) {
-        const TemporaryState temp = temporaryState(entry);
-        if (temp == TemporaryState::Foreign) return SetState::Refused;
         if (entry.next.kind != FileHold::Bytes || fileHolds(entry.target, entry.next)) continue;
-        if (temp == TemporaryState::Gone ||
-            (entry.old.kind != FileHold::Unknown && !fileHolds(entry.target, entry.old)))
-            overtaken = true;
+        struct stat st {};
+        const bool tempGone = ::lstat(QFile::encodeName(entry.temp).constData(), &st) != 0 && errno == ENOENT;
+        if (tempGone || (entry.old.kind != FileHold::Unknown && !fileHolds(entry.target, entry.old)))
+            return true;
     }
-    return overtaken ? SetState::Overtaken : SetState::Pending;
+    return false;
+}
+
+SetState judgeSet(const SetRecord& set) {
+    for (const SetEntry& entry : set.entries)
+        if (temporaryState(entry) == TemporaryState::Foreign) return SetState::Refused;
+    return overtaken(set) ? SetState::Overtaken : SetState::Pending;
 }

@@ -10,8 +10,6 @@
 #include <QStringList>
 #include <optional>
 
-inline const QLatin1String SetRecordPrefix(".taudrin-set-");
-
 // The largest file a set of the program's holds: its pictures are grabbed at a window's size, and
 // a window on an 8K screen (33 million pixels) of noise takes 2.0 bytes a pixel as a JPEG of
 // quality 100 (measured): 66 MB; twice that. A set is never written with a larger file, and a
@@ -46,13 +44,16 @@ struct SetRecord {
 // The record's bytes for these entries (paths; only their names are written).
 QByteArray setRecordBytes(const QList<SetEntry>& entries);
 
+// Whose records are read: the user's own, which a save or start may complete, or anyone's (a
+// folder two users share), which are only read by: what they say is checked by the files' sizes
+// and hashes.
+enum class RecordOwner { Me, Anyone };
 // The record's files, each a temporary of the program's beside its own target, all plain names in
 // the record's own folder, no file larger than LargestSetFile; nothing when the record is not one
-// of the program's, whole and the user's own.
-std::optional<SetRecord> readSetRecord(const QString& record);
+// of the program's, whole and (unless anyone's are read) the user's own.
+std::optional<SetRecord> readSetRecord(const QString& record, RecordOwner owner = RecordOwner::Me);
 
-// Whether the name is a set record's, and the set records in a folder, by path.
-bool isSetRecordName(const QString& fileName);
+// The set records in a folder, by path.
 QStringList setRecordsIn(const QString& folder);
 
 // A recorded temporary: gone (put in place before), one the program wrote (a plain file of the
@@ -67,4 +68,6 @@ bool fileHolds(const QString& path, const FileHold& hold);
 // Pending: to be completed.
 enum class SetState { Refused, Overtaken, Pending };
 SetState judgeSet(const SetRecord& set);
-
+// Whether a newer save wrote the record's files since, by what they hold alone (whoever wrote it):
+// a file that holds neither what the record brings nor what it replaces.
+bool overtaken(const SetRecord& set);

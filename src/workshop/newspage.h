@@ -114,6 +114,7 @@ private:
     bool saveForQuestion();
     // The piece opened or saved last, and its layout: another layout on view is another page.
     QString pieceFolder_;
+    bool toldNoLocks_ = false; // that a folder without locks may mix two copies' saves
     int pieceLayout_ = -1;
     // Every text box's text, in box order.
     QStringList boxTexts() const;

@@ -181,9 +181,14 @@ bool Form61::savePage() {
 }
 
 bool Form61::writePage(const QString& folder) {
-    if (!writeNewsFolder(folder, pagePictures(Label1), pageTexts(Label1))) {
+    bool unlocked = false;
+    if (!writeNewsFolder(folder, pagePictures(Label1), pageTexts(Label1), &unlocked)) {
         showError(services, this);
         return false;
+    }
+    if (unlocked && !toldNoLocks_) {
+        toldNoLocks_ = true;
+        showSavedWithoutLock(services, this);
     }
     keepSaved(Label1);
     pieceFolder_ = folder;

@@ -2,8 +2,8 @@
 #include "core/cp1252.h"
 #include "core/folders.h"
 #include "core/jpegsave.h"
+#include "core/setfolder.h"
 #include "core/userfile.h"
-#include "platform/safefile.h"
 #include "workshop/log.h"
 
 #include <QDir>
@@ -102,56 +102,32 @@ std::optional<NewsTexts> readNewsIndex(const QByteArray& bytes) {
 
 std::optional<QByteArray> loadNewsIndexBytes(const QString& path, SetReading::Outcome* outcome,
                                              QList<QByteArray>* pictures) {
-    const QDir folder = QFileInfo(path).absoluteDir();
-    std::optional<QByteArray> index;
-    QList<QByteArray> read;
-    SetReading::Outcome how = SetReading::Outcome::Whole;
-    {
-        SetReading reading(folder.path());
-        // The piece's own page file is read where its save put it, with the pictures of that
-        // save, whichever twin in another case an earlier save left was chosen.
-        const auto indexReader = userFileReader(qint64(LongestIndex) * NewsRecordLength);
-        const bool own = QFileInfo(path).fileName().compare(newsIndexName(), Qt::CaseInsensitive) == 0;
-        index = own ? readFileOfSet(reading, folder.path(), newsIndexName(), indexReader)
-                    : reading.read(path, indexReader);
-        for (int n = 0; n < MostNewsPictures && pictures; ++n)
-            read << readFileOfSet(reading, folder.path(), newsPictureName(n), readPictureBytes)
-                        .value_or(QByteArray());
-        how = reading.outcome();
+    QStringList pictureNames;
+    for (int n = 0; n < MostNewsPictures && pictures; ++n)
+        pictureNames << newsPictureName(n);
+    const SetFolderRead read =
+        readSetFolder(path, newsIndexName(), userFileReader(qint64(LongestIndex) * NewsRecordLength),
+                      pictureNames, readPictureBytes);
+    if (outcome) *outcome = read.outcome;
+    if (read.outcome == SetReading::Outcome::BeingSaved) return std::nullopt;
+    if (pictures) {
+        pictures->clear();
+        for (const std::optional<QByteArray>& picture : read.others)
+            *pictures << picture.value_or(QByteArray());
     }
-    if (outcome) *outcome = how;
-    if (how == SetReading::Outcome::BeingSaved) {
-        qCWarning(lcNews) << "another copy is saving the page in" << path;
-        return std::nullopt;
-    }
-    if (how == SetReading::Outcome::LastWhole)
-        qCWarning(lcNews) << "a page saved halfway could not be completed in" << path;
-    if (pictures) *pictures = read;
-    return index;
+    return read.main;
 }
 
 QString newsPictureName(int picture) {
     return QStringLiteral("DIBU%1.jpg").arg(picture + 1);
 }
 
-bool writeNewsFolder(const QString& folder, const QList<QImage>& pictures, const NewsTexts& texts) {
-    const bool isNew = !QFileInfo::exists(folder);
-    if (!QDir().mkpath(folder)) return false;
-    // Each file over the one of its name in whatever case it has ("INDEX"): no second file of
-    // that name is made, which a reader might take with the others.
-    QList<FileContents> files;
+bool writeNewsFolder(const QString& folder, const QList<QImage>& pictures, const NewsTexts& texts,
+                     bool* unlocked) {
+    QList<NamedFile> files;
     for (int n = 0; n < pictures.size(); ++n)
-        files.append({setFilePath(folder, newsPictureName(n)), jpegBytes(pictures[n], 100)});
+        files.append({newsPictureName(n), jpegBytes(pictures[n], 100)});
     // Written whole: an older, longer page's records go with the old file.
-    files.append({setFilePath(folder, newsIndexName()), writeNewsIndex(texts)});
-    const bool encoded = std::none_of(files.cbegin(), files.cend(),
-                                      [](const FileContents& file) { return file.bytes.isEmpty(); });
-    if (encoded && saveFilesTogether(files)) {
-        for (const FileContents& file : std::as_const(files))
-            removeCaseTwins(file.path);
-        return true;
-    }
-    qCWarning(lcNews) << "the page could not be saved in" << folder;
-    if (isNew) removeFolderMadeForSave(folder);
-    return false;
+    files.append({newsIndexName(), writeNewsIndex(texts)});
+    return writeSetFolder(folder, files, unlocked);
 }

@@ -72,5 +72,6 @@ QString newsPictureName(int picture);
 // in the layout's order, as JPEG files at quality 100, and the page file "index", all written
 // together, so a page saved again is either all new or all old; each over the file of its name in
 // the case the folder has it. False, with nothing changed (a folder it made goes again), when any
-// could not be written.
-bool writeNewsFolder(const QString& folder, const QList<QImage>& pictures, const NewsTexts& texts);
+// could not be written. unlocked, when given, tells whether the folder granted no lock.
+bool writeNewsFolder(const QString& folder, const QList<QImage>& pictures, const NewsTexts& texts,
+                     bool* unlocked = nullptr);

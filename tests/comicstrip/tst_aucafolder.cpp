@@ -11,6 +11,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -367,10 +368,11 @@ private Q_SLOTS:
             for (const QString& caption : std::as_const(captions))
                 QVERIFY2(stateOf(caption) == state,
                          qPrintable(QString("%1 reads otherwise at step %2").arg(caption).arg(step)));
+            // A save completed leaves no twin beside the strip, whoever completed it.
             if (state == 0)
                 QVERIFY(entries(folder).isEmpty());
             else
-                QCOMPARE(entries(folder), left);
+                QCOMPARE(entries(folder), state == 2 ? saved : left);
             if (existing) QCOMPARE(readFileBytes(userFile), QByteArray("les meves notes"));
         };
         const int steps = killAtEveryStep(folder, prepare, check);
@@ -406,6 +408,93 @@ private Q_SLOTS:
         read = AucaFolder::read(caption, &outcome);
         QVERIFY(read && sameStrip(*read, otherStrip()));
         QCOMPARE(outcome, SetReading::Outcome::Whole);
+    }
+
+    // A strip saved in upper case whose next save was killed once it was recorded; then a caption
+    // file in lower case appears beside it (another system saving there): the strip opened, at
+    // the first opening and after a start, is the recorded one whole, whichever caption file is
+    // chosen, never that file's captions with the recorded pictures; also where the save was
+    // another user's, which this user reads by its record and may not complete.
+    void aLateTwinNeverMixesIn_data() {
+        QTest::addColumn<bool>("startFirst");
+        QTest::addColumn<bool>("anotherUser");
+        QTest::newRow("opened") << false << false;
+        QTest::newRow("opened after a start") << true << false;
+        QTest::newRow("another user's save, opened after a start") << true << true;
+    }
+    void aLateTwinNeverMixesIn() {
+        QFETCH(bool, startFirst);
+        QFETCH(bool, anotherUser);
+        if (anotherUser && ::geteuid() != 0) QSKIP("only root can run a save as another user");
+        QTemporaryDir dir;
+        QVERIFY(::chmod(QFile::encodeName(dir.path()).constData(), 0777) == 0);
+        const QString program = dir.filePath("Taudrin");
+        const QString folder = QDir(AucaFolder::root(program)).filePath("gats");
+        std::optional<EnvironmentSet> otherUser;
+        if (anotherUser) otherUser.emplace(SaveAsUserVariable, "65534");
+        AucaStrip twin = sampleStrip();
+        twin.first.fill(QStringLiteral("bessó"));
+        int recorded = 0;
+        const auto prepare = [&] {
+            QVERIFY(QDir(folder).removeRecursively());
+            QVERIFY(QDir().mkpath(folder));
+            for (const QString& made : {program, AucaFolder::root(program), folder})
+                QVERIFY(::chmod(QFile::encodeName(made).constData(), 0777) == 0);
+            plantStrip(folder, sampleStrip(), true);
+        };
+        const auto check = [&](int step) {
+            if (QDir(folder).entryList({".taudrin-set-*"}, QDir::Files | QDir::Hidden).isEmpty()) return;
+            ++recorded;
+            QVERIFY(writeFileBytes(QDir(folder).filePath("arxi.txt"), AucaFolder::captionBytes(twin)));
+            if (startFirst) clearSaveLeftovers(program);
+            for (const QString& caption : {"arxi.txt", "ARXI.TXT", "arxi.txt"}) {
+                const std::optional<AucaStrip> read = AucaFolder::read(QDir(folder).filePath(caption));
+                QVERIFY2(
+                    read && sameStrip(*read, otherStrip()),
+                    qPrintable(
+                        QString("%1 at step %2: %3").arg(caption).arg(step).arg(read ? read->first[0] : "")));
+            }
+        };
+        QVERIFY(killAtEveryStep(folder, prepare, check, 2) > 0);
+        QVERIFY(recorded > 0);
+    }
+
+    // A strip in a folder two users may write (mode 777): the other user's save, killed at its
+    // moments, leaves a record this user may not complete. The strip is still read whole, old or
+    // new, by what the record says its files hold, or not at all with the reason; never a mix.
+    void aStripAnotherUserLeftHalfSavedIsReadWhole() {
+        if (::geteuid() != 0) QSKIP("only root can run a save as another user");
+        QTemporaryDir dir;
+        QVERIFY(::chmod(QFile::encodeName(dir.path()).constData(), 0777) == 0);
+        const QString folder = dir.filePath("gats");
+        const QString caption = QDir(folder).filePath("arxi.txt");
+        const EnvironmentSet otherUser(SaveAsUserVariable, "65534");
+        int recorded = 0;
+        const auto prepare = [&] {
+            QVERIFY(QDir(folder).removeRecursively());
+            QVERIFY(AucaFolder::write(folder, sampleStrip()));
+            QVERIFY(::chmod(QFile::encodeName(folder).constData(), 0777) == 0);
+        };
+        const auto check = [&](int step) {
+            const QStringList records =
+                QDir(folder).entryList({".taudrin-set-*"}, QDir::Files | QDir::Hidden);
+            if (!records.isEmpty()) ++recorded;
+            SetReading::Outcome outcome = SetReading::Outcome::Whole;
+            const std::optional<AucaStrip> read = AucaFolder::read(caption, &outcome);
+            const int state = !read                             ? 0
+                              : sameStrip(*read, sampleStrip()) ? 1
+                              : sameStrip(*read, otherStrip())  ? 2
+                                                                : -1;
+            QVERIFY2(state > 0 || (state == 0 && outcome == SetReading::Outcome::BeingSaved),
+                     qPrintable(QString("a mix at step %1").arg(step)));
+            // Once recorded, the other user's save is read whole where its files still are.
+            if (!records.isEmpty())
+                QVERIFY2(state == 2, qPrintable(QString("not the new strip at step %1").arg(step)));
+        };
+        QVERIFY(killAtEveryStep(folder, prepare, check, 2) > 0);
+        QVERIFY(recorded > 0);
+        const std::optional<AucaStrip> read = AucaFolder::read(caption);
+        QVERIFY(read && sameStrip(*read, otherStrip()));
     }
 
     void aReadOnlyFolderShowsTheLastWholeStrip() {

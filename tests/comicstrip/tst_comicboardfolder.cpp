@@ -121,6 +121,25 @@ private Q_SLOTS:
         QVERIFY(near(again.centre(2), Qt::blue));
     }
 
+    // In a folder that grants no lock (a network folder without its lock service) the strip is
+    // saved, and the window says once, at the first save, that two copies saving there may mix.
+    void aFolderWithoutLocksIsToldAtTheSave() {
+        const EnvironmentSet refused("TAUDRIN_TEST_REFUSE_LOCKS", "all");
+        Strip s;
+        s.fill();
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("no lock can be had.*may mix"));
+        s.save("gats");
+        const QStringList told{
+            QString::fromUtf8("S'ha desat, però aquesta carpeta no permet reservar els fitxers: si "
+                              "dues còpies del programa hi desen alhora, el que desen es pot barrejar.")};
+        QCOMPARE(s.t.dialogs.warnings, told);
+        QCOMPARE(readFileBytes(QDir(s.folder("gats")).filePath("arxi.txt")).left(5), QByteArray("gat 0"));
+        s.t.dialogs.answerYesNo(true);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("no lock can be had.*may mix"));
+        s.save("gats");
+        QCOMPARE(s.t.dialogs.warnings, told);
+    }
+
     // Typed captions go only when the user says so, or once the strip is saved.
     void changedCaptionsAreNotLostUnasked() {
         Strip s;

@@ -134,13 +134,6 @@ bool waitUntilStopped(QProcess& child) {
     return ::waitid(P_PID, id_t(child.processId()), &info, WSTOPPED | WNOWAIT | __WALL) == 0;
 }
 
-// A variable of the environment set for a test's while, whatever way the test ends.
-struct EnvironmentSet {
-    QByteArray name;
-    EnvironmentSet(const char* n, const QByteArray& value) : name(n) { qputenv(n, value); }
-    ~EnvironmentSet() { qunsetenv(name.constData()); }
-};
-
 void expectFailureLogged() {
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("cannot write")));
 }

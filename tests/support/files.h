@@ -14,3 +14,10 @@ inline bool writeFileBytes(const QString& path, const QByteArray& bytes) {
     QFile f(path);
     return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
 }
+
+// A variable of the environment set for a test's while, whatever way the test ends.
+struct EnvironmentSet {
+    QByteArray name;
+    EnvironmentSet(const char* n, const QByteArray& value) : name(n) { qputenv(n, value); }
+    ~EnvironmentSet() { qunsetenv(name.constData()); }
+};

@@ -12,6 +12,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <functional>
+#include <grp.h>
 #include <memory>
 #include <unistd.h>
 
@@ -37,10 +38,24 @@ inline void waitToGo() {
     }
 }
 
+// Set (by a test run as root) for a child that saves as the user of that number, as another user
+// of a shared folder would.
+inline constexpr char SaveAsUserVariable[] = "TAUDRIN_TEST_SAVE_AS_USER";
+
+// Becomes the user the variable names, when it names one; false when that fails.
+inline bool becomeSaveUser() {
+    bool named = false;
+    const int user = qEnvironmentVariableIntValue(SaveAsUserVariable, &named);
+    if (!named) return true;
+    return ::setgroups(0, nullptr) == 0 && ::setgid(gid_t(user)) == 0 && ::setuid(uid_t(user)) == 0 &&
+           ::geteuid() == uid_t(user);
+}
+
 // In the test's main (QTEST_MAIN_WRAPPER), before the tests: a child run makes its one save into
 // the folder it is given, save(folder), and ends.
 #define TAUDRIN_SAVE_CHILD(save)                                                                             \
     if (const QString into = qEnvironmentVariable(SaveChildVariable); !into.isEmpty()) {                     \
+        if (!becomeSaveUser()) return 2;                                                                     \
         waitToGo();                                                                                          \
         return save(into) ? 0 : 1;                                                                           \
     }

@@ -118,6 +118,25 @@ private Q_SLOTS:
                      p.slot(slotsOfLayout[n])->size());
     }
 
+    // In a folder that grants no lock (a network folder without its lock service) the page is
+    // saved, and the window says once, at the first save, that two copies saving there may mix.
+    void aFolderWithoutLocksIsToldAtTheSave() {
+        const EnvironmentSet refused("TAUDRIN_TEST_REFUSE_LOCKS", "all");
+        Page p;
+        p.showLayout(3);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("no lock can be had.*may mix"));
+        p.save("festa");
+        const QStringList told{
+            QString::fromUtf8("S'ha desat, però aquesta carpeta no permet reservar els fitxers: si "
+                              "dues còpies del programa hi desen alhora, el que desen es pot barrejar.")};
+        QCOMPARE(p.t.dialogs.warnings, told);
+        QCOMPARE(p.files("festa"), (QStringList{"DIBU1.jpg", "DIBU2.jpg", "index"}));
+        p.t.dialogs.answerYesNo(true);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("no lock can be had.*may mix"));
+        p.save("festa");
+        QCOMPARE(p.t.dialogs.warnings, told);
+    }
+
     // Layout 2 saved, the page changed, the piece opened: its texts and picture come back, and
     // nothing else is touched.
     void saveAndOpen() {

@@ -338,7 +338,8 @@ private Q_SLOTS:
                          qPrintable(QString("old again at step %1").arg(step)));
                 states << state;
             }
-            QCOMPARE(entries(folder), left);
+            // A save completed leaves no twin beside the page, whoever completed it.
+            QCOMPARE(entries(folder), states.last() == 2 ? saved : left);
         };
         const int steps = killAtEveryStep(folder, prepare, check);
         QVERIFY2(steps >= 8, qPrintable(QString::number(steps)));
