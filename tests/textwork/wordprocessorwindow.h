@@ -10,6 +10,7 @@
 #include "platform/pagepainting.h"
 #include "richtext/richtext.h"
 #include "testservices.h"
+#include "richtext/shownheight.h"
 #include "textwork/richtextbox.h"
 #include "textwork/wordprocessing.h"
 #include "textwork/wordprocessor.h"

@@ -1,0 +1,161 @@
+#include "richtext/shownheight.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QFontMetricsF>
+#include <QHash>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextFrame>
+#include <vector>
+
+namespace rtf {
+
+namespace {
+constexpr char16_t ZeroWidthSpace = 0x200B;
+
+// A place the layout may break a line at, or one that ends the stretch.
+bool breaksHere(QChar c) {
+    return c.isSpace() || c == QChar(ZeroWidthSpace) || c == u'-' || c == QChar::ObjectReplacementCharacter;
+}
+// What a document's letters take, measured once for each format.
+class Letters {
+public:
+    struct Measures {
+        qreal line = 0;          // the height of a line in the format's font
+        qreal advance[256] = {}; // of each of the first 256 characters
+        qreal widest = 0;        // of any character the font holds
+    };
+    const Measures& of(int index, const QTextCharFormat& format) {
+        auto it = measures_.find(index);
+        if (it != measures_.end()) return *it;
+        Measures m;
+        const QFontMetricsF metrics(format.font());
+        m.line = metrics.lineSpacing() + 1;
+        for (int c = 0; c < 256; ++c)
+            m.advance[c] = metrics.horizontalAdvance(QChar(c));
+        m.widest = metrics.maxWidth();
+        return *measures_.insert(index, m);
+    }
+
+private:
+    QHash<int, Measures> measures_;
+};
+} // namespace
+
+qreal shownHeightAtMost(const QTextDocument& document, qreal width) {
+    // Greedy wrapping leaves a line short only by the word that did not fit on it, so any two
+    // lines of a paragraph after each other hold more than a line's width: a paragraph whose
+    // letters take T pixels in lines W wide makes at most 2T/W + 1 lines. Letters beyond Latin
+    // may come from another font with taller lines: their lines count half again.
+    if (width <= 0 || !document.rootFrame()->childFrames().isEmpty()) return -1;
+    Letters letters;
+    const qreal margin = document.documentMargin();
+    qreal height = 2 * margin;
+    for (QTextBlock b = document.begin(); b.isValid(); b = b.next()) {
+        const QTextBlockFormat bf = b.blockFormat();
+        const qreal lineWidth = width - 2 * margin - bf.leftMargin() - bf.rightMargin() -
+                                std::max<qreal>(bf.textIndent(), 0) - bf.indent() * document.indentWidth();
+        qreal line = letters.of(b.charFormatIndex(), b.charFormat()).line;
+        qreal letterWidth = 0, pictures = 0;
+        int breaks = 0;
+        bool beyondLatin = false;
+        for (QTextBlock::iterator it = b.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            const QTextCharFormat format = fragment.charFormat();
+            if (format.isImageFormat()) {
+                const QTextImageFormat image = format.toImageFormat();
+                pictures += fragment.length() * (image.height() + line);
+                letterWidth += fragment.length() * image.width();
+                continue;
+            }
+            const Letters::Measures& m = letters.of(fragment.charFormatIndex(), format);
+            line = std::max(line, m.line);
+            for (const QChar c : fragment.text()) {
+                if (c.unicode() < 256) {
+                    letterWidth += m.advance[c.unicode()];
+                } else if (c == QChar::LineSeparator) {
+                    ++breaks;
+                } else {
+                    letterWidth += m.widest;
+                    beyondLatin = true;
+                }
+            }
+        }
+        if (lineWidth < line) return -1; // too narrow to reckon
+        const qreal lines = breaks + (letterWidth <= lineWidth ? 1 : 2 * letterWidth / lineWidth + 1);
+        height += lines * line * (beyondLatin ? 1.5 : 1) + pictures + bf.topMargin() + bf.bottomMargin();
+    }
+    return height;
+}
+
+Refusal measureShownHeight(QTextDocument& document, qreal width, const Progress& progress, qreal* height) {
+    // Most documents are well within the height by what their letters can take at most: they
+    // need not be laid out here.
+    if (const qreal most = shownHeightAtMost(document, width); most >= 0 && most <= MaxShownHeight) {
+        if (height) *height = most;
+        return Refusal::None;
+    }
+    document.setPageSize(QSizeF(width, -1));
+    QAbstractTextDocumentLayout* const layout = document.documentLayout();
+    // Block by block, so that a cancel and the height are seen within a few milliseconds.
+    constexpr int CheckEvery = 64;
+    const int blocks = std::max(document.blockCount(), 1);
+    Refusal outcome = Refusal::None;
+    qreal laidOut = 0;
+    int n = 0;
+    for (QTextBlock b = document.begin(); b.isValid(); b = b.next(), ++n) {
+        if (n % CheckEvery != 0 && b.next().isValid()) continue;
+        laidOut = layout->blockBoundingRect(b).bottom();
+        if (laidOut > MaxShownHeight) {
+            outcome = Refusal::Lines;
+            break;
+        }
+        if (progress && !progress(int(1000LL * n / blocks))) {
+            outcome = Refusal::Cancelled;
+            break;
+        }
+    }
+    if (outcome == Refusal::None) laidOut = document.size().height();
+    if (outcome == Refusal::None && laidOut > MaxShownHeight) outcome = Refusal::Lines;
+    if (height) *height = laidOut;
+    // Dropped with every paragraph's layout.
+    document.setDocumentLayout(nullptr);
+    return outcome;
+}
+
+bool breakLongRuns(QTextDocument& document, int from, int to) {
+    std::vector<int> at; // where a break goes, in order
+    for (QTextBlock b = document.findBlock(from); b.isValid() && b.position() <= to; b = b.next()) {
+        const QString text = b.text();
+        int unbroken = 0;
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            if (breaksHere(text[i])) {
+                unbroken = 0;
+            } else if (++unbroken > MaxUnbrokenRun && !text[i].isLowSurrogate()) {
+                at.push_back(b.position() + int(i));
+                unbroken = 1;
+            }
+        }
+    }
+    if (at.empty()) return false;
+    QTextCursor edit(&document);
+    edit.joinPreviousEditBlock();
+    // From the end, so that the positions before stay where they were.
+    for (auto it = at.rbegin(); it != at.rend(); ++it) {
+        edit.setPosition(*it);
+        QTextCharFormat format = edit.charFormat();
+        format.setProperty(LayoutBreak, true);
+        edit.insertText(QString(QChar(ZeroWidthSpace)), format);
+    }
+    edit.endEditBlock();
+    return true;
+}
+
+QString writtenText(const QTextFragment& fragment) {
+    QString text = fragment.text();
+    if (fragment.charFormat().boolProperty(LayoutBreak)) text.remove(QChar(ZeroWidthSpace));
+    return text;
+}
+
+} // namespace rtf
