@@ -125,16 +125,23 @@ Refusal measureShownHeight(QTextDocument& document, qreal width, const Progress&
 }
 
 bool breakLongRuns(QTextDocument& document, int from, int to) {
-    std::vector<int> at; // where a break goes, in order
+    // Where a break goes, in order, with the format of the text it goes before: never inside a
+    // note's number, which a save finds by its text.
+    std::vector<std::pair<int, QTextCharFormat>> at;
     for (QTextBlock b = document.findBlock(from); b.isValid() && b.position() <= to; b = b.next()) {
-        const QString text = b.text();
         int unbroken = 0;
-        for (qsizetype i = 0; i < text.size(); ++i) {
-            if (breaksHere(text[i])) {
-                unbroken = 0;
-            } else if (++unbroken > MaxUnbrokenRun && !text[i].isLowSurrogate()) {
-                at.push_back(b.position() + int(i));
-                unbroken = 1;
+        for (QTextBlock::iterator it = b.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            const QTextCharFormat format = fragment.charFormat();
+            const bool mayBreak = !format.hasProperty(NoteAnchor) && !format.hasProperty(NoteMark);
+            const QString text = fragment.text();
+            for (qsizetype i = 0; i < text.size(); ++i) {
+                if (breaksHere(text[i])) {
+                    unbroken = 0;
+                } else if (++unbroken > MaxUnbrokenRun && mayBreak && !text[i].isLowSurrogate()) {
+                    at.emplace_back(fragment.position() + int(i), format);
+                    unbroken = 1;
+                }
             }
         }
     }
@@ -143,8 +150,8 @@ bool breakLongRuns(QTextDocument& document, int from, int to) {
     edit.joinPreviousEditBlock();
     // From the end, so that the positions before stay where they were.
     for (auto it = at.rbegin(); it != at.rend(); ++it) {
-        edit.setPosition(*it);
-        QTextCharFormat format = edit.charFormat();
+        edit.setPosition(it->first);
+        QTextCharFormat format = it->second;
         format.setProperty(LayoutBreak, true);
         edit.insertText(QString(QChar(ZeroWidthSpace)), format);
     }
