@@ -58,6 +58,8 @@ RichTextBox::RichTextBox(QWidget* parent) : QTextEdit(parent) {
     connect(&layingOut_, &QTimer::timeout, this, &RichTextBox::layOutAStep);
 }
 
+RichTextBox::~RichTextBox() = default;
+
 void RichTextBox::layOutAStep() {
     // A step ends once it has taken a few hundredths of a second; a paragraph is laid out whole,
     // at most MaxParagraphLength characters (about a fifth of a second).

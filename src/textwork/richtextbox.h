@@ -19,6 +19,7 @@ class RichTextBox : public QTextEdit {
     Q_OBJECT
 public:
     explicit RichTextBox(QWidget* parent = nullptr);
+    ~RichTextBox() override;
 
     // Opens a rich-text document in place of the one shown (refused, and the shown one stays, when
     // the file can't be read as one or holds more than it may). The caret goes to its start, with
