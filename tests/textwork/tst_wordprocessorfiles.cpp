@@ -471,6 +471,28 @@ private Q_SLOTS:
         QCOMPARE(w.text()->toPlainText(), QStringLiteral("el text "));
     }
 
+    // Near the height Qt's text area lays out, keys that add text do nothing (one more line past
+    // it would hold the window for good); others go on working. A picture makes the document that
+    // tall at once.
+    void typingStopsShortOfTheHeightLimit() {
+        Window w;
+        QTextDocument* doc = w.text()->document();
+        doc->addResource(QTextDocument::ImageResource, QUrl("picture:tall"), pictureOfSize(QSize(10, 10)));
+        QTextImageFormat tall;
+        tall.setName("picture:tall");
+        tall.setWidth(10);
+        tall.setHeight(rtf::MaxTypedHeight + 50'000);
+        QTextCursor(doc).insertImage(tall);
+        QTRY_VERIFY(doc->size().height() > rtf::MaxTypedHeight);
+        QTest::qWait(50); // the text area is told the new size
+        w.text()->moveCursor(QTextCursor::End);
+        w.type("xy");
+        QTest::keyClick(w.text(), Qt::Key_Return);
+        QCOMPARE(doc->toPlainText(), QString(QChar::ObjectReplacementCharacter));
+        QTest::keyClick(w.text(), Qt::Key_Backspace);
+        QCOMPARE(doc->toPlainText(), QString());
+    }
+
     void saveFailureKeepsTheOldFile() {
         Window w;
         w.text()->setPlainText(QString("un text prou llarg per passar del límit").repeated(20));
