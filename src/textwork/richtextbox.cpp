@@ -208,7 +208,39 @@ QMimeData* RichTextBox::createMimeDataFromSelection() const {
             qvariant_cast<QImage>(document()->resource(QTextDocument::ImageResource, QUrl(name)));
         if (!picture.isNull()) pictures.insert(name, picture);
     }
-    return new SelectionData(QTextEdit::createMimeDataFromSelection(), std::move(pictures));
+    return new SelectionData(selectionAsWritten(selection), std::move(pictures));
+}
+
+QMimeData* RichTextBox::selectionAsWritten(const QTextCursor& selection) const {
+    // The breaks put into long stretches for the layout stay out of what other programs, and
+    // this one, take: the selection without them, as markup and text.
+    bool breaks = false;
+    forFragmentsBetween(document(), selection.selectionStart(), selection.selectionEnd(),
+                        [&](const QTextFragment& fragment, int, int) {
+                            breaks = breaks || fragment.charFormat().boolProperty(rtf::LayoutBreak);
+                        });
+    if (!breaks) return QTextEdit::createMimeDataFromSelection();
+    QTextDocument written;
+    written.setDefaultFont(document()->defaultFont());
+    QTextCursor(&written).insertFragment(selection.selection());
+    QList<std::pair<int, int>> spans;
+    forFragmentsBetween(&written, 0, written.characterCount(),
+                        [&](const QTextFragment& fragment, int from, int to) {
+                            if (fragment.charFormat().boolProperty(rtf::LayoutBreak))
+                                spans.append({from, to});
+                        });
+    QTextCursor edit(&written);
+    for (auto it = spans.crbegin(); it != spans.crend(); ++it) {
+        for (int at = it->second - 1; at >= it->first; --at)
+            if (written.characterAt(at) == QChar(0x200B)) {
+                edit.setPosition(at);
+                edit.deleteChar();
+            }
+    }
+    auto* data = new QMimeData;
+    data->setHtml(written.toHtml());
+    data->setText(written.toPlainText());
+    return data;
 }
 
 bool RichTextBox::pastesAsPicture(const QMimeData* source) {

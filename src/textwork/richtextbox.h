@@ -48,6 +48,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The selection's forms for the clipboard, without the layout's breaks.
+    QMimeData* selectionAsWritten(const QTextCursor& selection) const;
     // The width the box lays its document out at: its own, or unwrapped.
     qreal layoutWidth() const;
     // The height of what a paste puts in, laid out as the box would lay it out.

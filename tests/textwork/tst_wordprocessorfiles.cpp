@@ -451,7 +451,7 @@ private Q_SLOTS:
     }
 
     // Pasted text without a place to break gets the layout's breaks as a document read does, in
-    // the same step to undo; a save leaves them out. (Before, 200,000 pasted letters held the
+    // the same step to undo; a copy and a save leave them out. (Before, 200,000 pasted letters held the
     // window for seconds.)
     void aPastedLongWordGetsBreaks() {
         Window w;
@@ -462,6 +462,12 @@ private Q_SLOTS:
         w.text()->paste();
         QCOMPARE(w.text()->toPlainText().count(QChar(0x200B)), 3);
         QCOMPARE(w.text()->toPlainText().remove(QChar(0x200B)), QStringLiteral("el text ") + word);
+        // A copy takes the text without them.
+        w.text()->selectAll();
+        w.text()->copy();
+        QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("el text ") + word);
+        QVERIFY(!QApplication::clipboard()->mimeData()->html().contains(QChar(0x200B)));
+        w.text()->moveCursor(QTextCursor::End);
         Window other;
         savedAndOpenedAgain(w, "paraula.rtf", other);
         if (QTest::currentTestFailed()) return;
