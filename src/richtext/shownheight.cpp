@@ -7,6 +7,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextFrame>
+#include <map>
 #include <vector>
 
 namespace rtf {
@@ -18,28 +19,34 @@ constexpr char16_t ZeroWidthSpace = 0x200B;
 bool breaksHere(QChar c) {
     return c.isSpace() || c == QChar(ZeroWidthSpace) || c == u'-' || c == QChar::ObjectReplacementCharacter;
 }
-// What a document's letters take, measured once for each format.
+// What a document's letters take, measured once for each font (formats that differ only in a
+// link or a note share one).
 class Letters {
 public:
     struct Measures {
-        qreal line = 0;          // the height of a line in the format's font
+        qreal line = 0;          // the height of a line in the font
         qreal advance[256] = {}; // of each of the first 256 characters
         qreal widest = 0;        // of any character the font holds
     };
-    const Measures& of(int index, const QTextCharFormat& format) {
-        auto it = measures_.find(index);
-        if (it != measures_.end()) return *it;
-        Measures m;
-        const QFontMetricsF metrics(format.font());
-        m.line = metrics.lineSpacing() + 1;
-        for (int c = 0; c < 256; ++c)
-            m.advance[c] = metrics.horizontalAdvance(QChar(c));
-        m.widest = metrics.maxWidth();
-        return *measures_.insert(index, m);
+    // The format is asked for only the first time its index is seen.
+    template <class Format> const Measures& of(int index, Format format) {
+        if (const auto it = byIndex_.constFind(index); it != byIndex_.cend()) return **it;
+        const QFont font = format().font();
+        auto [it, added] = byFont_.try_emplace(font.key());
+        if (added) {
+            const QFontMetricsF metrics(font);
+            it->second.line = metrics.lineSpacing() + 1;
+            for (int c = 0; c < 256; ++c)
+                it->second.advance[c] = metrics.horizontalAdvance(QChar(c));
+            it->second.widest = metrics.maxWidth();
+        }
+        byIndex_.insert(index, &it->second);
+        return it->second;
     }
 
 private:
-    QHash<int, Measures> measures_;
+    QHash<int, const Measures*> byIndex_;
+    std::map<QString, Measures> byFont_;
 };
 } // namespace
 
@@ -56,22 +63,23 @@ qreal shownHeightAtMost(const QTextDocument& document, qreal width) {
         const QTextBlockFormat bf = b.blockFormat();
         const qreal lineWidth = width - 2 * margin - bf.leftMargin() - bf.rightMargin() -
                                 std::max<qreal>(bf.textIndent(), 0) - bf.indent() * document.indentWidth();
-        qreal line = letters.of(b.charFormatIndex(), b.charFormat()).line;
+        qreal line = letters.of(b.charFormatIndex(), [&b] { return b.charFormat(); }).line;
         qreal letterWidth = 0, pictures = 0;
         int breaks = 0;
         bool beyondLatin = false;
         for (QTextBlock::iterator it = b.begin(); !it.atEnd(); ++it) {
             const QTextFragment fragment = it.fragment();
-            const QTextCharFormat format = fragment.charFormat();
-            if (format.isImageFormat()) {
-                const QTextImageFormat image = format.toImageFormat();
+            const Letters::Measures& m =
+                letters.of(fragment.charFormatIndex(), [&fragment] { return fragment.charFormat(); });
+            const QString text = fragment.text();
+            if (text.startsWith(QChar::ObjectReplacementCharacter) && fragment.charFormat().isImageFormat()) {
+                const QTextImageFormat image = fragment.charFormat().toImageFormat();
                 pictures += fragment.length() * (image.height() + line);
                 letterWidth += fragment.length() * image.width();
                 continue;
             }
-            const Letters::Measures& m = letters.of(fragment.charFormatIndex(), format);
             line = std::max(line, m.line);
-            for (const QChar c : fragment.text()) {
+            for (const QChar c : text) {
                 if (c.unicode() < 256) {
                     letterWidth += m.advance[c.unicode()];
                 } else if (c == QChar::LineSeparator) {
