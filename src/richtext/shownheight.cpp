@@ -7,6 +7,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextFrame>
+#include <cmath>
 #include <map>
 #include <vector>
 
@@ -35,10 +36,12 @@ public:
         auto [it, added] = byFont_.try_emplace(font.key());
         if (added) {
             const QFontMetricsF metrics(font);
-            it->second.line = metrics.lineSpacing() + 1;
+            it->second.line = std::ceil(metrics.lineSpacing());
             for (int c = 0; c < 256; ++c)
                 it->second.advance[c] = metrics.horizontalAdvance(QChar(c));
             it->second.widest = metrics.maxWidth();
+            // A tab goes on to the next stop, 80 pixels apart unless the text area says otherwise.
+            it->second.advance['\t'] = std::max<qreal>(it->second.advance['\t'], 80);
         }
         byIndex_.insert(index, &it->second);
         return it->second;
@@ -48,13 +51,20 @@ private:
     QHash<int, const Measures*> byIndex_;
     std::map<QString, Measures> byFont_;
 };
+bool hasLongStretch(const QString& text) {
+    int unbroken = 0;
+    for (const QChar c : text)
+        if ((unbroken = breaksHere(c) ? 0 : unbroken + 1) > MaxUnbrokenRun) return true;
+    return false;
+}
 } // namespace
 
 qreal shownHeightAtMost(const QTextDocument& document, qreal width) {
-    // Greedy wrapping leaves a line short only by the word that did not fit on it, so any two
-    // lines of a paragraph after each other hold more than a line's width: a paragraph whose
-    // letters take T pixels in lines W wide makes at most 2T/W + 1 lines. Letters beyond Latin
-    // may come from another font with taller lines: their lines count half again.
+    // Greedy wrapping leaves a line short only by the word that did not fit on it: a paragraph
+    // whose letters take T pixels in lines W wide, its widest word w, makes at most
+    // T/(W - w) lines rounded up (all but the last hold more than W - w), and any two lines after
+    // each other hold more than W. Letters
+    // beyond Latin may come from another font with taller lines: their lines count half again.
     if (width <= 0 || !document.rootFrame()->childFrames().isEmpty()) return -1;
     Letters letters;
     const qreal margin = document.documentMargin();
@@ -64,14 +74,16 @@ qreal shownHeightAtMost(const QTextDocument& document, qreal width) {
         const qreal lineWidth = width - 2 * margin - bf.leftMargin() - bf.rightMargin() -
                                 std::max<qreal>(bf.textIndent(), 0) - bf.indent() * document.indentWidth();
         qreal line = letters.of(b.charFormatIndex(), [&b] { return b.charFormat(); }).line;
-        qreal letterWidth = 0, pictures = 0;
+        qreal letterWidth = 0, pictures = 0, word = 0, widestWord = 0;
         int breaks = 0;
         bool beyondLatin = false;
+        const QString blockText = b.text();
         for (QTextBlock::iterator it = b.begin(); !it.atEnd(); ++it) {
             const QTextFragment fragment = it.fragment();
             const Letters::Measures& m =
                 letters.of(fragment.charFormatIndex(), [&fragment] { return fragment.charFormat(); });
-            const QString text = fragment.text();
+            const QStringView text =
+                QStringView(blockText).sliced(fragment.position() - b.position(), fragment.length());
             if (text.startsWith(QChar::ObjectReplacementCharacter) && fragment.charFormat().isImageFormat()) {
                 const QTextImageFormat image = fragment.charFormat().toImageFormat();
                 pictures += fragment.length() * (image.height() + line);
@@ -80,18 +92,21 @@ qreal shownHeightAtMost(const QTextDocument& document, qreal width) {
             }
             line = std::max(line, m.line);
             for (const QChar c : text) {
-                if (c.unicode() < 256) {
-                    letterWidth += m.advance[c.unicode()];
-                } else if (c == QChar::LineSeparator) {
+                const qreal advance = c.unicode() < 256 ? m.advance[c.unicode()] : m.widest;
+                if (c == QChar::LineSeparator)
                     ++breaks;
-                } else {
-                    letterWidth += m.widest;
-                    beyondLatin = true;
-                }
+                else
+                    letterWidth += advance;
+                beyondLatin = beyondLatin || (c.unicode() >= 256 && c != QChar::LineSeparator);
+                word = breaksHere(c) ? 0 : word + advance;
+                widestWord = std::max(widestWord, word);
             }
         }
         if (lineWidth < line) return -1; // too narrow to reckon
-        const qreal lines = breaks + (letterWidth <= lineWidth ? 1 : 2 * letterWidth / lineWidth + 1);
+        // Each line but the last holds more than the width less the widest word; with words
+        // near the width, any two lines hold more than the width.
+        const qreal filled = widestWord < lineWidth / 2 ? lineWidth - widestWord : lineWidth / 2;
+        const qreal lines = breaks + (letterWidth <= lineWidth ? 1 : std::ceil(letterWidth / filled));
         height += lines * line * (beyondLatin ? 1.5 : 1) + pictures + bf.topMargin() + bf.bottomMargin();
     }
     return height;
@@ -137,6 +152,7 @@ bool breakLongRuns(QTextDocument& document, int from, int to) {
     // note's number, which a save finds by its text.
     std::vector<std::pair<int, QTextCharFormat>> at;
     for (QTextBlock b = document.findBlock(from); b.isValid() && b.position() <= to; b = b.next()) {
+        if (!hasLongStretch(b.text())) continue; // nearly every paragraph, at the cost of its text
         int unbroken = 0;
         for (QTextBlock::iterator it = b.begin(); !it.atEnd(); ++it) {
             const QTextFragment fragment = it.fragment();

@@ -711,6 +711,37 @@ private Q_SLOTS:
         QCOMPARE(rtf::write(again), saved);
     }
 
+    // What the height is reckoned at without a layout is never below the height laid out, so a
+    // document it lets through is never taller than the text area shows.
+    void reckonedHeightIsAtLeastTheLaidOut_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        const QByteArray head = "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}{\\f1 Courier New;}}";
+        QTest::newRow("words") << head + QByteArray("la paraula escola ").repeated(3000) + "}";
+        QTest::newRow("short paragraphs") << head + QByteArray("una frase curta\\par ").repeated(500) + "}";
+        QTest::newRow("big print")
+            << head + QByteArray("\\fs144 La Laia llegeix un conte.\\par ").repeated(200) + "}";
+        QTest::newRow("mixed sizes") << head + QByteArray("petit {\\fs96 gran} {\\f1 mitja} ").repeated(800) +
+                                            "}";
+        QTest::newRow("long words") << head + QByteArray("a").repeated(3000) + " b " +
+                                           QByteArray("c").repeated(70) + "}";
+        QTest::newRow("tabs and breaks") << head + QByteArray("a\\tab b\\tab c\\line ").repeated(400) + "}";
+        QTest::newRow("indented")
+            << head + QByteArray("\\li4000\\ri2000 un text sagnat i llarg\\par ").repeated(300) + "}";
+        QTest::newRow("accents and more")
+            << head + QByteArray("\\u8364? \\u1488?\\u1489? caf\\'e9 ").repeated(1000) + "}";
+    }
+    void reckonedHeightIsAtLeastTheLaidOut() {
+        QFETCH(QByteArray, bytes);
+        QTextDocument doc;
+        QVERIFY(rtf::read(bytes, doc));
+        const qreal width = 600;
+        const qreal reckoned = rtf::shownHeightAtMost(doc, width);
+        QVERIFY(reckoned > 0);
+        doc.setPageSize(QSizeF(width, -1));
+        const qreal laidOut = doc.size().height();
+        QVERIFY2(reckoned >= laidOut, qPrintable(QStringLiteral("%1 < %2").arg(reckoned).arg(laidOut)));
+    }
+
     void readPictures() {
         QFETCH(QByteArray, rtf);
         QFETCH(QString, description);
