@@ -55,13 +55,12 @@ void keepNewParagraphsOutOfNotes(QTextDocument& document, int position, int adde
 // stops before it builds more than the window can show in time or the memory free can hold.
 enum class Refusal : quint8 {
     None,
-    Unreadable,    // not a file that can be read, or not rich text
-    Memory,        // what it builds would not fit in the memory free
-    Paragraphs,    // too many paragraphs for its size
-    Notes,         // too many notes for its size
-    LongParagraph, // a paragraph too long to lay out in time
-    Lines,         // more lines, in height, than the text area can lay out
-    Cancelled,     // stopped by its caller (its Progress said no) before the end
+    Unreadable, // not a file that can be read, or not rich text
+    Memory,     // what it builds would not fit in the memory free
+    Paragraphs, // too many paragraphs for its size
+    Notes,      // too many notes for its size
+    Lines,      // taller, laid out, than the text area can show
+    Cancelled,  // stopped by its caller (its Progress said no) before the end
 };
 // The outcome of a read: true when the document was replaced.
 struct Outcome {
@@ -85,21 +84,24 @@ constexpr int MaxLineBreaks = 5'000;
 // language uses more than a few; a text of a letter with thousands is made to stop programs).
 constexpr int MaxMarksOnALetter = 100;
 constexpr int MarkWeight = 16;
-// Qt's text area stops laying a document out, and holds the window for good, once the lines that
-// paragraph ends and line breaks start come to about 8.4 million pixels in height (2 to the 23rd;
-// measured at 10, 20 and 40 points, wrapped lines aside). The reader reckons each such line at its
-// paragraph's largest letters, a little over (lineHeight), and refuses a document whose lines
-// would pass MaxLinesHeight: at the word processor's 20 points, about 180,000 lines.
-constexpr qint64 MaxLinesHeight = 7'000'000;
-// Pixels a line takes on the screen (96 dots an inch) with letters of so many half points, at least.
+// Qt's text area lays a document out in steps while its height stays below 2 to the 23rd pixels;
+// past it, the steps never end and the window is held for good (Qt 6.4, lines of 109 pixels:
+// 76,900 of them, 8,382,108 pixels, laid out; 76,970, 8,389,738 pixels, never). The height is the
+// document's as laid out, wrapped lines and all: measureShownHeight (shownheight.h) measures it.
+constexpr qint64 TextAreaHeightLimit = 8'388'608;
+// A document opened or pasted into stays below this, so that typing and a slightly narrower text
+// area have room (a line of letters of 96 points takes about 150 pixels).
+constexpr qint64 MaxShownHeight = 8'000'000;
+// Typing stops here, a thousand such lines short of Qt's limit.
+constexpr qint64 MaxTypedHeight = TextAreaHeightLimit - 150'000;
+// Before a document is built, the reader counts the lines that paragraph ends and line breaks
+// start, each at least lineHeight tall, and refuses one whose lines alone pass MaxShownHeight.
+// Qt's lines measured 1.125 times their letters' size or more (96 dots an inch, so 3/4 of a pixel
+// a half point) in Liberation Mono, Sans and Serif, Comic Neue and DejaVu Sans at 8 to 96
+// points: a document refused so would be refused once laid out as well, only later.
 constexpr qint64 lineHeight(int halfPoints) {
-    return (qint64(std::max(halfPoints, 0)) * 23 + 29) / 30 + 6;
+    return qint64(std::max(halfPoints, 0)) * 3 / 4;
 }
-// The lines of a document as the reader reckons them, in pixels: what a document shown may hold
-// so that it opens again once saved.
-qint64 linesHeight(const QTextDocument& document);
-// Lines of text about to come into a document, each reckoned with letters of `halfPoints`.
-qint64 linesHeight(QStringView text, int halfPoints);
 // Memory a document takes, as measured once laid out: MemoryPerFileByte for each file byte, and
 // beyond that for each paragraph, and each note beyond its paragraph.
 constexpr qint64 ParagraphMemory = 600;

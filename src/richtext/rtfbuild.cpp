@@ -2,6 +2,7 @@
 #include "core/textinput.h"
 #include "richtext/richtext.h"
 #include "richtext/rtfreadmodel.h"
+#include "richtext/shownheight.h"
 
 #include <QSet>
 #include <QTextBlock>
@@ -82,7 +83,9 @@ struct DecodedPicture {
     QSizeF shown;
 };
 
-std::vector<DecodedPicture> decodePictures(const std::vector<PendingPicture>& pending) {
+// Stopped, with the rest left undecoded, when the progress says no between two pictures.
+std::vector<DecodedPicture> decodePictures(const std::vector<PendingPicture>& pending,
+                                           const Progress& progress, bool& stopped) {
     std::vector<QSize> sizes;
     qint64 total = 0;
     for (const PendingPicture& p : pending) {
@@ -92,6 +95,10 @@ std::vector<DecodedPicture> decodePictures(const std::vector<PendingPicture>& pe
     const double share = pictureShare(total);
     std::vector<DecodedPicture> out(pending.size());
     for (size_t i = 0; i < pending.size(); ++i) {
+        if (progress && !progress(500)) {
+            stopped = true;
+            break;
+        }
         const QSize whole = sizes[i];
         if (!whole.isValid()) continue;
         const PendingPicture& p = pending[i];
@@ -128,7 +135,9 @@ QTextBlockFormat blockFormat(const ReadDocument& read, const ReadParagraph& para
 } // namespace
 
 bool buildDocument(const ReadDocument& read, QTextDocument& doc, const Progress& progress) {
-    const std::vector<DecodedPicture> pictures = decodePictures(read.pictures);
+    bool stopped = false;
+    const std::vector<DecodedPicture> pictures = decodePictures(read.pictures, progress, stopped);
+    if (stopped) return false;
     // A document uses few formats, each for many runs: each made once.
     std::vector<std::optional<QTextCharFormat>> formats(read.keys.size());
     ShownFamilies families;
@@ -148,7 +157,6 @@ bool buildDocument(const ReadDocument& read, QTextDocument& doc, const Progress&
     // Asked whether to go on after every so many paragraphs and runs built: the second half of a read.
     constexpr size_t ReportWork = 4096;
     size_t work = 0;
-    bool stopped = false;
     for (size_t i = 0; i < read.paragraphs.size(); ++i) {
         const ReadParagraph& para = read.paragraphs[i];
         work += 1 + para.runCount;
@@ -202,6 +210,7 @@ bool buildDocument(const ReadDocument& read, QTextDocument& doc, const Progress&
         }
     }
     cursor.endEditBlock();
+    if (!stopped) breakLongRuns(doc, 0, doc.characterCount());
     doc.setUndoRedoEnabled(undo);
     return !stopped;
 }

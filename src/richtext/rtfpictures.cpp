@@ -1,4 +1,5 @@
 #include "richtext/rtfpictures.h"
+#include "platform/workcount.h"
 #include "richtext/log.h"
 
 #include <QBuffer>
@@ -165,6 +166,7 @@ QSize pictureSize(PictureKind kind, const QByteArray& data) {
 
 QImage decodePicture(PictureKind kind, const QByteArray& data, QSize size) {
     if (size.isEmpty()) return {};
+    workcount::add(workcount::Work::PicturesDecoded);
     switch (kind) {
     case PictureKind::Png:
     case PictureKind::Jpeg:

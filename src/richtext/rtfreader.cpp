@@ -8,9 +8,6 @@
 #include "core/userfile.h"
 #include "richtext/log.h"
 #include "richtext/richtext.h"
-#include <QTextBlock>
-#include <QTextDocument>
-
 #include <QFile>
 #include <QFileInfo>
 #include <QTextDocument>
@@ -384,7 +381,7 @@ void Reader::endParagraph(const Group& g) {
     for (const Run& run : p.runs)
         tallest = std::max(tallest, read_.keys[size_t(run.key)].halfPoints);
     linesHeight_ += qint64(p.lineBreaks + 1) * lineHeight(tallest);
-    if (linesHeight_ > MaxLinesHeight) refuse(Refusal::Lines);
+    if (linesHeight_ > MaxShownHeight) refuse(Refusal::Lines);
     if (g.note > 0) {
         p.note = g.note;
         notes_.push_back(std::move(p));
@@ -408,31 +405,6 @@ void Reader::finish() {
     done_ = true;
 }
 
-namespace {
-int halfPointsOf(const QTextCharFormat& format, int otherwise) {
-    return format.hasProperty(QTextFormat::FontPointSize) ? qRound(format.fontPointSize() * 2) : otherwise;
-}
-} // namespace
-
-qint64 linesHeight(const QTextDocument& document) {
-    const int byDefault = qRound(document.defaultFont().pointSizeF() * 2);
-    qint64 height = 0;
-    for (QTextBlock b = document.begin(); b.isValid(); b = b.next()) {
-        int tallest = halfPointsOf(b.charFormat(), byDefault);
-        for (QTextBlock::iterator it = b.begin(); !it.atEnd(); ++it)
-            tallest = std::max(tallest, halfPointsOf(it.fragment().charFormat(), byDefault));
-        height += qint64(b.text().count(QChar::LineSeparator) + 1) * lineHeight(tallest);
-    }
-    return height;
-}
-
-qint64 linesHeight(QStringView text, int halfPoints) {
-    qint64 lines = 1;
-    for (const QChar c : text)
-        if (c == u'\n' || c == QChar::LineSeparator || c == QChar::ParagraphSeparator) ++lines;
-    return lines * lineHeight(halfPoints);
-}
-
 QString refusalText(Refusal refusal) {
     switch (refusal) {
     case Refusal::None:
@@ -445,8 +417,6 @@ QString refusalText(Refusal refusal) {
         return QStringLiteral("El document té massa paràgrafs per obrir-lo.");
     case Refusal::Notes:
         return QStringLiteral("El document té massa notes per obrir-lo.");
-    case Refusal::LongParagraph:
-        return QStringLiteral("El document té un paràgraf massa llarg per obrir-lo.");
     case Refusal::Lines:
         return QStringLiteral("El document té massa línies per mostrar-lo.");
     }

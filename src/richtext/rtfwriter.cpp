@@ -4,6 +4,7 @@
 #include "richtext/log.h"
 #include "richtext/richtext.h"
 #include "richtext/rtfpictures.h"
+#include "richtext/shownheight.h"
 
 #include <QHash>
 #include <QSet>
@@ -287,7 +288,7 @@ private:
                 runOpen_ = true;
                 runProps_ = p;
             }
-            appendText(runText_, QStringView(fragment.text()).sliced(numberLength));
+            appendText(runText_, QStringView(writtenText(fragment)).sliced(numberLength));
         }
         flushRun();
         setLink({});

@@ -1,5 +1,6 @@
 #include "textwork/documentopening.h"
 #include "core/userinput.h"
+#include "richtext/shownheight.h"
 #include "textwork/log.h"
 
 #include <QApplication>
@@ -10,6 +11,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTextDocument>
+#include <QTextEdit>
 #include <QThread>
 #include <QVBoxLayout>
 #include <atomic>
@@ -38,17 +40,25 @@ struct DocumentOpening::Shared {
     std::unique_ptr<QTextDocument> document;
 };
 
-DocumentOpening::DocumentOpening(const QString& path, const QFont& defaultFont, qreal margin, QObject* parent)
+DocumentOpening::DocumentOpening(const QString& path, const QTextEdit& box, QObject* parent)
+    : DocumentOpening(path, box.document()->defaultFont(), box.document()->documentMargin(), parent,
+                      box.lineWrapMode() == QTextEdit::WidgetWidth ? box.viewport()->width() : -1) {}
+
+DocumentOpening::DocumentOpening(const QString& path, const QFont& defaultFont, qreal margin, QObject* parent,
+                                 qreal width)
     : QObject(parent), path_(path), shared_(std::make_shared<Shared>()) {
     QThread* const home = thread();
     // QTextDocument is reentrant: one with no parent is built on the reading thread, holding
-    // pictures as images and fonts as values, then given to the window's thread before it is
-    // laid out or shown.
-    reader_.reset(QThread::create([shared = shared_, path, defaultFont, margin, home] {
+    // pictures as images and fonts as values, and laid out here to measure it; its layout is
+    // dropped before it goes to the window's thread, which lays it out again as it shows it.
+    reader_.reset(QThread::create([shared = shared_, path, defaultFont, margin, width, home] {
         auto document = std::make_unique<QTextDocument>();
         document->setDefaultFont(defaultFont);
         document->setDocumentMargin(margin);
-        const rtf::Outcome outcome = rtf::load(path, *document, [&shared](int permille) {
+        // Reading and building take the first four fifths of the progress, the layout the rest.
+        int stage = 0;
+        const auto progress = [&shared, &stage](int permille) {
+            permille = stage == 0 ? permille * 4 / 5 : 800 + permille / 5;
             shared->permille.store(permille, std::memory_order_relaxed);
 #ifdef TAUDRIN_TEST_SEAMS
             std::function<void(int)> seam;
@@ -59,7 +69,14 @@ DocumentOpening::DocumentOpening(const QString& path, const QFont& defaultFont, 
             if (seam) seam(permille);
 #endif
             return !shared->cancelled.load(std::memory_order_relaxed);
-        });
+        };
+        rtf::Outcome outcome = rtf::load(path, *document, progress);
+        if (outcome) {
+            stage = 1;
+            outcome.refusal = rtf::measureShownHeight(*document, width, progress);
+            if (outcome.refusal == rtf::Refusal::Lines)
+                qCWarning(lcWordProcessor) << "document refused: taller than the text area shows" << path;
+        }
         shared->outcome = outcome;
         if (outcome) {
             document->moveToThread(home);
@@ -138,11 +155,15 @@ void OpeningPanel::release() {
 }
 
 void OpeningPanel::appear() {
-    const int width = qMin(over_->width() - 40, 420);
+    // As wide as a dialog's text line, in from the text area's sides by 20 pixels on a narrow one.
+    constexpr int Inset = 40, MostWidth = 420;
+    // The bar moves ten times a second: it looks smooth, and costs the window nothing to speak of.
+    constexpr int ProgressEveryMs = 100;
+    const int width = qMin(over_->width() - Inset, MostWidth);
     resize(width, sizeHint().height());
     move(over_->geometry().center() - rect().center());
     ProgressBar->setValue(permille_());
-    progress_.start(100);
+    progress_.start(ProgressEveryMs);
     show();
     raise();
     CancelButton->setFocus();

@@ -1,10 +1,14 @@
 #include "textwork/richtextbox.h"
 #include "platform/workcount.h"
 #include "richtext/richtext.h"
+#include "richtext/shownheight.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QDataStream>
+#include <QElapsedTimer>
 #include <QFontInfo>
 #include <QIODevice>
+#include <QKeyEvent>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QTextBlock>
@@ -49,6 +53,43 @@ QList<std::pair<int, QString>> picturesBetween(const QTextDocument* doc, int fro
 
 RichTextBox::RichTextBox(QWidget* parent) : QTextEdit(parent) {
     keepNewParagraphsOutOfNotes(document());
+    watchHeight();
+    layingOut_.setInterval(0);
+    connect(&layingOut_, &QTimer::timeout, this, &RichTextBox::layOutAStep);
+}
+
+RichTextBox::~RichTextBox() = default;
+
+void RichTextBox::layOutAStep() {
+    // A step ends once it has taken a few hundredths of a second; a paragraph is laid out whole,
+    // at most MaxParagraphLength characters (about a fifth of a second).
+    constexpr qint64 StepMs = 20;
+    QElapsedTimer step;
+    step.start();
+    QAbstractTextDocumentLayout* const layout = document()->documentLayout();
+    QTextBlock b = document()->findBlockByNumber(laidOutBlocks_);
+    qreal bottom = 0;
+    for (; b.isValid() && !step.hasExpired(StepMs); b = b.next(), ++laidOutBlocks_)
+        bottom = layout->blockBoundingRect(b).bottom();
+    // The text area sizes its scroll bar to what is laid out when told the size changed.
+    Q_EMIT layout->documentSizeChanged(QSizeF(document()->pageSize().width(), bottom));
+    if (b.isValid()) return;
+    layingOut_.stop();
+    Q_EMIT layout->documentSizeChanged(layout->documentSize());
+    if (!std::exchange(endWaits_, false)) return;
+    moveCursor(QTextCursor::End, endSelects_ ? QTextCursor::KeepAnchor : QTextCursor::MoveAnchor);
+    for (const std::unique_ptr<QKeyEvent>& key : std::exchange(keysAfterEnd_, {}))
+        keyPressEvent(key.get());
+}
+
+void RichTextBox::watchHeight() {
+    laidOutHeight_ = 0;
+    connect(document()->documentLayout(), &QAbstractTextDocumentLayout::documentSizeChanged, this,
+            [this](const QSizeF& size) { laidOutHeight_ = size.height(); });
+}
+
+qreal RichTextBox::layoutWidth() const {
+    return lineWrapMode() == QTextEdit::WidgetWidth ? viewport()->width() : -1;
 }
 
 void RichTextBox::keepNewParagraphsOutOfNotes(QTextDocument* doc) {
@@ -68,6 +109,9 @@ rtf::Outcome RichTextBox::openDocument(const QString& path) {
     fresh->setDefaultFont(document()->defaultFont());
     fresh->setDocumentMargin(document()->documentMargin());
     if (const rtf::Outcome loaded = rtf::load(path, *fresh); !loaded) return loaded;
+    if (const rtf::Refusal measured = rtf::measureShownHeight(*fresh, layoutWidth());
+        measured != rtf::Refusal::None)
+        return {measured};
     showDocument(std::move(fresh));
     return {};
 }
@@ -86,6 +130,18 @@ void RichTextBox::showDocument(std::unique_ptr<QTextDocument> fresh) {
     if (lineWrapMode() == QTextEdit::WidgetWidth) fresh->setPageSize(QSizeF(viewport()->width(), -1));
     setDocument(fresh.release());
     if (ours) delete old;
+    watchHeight();
+    laidOutBlocks_ = 0;
+    endWaits_ = false;
+    keysAfterEnd_.clear();
+    layingOut_.start();
+    document()->documentLayout()->installEventFilter(this);
+}
+
+bool RichTextBox::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Timer && layingOut_.isActive() && watched == document()->documentLayout())
+        return true;
+    return QTextEdit::eventFilter(watched, event);
 }
 
 void RichTextBox::insertPicture(const QImage& picture) {
@@ -152,7 +208,39 @@ QMimeData* RichTextBox::createMimeDataFromSelection() const {
             qvariant_cast<QImage>(document()->resource(QTextDocument::ImageResource, QUrl(name)));
         if (!picture.isNull()) pictures.insert(name, picture);
     }
-    return new SelectionData(QTextEdit::createMimeDataFromSelection(), std::move(pictures));
+    return new SelectionData(selectionAsWritten(selection), std::move(pictures));
+}
+
+QMimeData* RichTextBox::selectionAsWritten(const QTextCursor& selection) const {
+    // The breaks put into long stretches for the layout stay out of what other programs, and
+    // this one, take: the selection without them, as markup and text.
+    bool breaks = false;
+    forFragmentsBetween(document(), selection.selectionStart(), selection.selectionEnd(),
+                        [&](const QTextFragment& fragment, int, int) {
+                            breaks = breaks || fragment.charFormat().boolProperty(rtf::LayoutBreak);
+                        });
+    if (!breaks) return QTextEdit::createMimeDataFromSelection();
+    QTextDocument written;
+    written.setDefaultFont(document()->defaultFont());
+    QTextCursor(&written).insertFragment(selection.selection());
+    QList<std::pair<int, int>> spans;
+    forFragmentsBetween(&written, 0, written.characterCount(),
+                        [&](const QTextFragment& fragment, int from, int to) {
+                            if (fragment.charFormat().boolProperty(rtf::LayoutBreak))
+                                spans.append({from, to});
+                        });
+    QTextCursor edit(&written);
+    for (auto it = spans.crbegin(); it != spans.crend(); ++it) {
+        for (int at = it->second - 1; at >= it->first; --at)
+            if (written.characterAt(at) == QChar(0x200B)) {
+                edit.setPosition(at);
+                edit.deleteChar();
+            }
+    }
+    auto* data = new QMimeData;
+    data->setHtml(written.toHtml());
+    data->setText(written.toPlainText());
+    return data;
 }
 
 bool RichTextBox::pastesAsPicture(const QMimeData* source) {
@@ -165,14 +253,29 @@ bool RichTextBox::pastesAsPicture(const QMimeData* source) {
            QTextDocumentFragment::fromHtml(html).isEmpty();
 }
 
+qreal RichTextBox::pastedHeight(const QMimeData* source) const {
+    // Made as the text area makes a paste (rich text as markup when it takes it, else the text
+    // in the letters at the caret), and laid out apart.
+    QTextDocument pasted;
+    pasted.setDefaultFont(document()->defaultFont());
+    pasted.setDocumentMargin(0);
+    QTextCursor into(&pasted);
+    if (source->hasHtml() && acceptRichText())
+        into.insertFragment(QTextDocumentFragment::fromHtml(source->html(), document()));
+    else
+        into.insertText(source->text(), textCursor().charFormat());
+    rtf::breakLongRuns(pasted, 0, pasted.characterCount());
+    qreal height = 0;
+    rtf::measureShownHeight(pasted, layoutWidth(), {}, &height);
+    return height;
+}
+
 void RichTextBox::insertFromMimeData(const QMimeData* source) {
-    // Held to the lines a document may have to open again, reckoned before the paste, since
-    // laying out a paste past them would stop the window in Qt itself.
-    if (!pastesAsPicture(source) && source->hasText()) {
-        const int halfPoints = qRound(
-            std::max(textCursor().charFormat().fontPointSize(), document()->defaultFont().pointSizeF()) * 2);
-        if (rtf::linesHeight(*document()) + rtf::linesHeight(source->text(), halfPoints) >
-            rtf::MaxLinesHeight) {
+    // Measured before it goes in: laying out a paste past the height the text area can show
+    // would hold the window in Qt itself.
+    if (!pastesAsPicture(source) && (source->hasText() || source->hasHtml())) {
+        const qreal shown = document()->documentLayout()->documentSize().height();
+        if (shown + pastedHeight(source) > rtf::MaxShownHeight) {
             Q_EMIT pasteRefused();
             return;
         }
@@ -194,6 +297,7 @@ void RichTextBox::insertFromMimeData(const QMimeData* source) {
     edit.joinPreviousEditBlock(); // one undo step with the paste
     sizePastedTextInPoints(edit, start, end);
     namePastedPictures(edit, pictures, start, end);
+    rtf::breakLongRuns(*document(), start, end);
     edit.endEditBlock();
 }
 
@@ -251,4 +355,37 @@ void RichTextBox::mouseReleaseEvent(QMouseEvent* event) {
         }
     }
     QTextEdit::mouseReleaseEvent(event);
+}
+
+void RichTextBox::keyPressEvent(QKeyEvent* event) {
+    // Near the height the text area can lay out, keys that add text do nothing: a line more past
+    // it would hold the window for good.
+    const bool adds =
+        !event->text().isEmpty() && (event->text().at(0).isPrint() || event->key() == Qt::Key_Return ||
+                                     event->key() == Qt::Key_Enter || event->key() == Qt::Key_Tab);
+    if (adds && laidOutHeight_ > rtf::MaxTypedHeight && !isReadOnly()) {
+        event->accept();
+        return;
+    }
+    if (endWaits_) {
+        keysAfterEnd_.emplace_back(static_cast<QKeyEvent*>(event->clone()));
+        event->accept();
+        return;
+    }
+    if (layingOut_.isActive() && (event->matches(QKeySequence::MoveToEndOfDocument) ||
+                                  event->matches(QKeySequence::SelectEndOfDocument))) {
+        // A short rest is laid out at once; a long one in its steps, the keys after it waiting.
+        constexpr int AtOnceSteps = 5;
+        for (int i = 0; i < AtOnceSteps && layingOut_.isActive(); ++i)
+            layOutAStep();
+        if (!layingOut_.isActive()) {
+            QTextEdit::keyPressEvent(event);
+            return;
+        }
+        endWaits_ = true;
+        endSelects_ = event->matches(QKeySequence::SelectEndOfDocument);
+        event->accept();
+        return;
+    }
+    QTextEdit::keyPressEvent(event);
 }

@@ -4,9 +4,12 @@
 #include <QHash>
 #include <QImage>
 #include <QTextEdit>
+#include <QTimer>
 #include <QUrl>
 #include <memory>
+#include <vector>
 
+class QKeyEvent;
 class QMimeData;
 class QTextCursor;
 
@@ -16,6 +19,7 @@ class RichTextBox : public QTextEdit {
     Q_OBJECT
 public:
     explicit RichTextBox(QWidget* parent = nullptr);
+    ~RichTextBox() override;
 
     // Opens a rich-text document in place of the one shown (refused, and the shown one stays, when
     // the file can't be read as one or holds more than it may). The caret goes to its start, with
@@ -32,7 +36,7 @@ public:
 
 Q_SIGNALS:
     void linkOpened(const QUrl& url);
-    // A paste was refused: the document would hold more lines than one that opens again.
+    // A paste was refused: laid out, the document would be taller than the box can show.
     void pasteRefused();
 
 protected:
@@ -40,8 +44,29 @@ protected:
     bool canInsertFromMimeData(const QMimeData* source) const override;
     void insertFromMimeData(const QMimeData* source) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The selection's forms for the clipboard, without the layout's breaks.
+    QMimeData* selectionAsWritten(const QTextCursor& selection) const;
+    // The width the box lays its document out at: its own, or unwrapped.
+    qreal layoutWidth() const;
+    // The height of what a paste puts in, laid out as the box would lay it out.
+    qreal pastedHeight(const QMimeData* source) const;
+    // The document's height as its layout last told it, which typing keeps within the limit.
+    void watchHeight();
+    qreal laidOutHeight_ = 0;
+    // The rest of a document shown is laid out in short steps, one at each turn of the window's
+    // events, from the top, in place of Qt's own steps (whose timer is held meanwhile): those grow
+    // to 200,000 characters (0.6 s for a list), and a jump to the end lays out all the rest at
+    // once. A jump to the end waits for the last step.
+    void layOutAStep();
+    QTimer layingOut_;
+    int laidOutBlocks_ = 0;
+    bool endWaits_ = false;
+    bool endSelects_ = false;
+    std::vector<std::unique_ptr<QKeyEvent>> keysAfterEnd_; // taken in their order once it is done
     // Paragraphs the user adds after a document's notes stay in its own text.
     void keepNewParagraphsOutOfNotes(QTextDocument* doc);
     bool userEdit_ = false; // an edit of the user's (not an undo or a redo) is ending

@@ -405,8 +405,7 @@ void Form18::Label22_Click() {
 
 void Form18::startOpening(const QString& path) {
     if (opening_) return;
-    QTextDocument* shown = RichTextBox1->document();
-    opening_ = new DocumentOpening(path, shown->defaultFont(), shown->documentMargin(), this);
+    opening_ = new DocumentOpening(path, *RichTextBox1, this);
     openingPanel_ =
         new OpeningPanel(this, RichTextBox1, [opening = opening_] { return opening->permille(); });
     connect(openingPanel_, &OpeningPanel::cancelRequested, this, &Form18::cancelOpening);

@@ -1,7 +1,9 @@
 // Reading and writing word-processor documents as rich text.
 #include "files.h"
+#include "platform/workcount.h"
 #include "richtext/richtext.h"
 #include "richtext/rtfpictures.h"
+#include "richtext/shownheight.h"
 #include "richtextdescribe.h"
 #include "richtextsamples.h"
 
@@ -221,18 +223,20 @@ private Q_SLOTS:
         QTest::newRow("line breaks past the limit")
             << lines(rtf::MaxLineBreaks + 3) << unknown << ok << 2 << rtf::MaxLineBreaks + 4;
         QTest::newRow("a letter with marks past those kept") << marks(5000) << unknown << ok << 1 << -1;
-        // Lines, of paragraphs or line breaks, as tall in all as the text area can lay out, and
-        // past it, at 12, 40 and 80 points. (Before, 300,000 lines at 12 points held the window
-        // for good once shown.)
+        // Lines, of paragraphs or line breaks, whose height alone passes what the text area shows,
+        // each line reckoned at its least, are refused before the document is built; below it
+        // they are read (the word processor then measures them laid out). At 12, 40 and 80
+        // points. (Before, 300,000 lines at 12 points held the window for good once shown.)
         QTest::newRow("250,000 lines at 12 points") << tall(50, 5000, 24) << unknown << ok << 50 << 250000;
-        QTest::newRow("300,000 lines at 12 points")
-            << tall(60, 5000, 24) << unknown << int(rtf::Refusal::Lines) << 0 << 0;
+        QTest::newRow("450,000 lines at 12 points")
+            << tall(90, 5000, 24) << unknown << int(rtf::Refusal::Lines) << 0 << 0;
         QTest::newRow("100,000 lines at 40 points") << tall(20, 5000, 80) << unknown << ok << 20 << 100000;
-        QTest::newRow("105,000 lines at 40 points")
-            << tall(21, 5000, 80) << unknown << int(rtf::Refusal::Lines) << 0 << 0;
-        QTest::newRow("50,000 paragraphs at 80 points") << tall(50000, 1, 160) << unknown << ok << 50000 << 50000;
-        QTest::newRow("60,000 paragraphs at 80 points")
-            << tall(60000, 1, 160) << unknown << int(rtf::Refusal::Lines) << 0 << 0;
+        QTest::newRow("135,000 lines at 40 points")
+            << tall(27, 5000, 80) << unknown << int(rtf::Refusal::Lines) << 0 << 0;
+        QTest::newRow("50,000 paragraphs at 80 points")
+            << tall(50000, 1, 160) << unknown << ok << 50000 << 50000;
+        QTest::newRow("67,000 paragraphs at 80 points")
+            << tall(67000, 1, 160) << unknown << int(rtf::Refusal::Lines) << 0 << 0;
         // Paragraphs and notes past what a file of its size may take, at least 64 MiB.
         QTest::newRow("120,000 empty paragraphs")
             << pars(120000, 0) << unknown << int(rtf::Refusal::Paragraphs) << 0 << 0;
@@ -280,12 +284,13 @@ private Q_SLOTS:
         for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
             QVERIFY(b.length() - 1 <= rtf::MaxParagraphLength);
             int fragments = 0;
+            // The file's runs: the breaks put into long stretches for the layout are not.
             for (QTextBlock::iterator it = b.begin(); !it.atEnd(); ++it)
-                ++fragments;
+                fragments += !it.fragment().charFormat().boolProperty(rtf::LayoutBreak);
             QVERIFY(fragments <= rtf::MaxParagraphRuns);
             QVERIFY(b.text().count(QChar::LineSeparator) <= rtf::MaxLineBreaks);
         }
-        const QString text = doc.toPlainText().remove(u'\n');
+        const QString text = doc.toPlainText().remove(u'\n').remove(QChar(0x200B));
         if (length >= 0) {
             QCOMPARE(text.size(), length);
         } else if (length == -1) {
@@ -646,6 +651,97 @@ private Q_SLOTS:
                    dib(image, 24).toHex() + "}}}}"
             << "L:[picture 5x3 at 5x3]" << image;
     }
+    // A cancel said once the file is read stops the reader before it decodes the document's
+    // pictures, not after. (Before, every picture was decoded, the document built and then
+    // dropped: 2.9 s for a document of many photos.)
+    void aCancelStopsBeforeThePictures() {
+        const QByteArray png = encoded(colourful(5, 3), "png");
+        const QByteArray bytes = "{\\rtf1 " + pict("\\pngblip", png).repeated(20) + "}";
+        QTextDocument doc;
+        doc.setPlainText(QStringLiteral("el text de l'usuari"));
+        workcount::reset();
+        bool asked = false;
+        const rtf::Outcome outcome = rtf::read(bytes, doc, -1, [&asked](int permille) {
+            if (permille < 500) return true;
+            asked = true;
+            return false;
+        });
+        QCOMPARE(outcome.refusal, rtf::Refusal::Cancelled);
+        QVERIFY(asked);
+        QCOMPARE(workcount::value(workcount::Work::PicturesDecoded), 0);
+        QCOMPARE(doc.toPlainText(), QStringLiteral("el text de l'usuari"));
+    }
+
+    // A stretch without a place to break gets one the layout may use every MaxUnbrokenRun
+    // characters, so that Qt lays it out in a time that grows with its length, and a save leaves
+    // them out: the text read again is the file's. Text with spaces gets none. (Before, 200,000
+    // letters without a space held the window 8 s: Qt measures the rest of a word longer than
+    // the line for each line it makes.)
+    void longUnbrokenStretchesGetBreaks_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("breaks");
+        const QString letters = QString(200000, u'a');
+        QTest::newRow("200,000 letters") << letters << 200000 / rtf::MaxUnbrokenRun - 1;
+        QTest::newRow("just past the stretch") << QString(rtf::MaxUnbrokenRun + 1, u'g') << 1;
+        QTest::newRow("at the stretch") << QString(rtf::MaxUnbrokenRun, u'g') << 0;
+        QTest::newRow("words") << QStringLiteral("la paraula ").repeated(10000) << 0;
+        QTest::newRow("accented letters")
+            << QStringLiteral("àèéíòóú").repeated(300) << 2100 / rtf::MaxUnbrokenRun;
+    }
+    void longUnbrokenStretchesGetBreaks() {
+        QFETCH(QString, text);
+        QFETCH(int, breaks);
+        QTextDocument written;
+        QTextCursor(&written).insertText(text);
+        QTextDocument doc;
+        QVERIFY(rtf::read(rtf::write(written), doc));
+        const QString shown = doc.toPlainText();
+        QCOMPARE(shown.count(QChar(0x200B)), breaks);
+        int unbroken = 0, longest = 0;
+        for (const QChar c : shown) {
+            unbroken = c == QChar(0x200B) || c.isSpace() ? 0 : unbroken + 1;
+            longest = std::max(longest, unbroken);
+        }
+        QVERIFY(longest <= rtf::MaxUnbrokenRun);
+        const QByteArray saved = rtf::write(doc);
+        QVERIFY(!saved.contains("\\u8203"));
+        QTextDocument again;
+        QVERIFY(rtf::read(saved, again));
+        QCOMPARE(again.toPlainText().remove(QChar(0x200B)), text);
+        QCOMPARE(rtf::write(again), saved);
+    }
+
+    // What the height is reckoned at without a layout is never below the height laid out, so a
+    // document it lets through is never taller than the text area shows.
+    void reckonedHeightIsAtLeastTheLaidOut_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        const QByteArray head = "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}{\\f1 Courier New;}}";
+        QTest::newRow("words") << head + QByteArray("la paraula escola ").repeated(3000) + "}";
+        QTest::newRow("short paragraphs") << head + QByteArray("una frase curta\\par ").repeated(500) + "}";
+        QTest::newRow("big print")
+            << head + QByteArray("\\fs144 La Laia llegeix un conte.\\par ").repeated(200) + "}";
+        QTest::newRow("mixed sizes") << head + QByteArray("petit {\\fs96 gran} {\\f1 mitja} ").repeated(800) +
+                                            "}";
+        QTest::newRow("long words") << head + QByteArray("a").repeated(3000) + " b " +
+                                           QByteArray("c").repeated(70) + "}";
+        QTest::newRow("tabs and breaks") << head + QByteArray("a\\tab b\\tab c\\line ").repeated(400) + "}";
+        QTest::newRow("indented")
+            << head + QByteArray("\\li4000\\ri2000 un text sagnat i llarg\\par ").repeated(300) + "}";
+        QTest::newRow("accents and more")
+            << head + QByteArray("\\u8364? \\u1488?\\u1489? caf\\'e9 ").repeated(1000) + "}";
+    }
+    void reckonedHeightIsAtLeastTheLaidOut() {
+        QFETCH(QByteArray, bytes);
+        QTextDocument doc;
+        QVERIFY(rtf::read(bytes, doc));
+        const qreal width = 600;
+        const qreal reckoned = rtf::shownHeightAtMost(doc, width);
+        QVERIFY(reckoned > 0);
+        doc.setPageSize(QSizeF(width, -1));
+        const qreal laidOut = doc.size().height();
+        QVERIFY2(reckoned >= laidOut, qPrintable(QStringLiteral("%1 < %2").arg(reckoned).arg(laidOut)));
+    }
+
     void readPictures() {
         QFETCH(QByteArray, rtf);
         QFETCH(QString, description);

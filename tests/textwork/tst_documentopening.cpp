@@ -219,6 +219,40 @@ private Q_SLOTS:
         QCOMPARE(w.text()->toPlainText(), QString("Hi havia una vegada"));
     }
 
+    // A document is laid out aside, at the box's width and in its letters, before it shows: one
+    // taller than Qt's text area lays out is refused with its cause and the shown one stays.
+    // Big print wraps each short paragraph to several lines, which counting paragraph ends and
+    // line breaks alone does not see. (Before, 33,333 such paragraphs, 1.7 MB, showed and then
+    // held the window for good.)
+    void aDocumentTallerThanTheBoxShowsIsRefused_data() {
+        QTest::addColumn<int>("paragraphs");
+        QTest::addColumn<bool>("opens");
+        QTest::newRow("10,000 paragraphs of big print") << 10000 << true;
+        QTest::newRow("33,333 paragraphs of big print") << 33333 << false;
+    }
+    void aDocumentTallerThanTheBoxShowsIsRefused() {
+        QFETCH(int, paragraphs);
+        QFETCH(bool, opens);
+        Window w;
+        w.text()->setPlainText(QStringLiteral("el meu text"));
+        w.text()->document()->setModified(false);
+        QDir().mkpath(w.documents());
+        const QString path = QDir(w.documents()).filePath("lletra grossa.rtf");
+        const QByteArray paragraph =
+            "\\pard\\fs144 La Laia llegeix un conte de por a la seva germana petita.\\par\r\n";
+        QVERIFY(writeFileBytes(path, "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}" +
+                                         paragraph.repeated(paragraphs) + "}"));
+        w.t.dialogs.answerOpen(path);
+        w.click(w.f->Label22);
+        if (opens) {
+            QVERIFY(w.t.dialogs.messages.isEmpty());
+            QCOMPARE(w.text()->document()->blockCount(), paragraphs);
+            return;
+        }
+        QCOMPARE(w.t.dialogs.messages, QStringList{"El document té massa línies per mostrar-lo."});
+        QCOMPARE(w.text()->toPlainText(), QStringLiteral("el meu text"));
+    }
+
     // While a document opens, the window takes no input but the panel's: a second opening, a
     // key or a click wait for nothing and are dropped; once it is shown the window works again.
     void theWindowWaitsForTheOpening() {

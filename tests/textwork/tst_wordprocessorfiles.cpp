@@ -397,6 +397,11 @@ private Q_SLOTS:
             text.replace(u'\n', QChar(QChar::LineSeparator));
         } else if (shape == "more runs") {
             text.remove(u'\n');
+        }
+        // Runs of letters without a space hold breaks for the layout, which a save leaves out.
+        if (shape == "runs" || shape == "more runs") {
+            QVERIFY(text.contains(QChar(0x200B)));
+            text.remove(QChar(0x200B));
         } else if (shape == "marks") {
             expected = toNfc(expected); // composed, and cut every 30 marks as all text that comes in
         }
@@ -412,15 +417,15 @@ private Q_SLOTS:
         }
     }
 
-    // A paste is held to the lines a document may hold and still open again: within them it is
-    // pasted, saved and opened again; past them it is refused with its cause and the text stays as
-    // it was. Letters of 80 points bring the limit down to some 54,000 lines. (Before, a paste
-    // past it was taken, and the document saved with it did not open again.)
+    // A paste is measured laid out before it goes in: within the height the text area shows it
+    // is pasted, saved and opened again; past it it is refused with its cause and the text stays
+    // as it was. Lines of letters of 80 points take 122 pixels, some 65,000 of them in all.
+    // (Before, a paste past it was taken, and the document saved with it did not open again.)
     void aPasteKeepsTheDocumentOpenable_data() {
         QTest::addColumn<int>("lines");
         QTest::addColumn<bool>("pasted");
-        QTest::newRow("within the lines") << 50000 << true;
-        QTest::newRow("past the lines") << 56000 << false;
+        QTest::newRow("within the height") << 60000 << true;
+        QTest::newRow("past the height") << 68000 << false;
     }
     void aPasteKeepsTheDocumentOpenable() {
         QFETCH(int, lines);
@@ -443,6 +448,55 @@ private Q_SLOTS:
         savedAndOpenedAgain(w, "llista.rtf", other);
         if (QTest::currentTestFailed()) return;
         QCOMPARE(other.text()->document()->blockCount(), lines);
+    }
+
+    // Pasted text without a place to break gets the layout's breaks as a document read does, in
+    // the same step to undo; a copy and a save leave them out. (Before, 200,000 pasted letters held the
+    // window for seconds.)
+    void aPastedLongWordGetsBreaks() {
+        Window w;
+        w.text()->setPlainText(QStringLiteral("el text "));
+        w.text()->moveCursor(QTextCursor::End);
+        const QString word(3 * rtf::MaxUnbrokenRun + 1, u'g');
+        QApplication::clipboard()->setText(word);
+        w.text()->paste();
+        QCOMPARE(w.text()->toPlainText().count(QChar(0x200B)), 3);
+        QCOMPARE(w.text()->toPlainText().remove(QChar(0x200B)), QStringLiteral("el text ") + word);
+        // A copy takes the text without them.
+        w.text()->selectAll();
+        w.text()->copy();
+        QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("el text ") + word);
+        QVERIFY(!QApplication::clipboard()->mimeData()->html().contains(QChar(0x200B)));
+        w.text()->moveCursor(QTextCursor::End);
+        Window other;
+        savedAndOpenedAgain(w, "paraula.rtf", other);
+        if (QTest::currentTestFailed()) return;
+        QVERIFY(!readFileBytes(QDir(w.documents()).filePath("paraula.rtf")).contains("\\u8203"));
+        QCOMPARE(other.text()->toPlainText().remove(QChar(0x200B)), QStringLiteral("el text ") + word);
+        w.text()->undo();
+        QCOMPARE(w.text()->toPlainText(), QStringLiteral("el text "));
+    }
+
+    // Near the height Qt's text area lays out, keys that add text do nothing (one more line past
+    // it would hold the window for good); others go on working. A picture makes the document that
+    // tall at once.
+    void typingStopsShortOfTheHeightLimit() {
+        Window w;
+        QTextDocument* doc = w.text()->document();
+        doc->addResource(QTextDocument::ImageResource, QUrl("picture:tall"), pictureOfSize(QSize(10, 10)));
+        QTextImageFormat tall;
+        tall.setName("picture:tall");
+        tall.setWidth(10);
+        tall.setHeight(rtf::MaxTypedHeight + 50'000);
+        QTextCursor(doc).insertImage(tall);
+        QTRY_VERIFY(doc->size().height() > rtf::MaxTypedHeight);
+        QTest::qWait(50); // the text area is told the new size
+        w.text()->moveCursor(QTextCursor::End);
+        w.type("xy");
+        QTest::keyClick(w.text(), Qt::Key_Return);
+        QCOMPARE(doc->toPlainText(), QString(QChar::ObjectReplacementCharacter));
+        QTest::keyClick(w.text(), Qt::Key_Backspace);
+        QCOMPARE(doc->toPlainText(), QString());
     }
 
     void saveFailureKeepsTheOldFile() {

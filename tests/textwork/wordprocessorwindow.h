@@ -9,6 +9,7 @@
 #include "platform/dialogs.h"
 #include "platform/pagepainting.h"
 #include "richtext/richtext.h"
+#include "richtext/shownheight.h"
 #include "testservices.h"
 #include "textwork/richtextbox.h"
 #include "textwork/wordprocessing.h"
