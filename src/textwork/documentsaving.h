@@ -1,0 +1,45 @@
+#pragma once
+#include <QObject>
+#include <QString>
+#include <functional>
+#include <memory>
+
+class QTextDocument;
+class QThread;
+
+// A document written to its file as rich text on a thread of its own, while the window goes on
+// painting: copied when this is made (on the document's thread, quickly; the document may then
+// change without touching the save), encoded and written aside. finished() tells, on the thread
+// that made it, when it is done. A cancel that comes before the file is written leaves the file
+// as it was; the file is always written whole or not at all. Deleted while it works, it cancels
+// and waits for the writer.
+class DocumentSaving : public QObject {
+    Q_OBJECT
+public:
+    enum class Outcome { Saved, Failed, Cancelled };
+
+    DocumentSaving(const QString& path, const QTextDocument& document, QObject* parent = nullptr);
+    ~DocumentSaving() override;
+
+    QString path() const { return path_; }
+    void cancel();
+    // How far the encoding has come, in thousandths.
+    int permille() const;
+    // Once finished: how it went.
+    Outcome outcome() const;
+
+Q_SIGNALS:
+    void finished();
+
+private:
+    struct Shared;
+    QString path_;
+    std::shared_ptr<Shared> shared_;
+    std::unique_ptr<QThread> writer_;
+};
+
+#ifdef TAUDRIN_TEST_SEAMS
+// The test build's hook into the writing thread: called at each report of progress, before the
+// writer asks whether to go on, so that a test can see where the encoding runs and hold it there.
+void setSavingProgressSeam(std::function<void(int permille)> seam);
+#endif
