@@ -6,6 +6,7 @@
 #include "richtext/rtfpictures.h"
 #include "richtext/rtfwriting.h"
 
+#include <QElapsedTimer>
 #include <QHash>
 #include <QSet>
 #include <QTextBlock>
@@ -13,6 +14,7 @@
 #include <QTextFragment>
 #include <QUrl>
 #include <array>
+#include <limits>
 
 namespace rtf {
 
@@ -471,36 +473,58 @@ private:
 
 } // namespace
 
-std::shared_ptr<const DocumentCopy> copyForWriting(const QTextDocument& document) {
-    auto copy = std::make_shared<DocumentCopy>();
-    copy->text = document.toRawText();
+DocumentCopier::DocumentCopier(const QTextDocument& document) : document_(document) {
+    start();
+}
+
+DocumentCopier::~DocumentCopier() = default;
+
+void DocumentCopier::start() {
+    revision_ = document_.revision();
+    copy_ = std::make_shared<DocumentCopy>();
+    copy_->text = document_.toRawText();
     // A font of its own, not one that shares the window's fonts' data with the document.
-    copy->defaultFont.fromString(document.defaultFont().toString());
-    copy->indentWidth = document.indentWidth();
-    copy->formats = document.allFormats();
-    QList<bool> seen(copy->formats.size());
-    copy->paragraphs.reserve(document.blockCount());
-    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
-        const qsizetype first = copy->runs.size();
-        for (auto it = block.begin(); !it.atEnd(); ++it) {
+    copy_->defaultFont.fromString(document_.defaultFont().toString());
+    copy_->indentWidth = document_.indentWidth();
+    copy_->formats = document_.allFormats();
+    copy_->paragraphs.reserve(document_.blockCount());
+    seen_ = QList<bool>(copy_->formats.size());
+    next_ = document_.begin();
+}
+
+bool DocumentCopier::copySome(qint64 milliseconds) {
+    if (document_.revision() != revision_) start();
+    QElapsedTimer clock;
+    clock.start();
+    for (int n = 1; next_.isValid(); next_ = next_.next(), ++n) {
+        if (n % 256 == 0 && clock.elapsed() >= milliseconds) return false;
+        const qsizetype first = copy_->runs.size();
+        for (auto it = next_.begin(); !it.atEnd(); ++it) {
             const QTextFragment fragment = it.fragment();
             const int format = fragment.charFormatIndex();
-            copy->runs.append({fragment.position(), fragment.length(), format});
-            if (format < 0 || format >= seen.size() || std::exchange(seen[format], true)) continue;
-            if (!copy->formats[format].isImageFormat()) continue;
+            copy_->runs.append({fragment.position(), fragment.length(), format});
+            if (format < 0 || format >= seen_.size() || std::exchange(seen_[format], true)) continue;
+            if (!copy_->formats[format].isImageFormat()) continue;
             // Images and bytes are shared, not copied; a pixmap is for this thread alone.
-            const QString name = copy->formats[format].toImageFormat().name();
-            QVariant picture = document.resource(QTextDocument::ImageResource, QUrl(name));
+            const QString name = copy_->formats[format].toImageFormat().name();
+            QVariant picture = document_.resource(QTextDocument::ImageResource, QUrl(name));
             if (picture.typeId() == QMetaType::QPixmap) picture = picture.value<QPixmap>().toImage();
-            copy->pictures.insert(name, picture);
+            copy_->pictures.insert(name, picture);
             const QVariantList kept =
-                document.resource(QTextDocument::UserResource, originalPictureUrl(name)).toList();
-            if (!kept.isEmpty()) copy->originals.insert(name, kept);
+                document_.resource(QTextDocument::UserResource, originalPictureUrl(name)).toList();
+            if (!kept.isEmpty()) copy_->originals.insert(name, kept);
         }
-        copy->paragraphs.append(
-            {block.blockFormatIndex(), block.charFormatIndex(), first, copy->runs.size() - first});
+        copy_->paragraphs.append(
+            {next_.blockFormatIndex(), next_.charFormatIndex(), first, copy_->runs.size() - first});
     }
-    return copy;
+    return true;
+}
+
+std::shared_ptr<const DocumentCopy> copyForWriting(const QTextDocument& document) {
+    DocumentCopier copier(document);
+    while (!copier.copySome(std::numeric_limits<qint64>::max())) {
+    }
+    return copier.copy();
 }
 
 std::optional<QByteArray> write(const DocumentCopy& copy, const Progress& progress) {

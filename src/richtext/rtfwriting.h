@@ -2,6 +2,8 @@
 #include "richtext/richtext.h"
 
 #include <QByteArray>
+#include <QList>
+#include <QTextBlock>
 #include <memory>
 #include <optional>
 
@@ -15,6 +17,25 @@ namespace rtf {
 
 struct DocumentCopy;
 std::shared_ptr<const DocumentCopy> copyForWriting(const QTextDocument& document);
+
+// The same copy made in steps, none much longer than the time given, so that the thread that shows
+// the document never waits long. A change to the document between two steps starts it again.
+class DocumentCopier {
+public:
+    explicit DocumentCopier(const QTextDocument& document);
+    ~DocumentCopier();
+    // True once the copy is whole.
+    bool copySome(qint64 milliseconds);
+    std::shared_ptr<const DocumentCopy> copy() const { return copy_; }
+
+private:
+    void start();
+    const QTextDocument& document_;
+    int revision_ = 0;
+    QTextBlock next_;
+    std::shared_ptr<DocumentCopy> copy_;
+    QList<bool> seen_; // formats whose pictures are taken
+};
 
 // The rich text of the copy, as write() makes it of the document; nothing once progress says no
 // (it is told in thousandths as the paragraphs and pictures are written).

@@ -29,9 +29,20 @@ struct DocumentSaving::Shared {
 };
 
 DocumentSaving::DocumentSaving(const QString& path, const QTextDocument& document, QObject* parent)
-    : QObject(parent), path_(path), shared_(std::make_shared<Shared>()) {
-    std::shared_ptr<const rtf::DocumentCopy> copy = rtf::copyForWriting(document);
-    writer_.reset(QThread::create([shared = shared_, path, copy = std::move(copy)]() mutable {
+    : QObject(parent), path_(path), shared_(std::make_shared<Shared>()),
+      copier_(std::make_unique<rtf::DocumentCopier>(document)) {
+    // Copied on this thread in short steps between which the window goes on, then written aside.
+    copying_.setInterval(0);
+    connect(&copying_, &QTimer::timeout, this, [this] {
+        if (copier_->copySome(CopyStepMs)) startWriter(copier_->copy());
+    });
+    copying_.start();
+}
+
+void DocumentSaving::startWriter(std::shared_ptr<const rtf::DocumentCopy> copy) {
+    copying_.stop();
+    copier_.reset();
+    writer_.reset(QThread::create([shared = shared_, path = path_, copy = std::move(copy)]() mutable {
         const std::optional<QByteArray> bytes = rtf::write(*copy, [&shared](int permille) {
             shared->permille.store(permille, std::memory_order_relaxed);
 #ifdef TAUDRIN_TEST_SEAMS
@@ -59,11 +70,16 @@ DocumentSaving::DocumentSaving(const QString& path, const QTextDocument& documen
 
 DocumentSaving::~DocumentSaving() {
     cancel();
-    writer_->wait();
+    if (writer_) writer_->wait();
 }
 
 void DocumentSaving::cancel() {
     shared_->cancelled = true;
+    // Still copying: the document is let go at once, and it is over.
+    if (!copier_) return;
+    copying_.stop();
+    copier_.reset();
+    QMetaObject::invokeMethod(this, &DocumentSaving::finished, Qt::QueuedConnection);
 }
 
 int DocumentSaving::permille() const {

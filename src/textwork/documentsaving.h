@@ -1,18 +1,23 @@
 #pragma once
 #include <QObject>
 #include <QString>
+#include <QTimer>
 #include <functional>
 #include <memory>
 
 class QTextDocument;
 class QThread;
+namespace rtf {
+class DocumentCopier;
+struct DocumentCopy;
+} // namespace rtf
 
 // A document written to its file as rich text on a thread of its own, while the window goes on
-// painting: copied when this is made (on the document's thread, quickly; the document may then
-// change without touching the save), encoded and written aside. finished() tells, on the thread
-// that made it, when it is done. A cancel that comes before the file is written leaves the file
-// as it was; the file is always written whole or not at all. Deleted while it works, it cancels
-// and waits for the writer.
+// painting: copied first on the document's thread in short steps (the document must not change
+// meanwhile, else the copy starts again; once copied it may), then encoded and written aside. finished()
+// tells, on the thread that made it, when it is done. A cancel that comes before the file is written leaves
+// the file as it was; the file is always written whole or not at all. Deleted while it works, it cancels and
+// waits for the writer.
 class DocumentSaving : public QObject {
     Q_OBJECT
 public:
@@ -32,9 +37,13 @@ Q_SIGNALS:
     void finished();
 
 private:
+    static constexpr qint64 CopyStepMs = 20;
+    void startWriter(std::shared_ptr<const rtf::DocumentCopy> copy);
     struct Shared;
     QString path_;
     std::shared_ptr<Shared> shared_;
+    std::unique_ptr<rtf::DocumentCopier> copier_; // until the copy is whole
+    QTimer copying_;
     std::unique_ptr<QThread> writer_;
 };
 

@@ -46,7 +46,15 @@ public:
         release();
         setSeam_({});
     }
-    bool reached() { return reached_.tryAcquire(1, 5 * 60 * 1000); }
+    // Waits until the worker is held, the window's events going on meanwhile (a save copies the
+    // document in steps on the window's thread before its writer starts).
+    bool reached() {
+        QElapsedTimer waited;
+        waited.start();
+        while (!reached_.tryAcquire(1, 10))
+            if (QCoreApplication::processEvents(); waited.elapsed() > 5 * 60 * 1000) return false;
+        return true;
+    }
     void release() {
         if (!std::exchange(released_, true)) go_.release();
     }
