@@ -31,7 +31,7 @@ struct DocumentCopy {
         qsizetype firstRun;
         qsizetype runs;
     };
-    QString text; // the document's, position for position
+    QString text; // the paragraphs', each ended by a paragraph separator
     QFont defaultFont;
     qreal indentWidth = 0;
     QList<QTextFormat> formats; // by their index in the document
@@ -482,7 +482,9 @@ DocumentCopier::~DocumentCopier() = default;
 void DocumentCopier::start() {
     revision_ = document_.revision();
     copy_ = std::make_shared<DocumentCopy>();
-    copy_->text = document_.toRawText();
+    // The text is copied paragraph by paragraph too: the whole of a long one at once would hold the
+    // window a tenth of a second.
+    copy_->text.reserve(document_.characterCount());
     // A font of its own, not one that shares the window's fonts' data with the document.
     copy_->defaultFont.fromString(document_.defaultFont().toString());
     copy_->indentWidth = document_.indentWidth();
@@ -499,10 +501,13 @@ bool DocumentCopier::copySome(qint64 milliseconds) {
     for (int n = 1; next_.isValid(); next_ = next_.next(), ++n) {
         if (n % 256 == 0 && clock.elapsed() >= milliseconds) return false;
         const qsizetype first = copy_->runs.size();
+        const int shift = int(copy_->text.size()) - next_.position(); // from the document's positions
+        copy_->text += next_.text();
+        copy_->text += QChar::ParagraphSeparator;
         for (auto it = next_.begin(); !it.atEnd(); ++it) {
             const QTextFragment fragment = it.fragment();
             const int format = fragment.charFormatIndex();
-            copy_->runs.append({fragment.position(), fragment.length(), format});
+            copy_->runs.append({fragment.position() + shift, fragment.length(), format});
             if (format < 0 || format >= seen_.size() || std::exchange(seen_[format], true)) continue;
             if (!copy_->formats[format].isImageFormat()) continue;
             // Images and bytes are shared, not copied; a pixmap is for this thread alone.
