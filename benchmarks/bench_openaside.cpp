@@ -399,14 +399,20 @@ int actionsChild(const QString& file, const QString& folder) {
                                                   (!p.f->RichTextBox1->document()->isEmpty() && laidOutNow());
                                        },
                                        60'000));
-    // The window closed while the document opens: over once the window is gone.
+    // The window closed while the document opens, once the file is read and the document is being
+    // built (its pictures decoded): over once the window is gone.
     p.f->RichTextBox1->document()->setModified(false);
     const QPointer<Form18> form = p.f;
-    int turns = 0;
+    bool closed = false;
     report("close", measureWindowStall(
                         open,
                         [&] {
-                            if (form && ++turns == 3) form->close();
+                            const DocumentOpening* opening =
+                                form ? form->findChild<DocumentOpening*>() : nullptr;
+                            if (form && !closed && (!opening || opening->permille() >= 500)) {
+                                closed = true;
+                                form->close();
+                            }
                             return form.isNull();
                         },
                         60'000));
