@@ -399,8 +399,8 @@ int actionsChild(const QString& file, const QString& folder) {
                                                   (!p.f->RichTextBox1->document()->isEmpty() && laidOutNow());
                                        },
                                        60'000));
-    // The window closed while the document opens, once the file is read and the document is being
-    // built (its pictures decoded): over once the window is gone.
+    // The window closed while the document opens, once the file is nearly read (its pictures are
+    // decoded next), or once it shows: over once the window is gone.
     p.f->RichTextBox1->document()->setModified(false);
     const QPointer<Form18> form = p.f;
     bool closed = false;
@@ -409,7 +409,7 @@ int actionsChild(const QString& file, const QString& folder) {
                         [&] {
                             const DocumentOpening* opening =
                                 form ? form->findChild<DocumentOpening*>() : nullptr;
-                            if (form && !closed && (!opening || opening->permille() >= 500)) {
+                            if (form && !closed && (!opening || opening->permille() >= 450)) {
                                 closed = true;
                                 form->close();
                             }
