@@ -11,12 +11,11 @@
 //   whole paragraph formatting (most of the bytes are control words); and dense, with as many runs
 //   in the bytes as Word's long documents hold, each naming only what sets it apart.
 // Each should open within 2 s, stop the window at most half a second when read aside as the word
-// processor reads it (until the text area's layout has settled), and take at its peak no more memory than the reader reckons with
-// when it decides whether a file fits (measured in a process of its own). A file name as argument
-// keeps a copy of the rich-text files there (the others with ".word.rtf" and ".dense.rtf" added),
-// to open in the program.
-// Then documents of the shapes whose cost lies in what they hold rather than in their bytes (made
-// in documentshapes.h): those users make (word lists, a long paragraph, many switches of format,
+// processor reads it (until Qt's layout of it has ended), and take at its peak no more memory than the reader
+// reckons with when it decides whether a file fits (measured in a process of its own). A file name as
+// argument keeps a copy of the rich-text files there (the others with ".word.rtf" and ".dense.rtf" added), to
+// open in the program. Then documents of the shapes whose cost lies in what they hold rather than in their
+// bytes (made in documentshapes.h): those users make (word lists, a long paragraph, many switches of format,
 // line breaks, colours, notes), those that once stopped the window (thousands of fonts, a letter
 // with 98,000 marks, paragraphs of 50,000 line breaks) and four hostile ones (2 MB of empty
 // notes, 2 MB of paragraph ends, 20 MB of empty paragraphs, 20 MB in one paragraph), each also
@@ -275,12 +274,10 @@ public:
     }
 
     // Opened as the word processor opens it, read aside and then handed to the text area: the
-    // longest the window stops, watched until the text area's layout has settled (its scroll range
-    // unchanged for a second).
+    // longest the window stops, watched until Qt's layout of the document has ended.
     WindowStall openAside(const QString& file) {
         std::unique_ptr<DocumentOpening> opening;
         bool handed = false;
-        int range = -1, unchanged = 0;
         const WindowStall stall = measureWindowStall(
             [&] {
                 opening = std::make_unique<DocumentOpening>(file, box.document()->defaultFont(),
@@ -290,16 +287,7 @@ public:
                     handed = true;
                 });
             },
-            [&] {
-                if (!handed) return false;
-                const int now = box.verticalScrollBar()->maximum();
-                if (now != range) {
-                    range = now;
-                    unchanged = 0;
-                    return false;
-                }
-                return ++unchanged >= 100;
-            });
+            [&] { return handed && laidOut(box.document()); });
         settle();
         return stall;
     }
@@ -397,8 +385,9 @@ bool openShapes(const QTemporaryDir& dir, const QString& self) {
             std::puts("FAIL: the memory run of an opening failed");
             return false;
         }
-        const qint64 reckoned = shape.bytes.size() * rtf::MemoryPerFileByte +
-                                std::min(rtf::PictureBudget, shape.picturePixels) * rtf::PictureMemoryPerPixel;
+        const qint64 reckoned =
+            shape.bytes.size() * rtf::MemoryPerFileByte +
+            std::min(rtf::PictureBudget, shape.picturePixels) * rtf::PictureMemoryPerPixel;
         const double limit = std::max(ShapeFloorMiB, mib(reckoned / 1024));
         std::printf("    memory: %.0f MiB added at peak, %.1f bytes a file byte (limit %.0f MiB)\n",
                     mib(peak->addedKiB), peak->addedKiB * 1024.0 / double(shape.bytes.size()), limit);

@@ -10,6 +10,7 @@
 #include "core/random.h"
 #include "core/services.h"
 #include "core/sharedstate.h"
+#include "documentshapes.h"
 #include "fakedialogs.h"
 #include "fakedisplaymodes.h"
 #include "fakelauncher.h"
@@ -23,13 +24,20 @@
 #include "windowstall.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QLoggingCategory>
+#include <QMimeData>
+#include <QPointer>
+#include <QProcess>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTest>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <cstdio>
 #include <functional>
 #include <memory>
@@ -156,23 +164,12 @@ struct Processor {
         f->RichTextBox1->document()->setModified(true);
     }
     QString own() const { return f->RichTextBox1->toPlainText(); }
-    // Whether the text area has laid out all it will: its scroll range unchanged for a second.
-    bool settled() {
-        const int now = f->RichTextBox1->verticalScrollBar()->maximum();
-        if (now != range_ || f->openingDocument()) {
-            range_ = now;
-            unchangedTurns_ = 0;
-            return false;
-        }
-        return ++unchangedTurns_ >= 100;
-    }
+    // Whether the text area has laid out all it will: nothing opening, and Qt's layout ended.
+    bool settled() { return !f->openingDocument() && laidOut(f->RichTextBox1->document()); }
     // Lets what an opening left to do finish, so it does not count towards the next.
     void settle() {
-        range_ = -1;
         measureWindowStall([] {}, [this] { return settled(); });
     }
-    int range_ = -1;
-    int unchangedTurns_ = 0;
 };
 
 struct Measured {
@@ -183,13 +180,11 @@ struct Measured {
 Measured measure(Processor& p, const QString& file) {
     Measured m;
     p.showOwn();
-    p.range_ = -1;
     m.before =
         measureWindowStall([&] { p.f->RichTextBox1->openDocument(file); }, [&] { return p.settled(); });
     p.showOwn();
     p.settle();
     p.t.dialogs.messages.clear();
-    p.range_ = -1;
     m.after = measureWindowStall(
         [&] {
             p.t.dialogs.answerUnsaved(Dialogs::Unsaved::Discard);
@@ -203,7 +198,6 @@ Measured measure(Processor& p, const QString& file) {
 
 // The document opened once more over itself, unchanged: the one shown goes as the new one comes.
 WindowStall openOverItself(Processor& p, const QString& file) {
-    p.range_ = -1;
     return measureWindowStall(
         [&] {
             p.t.dialogs.answerOpen(file);
@@ -315,7 +309,6 @@ void handOverCosts(Processor& p, const QString& only) {
         doc->setUndoRedoEnabled(true);
         p.showOwn();
         p.settle();
-        p.range_ = -1;
         QElapsedTimer clock;
         double handedMs = 0;
         const WindowStall stall = measureWindowStall(
@@ -327,8 +320,155 @@ void handOverCosts(Processor& p, const QString& only) {
             [&] { return p.settled(); }, 60'000);
         std::printf("shown once built, %s: handed over in %.0f ms, longest stop %.0f ms, %s after %.0f ms\n",
                     shape.name, handedMs, stall.longestMs, stall.ended ? "laid out" : "still laying out",
-                    stall.ended ? stall.totalMs - 1000 : stall.totalMs);
+                    stall.totalMs);
     }
+}
+
+// Each action on a document of one shape, in a process of its own (see actionStops): the longest
+// stop of the window for each, printed as it comes ("name ms", "name held" when it did not end
+// within a minute), each watched until Qt's layout has ended.
+int actionsChild(const QString& file, const QString& folder) {
+    Processor p;
+    const auto report = [](const char* name, const WindowStall& stall) {
+        if (stall.ended)
+            std::printf("%s %.0f\n", name, stall.longestMs);
+        else
+            std::printf("%s held\n", name);
+    };
+    const auto laidOutNow = [&p] { return laidOut(p.f->RichTextBox1->document()); };
+    // Opened through the button; the first paint after it is shown, timed from the click.
+    QElapsedTimer clock;
+    double paintedAt = -1;
+    bool handed = false;
+    QObject::connect(p.f, &Form18::documentOpeningEnded, p.f, [&] { handed = true; });
+    const auto open = [&] {
+        handed = false;
+        paintedAt = -1;
+        p.t.dialogs.answerUnsaved(Dialogs::Unsaved::Discard);
+        p.t.dialogs.answerOpen(file);
+        clock.start();
+        p.f->Label22_Click();
+    };
+    const auto firstPaint = [&] {
+        if (handed && paintedAt < 0) {
+            p.f->RichTextBox1->viewport()->repaint();
+            paintedAt = clock.nsecsElapsed() / 1e6;
+        }
+    };
+    report("open", measureWindowStall(
+                       open,
+                       [&] {
+                           firstPaint();
+                           return handed && laidOutNow();
+                       },
+                       60'000));
+    std::printf("shown %.0f\n", paintedAt);
+    if (!p.t.dialogs.messages.isEmpty()) {
+        std::printf("refused\n");
+        return 0;
+    }
+    // Ctrl+End straight after the document shows.
+    measureWindowStall(
+        open, [&] { return handed; }, 60'000);
+    report("end",
+           measureWindowStall([&] { QTest::keyClick(p.f->RichTextBox1, Qt::Key_End, Qt::ControlModifier); },
+                              laidOutNow, 60'000));
+    // Saved through the button: over once the document is saved (or the save failed).
+    p.f->RichTextBox1->document()->setModified(true);
+    const QString saved = QDir(folder).filePath(QStringLiteral("desat.rtf"));
+    report("save", measureWindowStall(
+                       [&] {
+                           p.t.dialogs.answerOpen(saved);
+                           p.f->Label23_Click();
+                       },
+                       [&] {
+                           QTextDocument* doc = p.f->RichTextBox1->document();
+                           return (!doc->isModified() || !p.t.dialogs.messages.isEmpty()) && laidOut(doc);
+                       },
+                       60'000));
+    // Its text pasted into an empty document.
+    const QString text = p.f->RichTextBox1->toPlainText();
+    p.f->RichTextBox1->clear();
+    auto* mime = new QMimeData;
+    mime->setText(text);
+    QGuiApplication::clipboard()->setMimeData(mime);
+    p.settle();
+    report("paste", measureWindowStall([&] { p.f->Label9_Click(); },
+                                       [&] {
+                                           return !p.t.dialogs.messages.isEmpty() ||
+                                                  (!p.f->RichTextBox1->document()->isEmpty() && laidOutNow());
+                                       },
+                                       60'000));
+    // The window closed while the document opens, once the file is nearly read (its pictures are
+    // decoded next), or once it shows: over once the window is gone.
+    p.f->RichTextBox1->document()->setModified(false);
+    const QPointer<Form18> form = p.f;
+    bool closed = false;
+    report("close", measureWindowStall(
+                        open,
+                        [&] {
+                            const DocumentOpening* opening =
+                                form ? form->findChild<DocumentOpening*>() : nullptr;
+                            if (form && !closed && (!opening || opening->permille() >= 450)) {
+                                closed = true;
+                                form->close();
+                            }
+                            return form.isNull();
+                        },
+                        60'000));
+    return 0;
+}
+
+// The window's longest stop for each action on each shape, each in a process of its own so that
+// one that holds the window for good is stopped after ActionsTimeoutMs (and counts as held).
+constexpr int ActionsTimeoutMs = 150'000;
+bool actionStops(const QString& self, const QTemporaryDir& dir, const QString& only = {}) {
+    std::vector<shapes::Shape> all = shapes::all();
+    for (shapes::Shape& shape : shapes::longStops())
+        all.push_back(std::move(shape));
+    all.push_back({"20 MB novel", shapes::Kind::Ordinary, novel(20'000'000)});
+    const char* const actions[] = {"open", "end", "save", "paste", "close"};
+    std::printf("the window's longest stop (ms), until Qt's layout has ended; limit %.0f ms each\n",
+                LongestStopMs);
+    std::printf("%-40s %6s %6s %6s %6s %6s %6s\n", "shape", "shown", "open", "end", "save", "paste", "close");
+    bool ok = true;
+    int i = 0;
+    for (const shapes::Shape& shape : all) {
+        const QString file = QDir(dir.path()).filePath(QStringLiteral("stops%1.rtf").arg(++i));
+        if (!QString::fromLatin1(shape.name).contains(only)) continue;
+        QFile out(file);
+        if (!out.open(QIODevice::WriteOnly) || out.write(shape.bytes) != shape.bytes.size()) return false;
+        out.close();
+        QProcess child;
+        child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        child.start(self, {QStringLiteral("--actions"), file, dir.path()});
+        if (!child.waitForFinished(ActionsTimeoutMs)) {
+            child.kill();
+            child.waitForFinished();
+        }
+        QHash<QByteArray, QByteArray> seen;
+        for (const QByteArray& line : child.readAllStandardOutput().split('\n'))
+            if (const QList<QByteArray> parts = line.trimmed().split(' '); parts.size() == 2)
+                seen.insert(parts[0], parts[1]);
+            else if (line.trimmed() == "refused")
+                seen.insert("refused", "1");
+        QByteArray row =
+            QByteArray(shape.name).leftJustified(40) + ' ' + seen.value("shown", "-").rightJustified(6);
+        for (const char* action : actions) {
+            const QByteArray value =
+                seen.value(action, seen.contains("refused") && qstrcmp(action, "open") ? "-" : "held");
+            row += ' ' + value.rightJustified(6);
+            if (value == "held" || (value != "-" && value.toDouble() > LongestStopMs)) ok = false;
+        }
+        if (seen.contains("refused")) row += "  (refused)";
+        if (shape.bytes.size() > 10'000'000 && seen.value("shown", "99999").toDouble() > 2000) {
+            row += "  (shown after more than 2 s)";
+            ok = false;
+        }
+        std::printf("%s\n", row.constData());
+    }
+    if (!ok) std::puts("FAIL: an action stops the window too long");
+    return ok;
 }
 
 } // namespace
@@ -341,6 +481,15 @@ int main(int argc, char* argv[]) {
     installFontSubstitutions();
     // What the reader refuses, and why, is told by the benchmark itself.
     QLoggingCategory::setFilterRules(QStringLiteral("taudrin.*.warning=false\ntaudrin.*.info=false"));
+    if (argc == 4 && qstrcmp(argv[1], "--actions") == 0)
+        return actionsChild(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
+    if (argc >= 2 && qstrcmp(argv[1], "--stops") == 0) {
+        QTemporaryDir dir;
+        return actionStops(QCoreApplication::applicationFilePath(), dir,
+                           argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString())
+                   ? 0
+                   : 1;
+    }
     Processor p;
     if (argc > 1 && qstrcmp(argv[1], "--hand-over") == 0) {
         handOverCosts(p, argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString());
@@ -385,6 +534,7 @@ int main(int argc, char* argv[]) {
         ok = false;
     }
     ok = cancelReturnsTheShownDocument(p, novelFile) && ok;
+    ok = actionStops(QCoreApplication::applicationFilePath(), dir) && ok;
     std::printf("limit: the window never stops more than %.0f ms\n", LongestStopMs);
     return ok ? 0 : 1;
 }

@@ -9,8 +9,8 @@
 #include <QByteArray>
 #include <QFont>
 #include <QImage>
-#include <QPainter>
 #include <QList>
+#include <QPainter>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <random>
@@ -130,8 +130,8 @@ inline QByteArray bigPhoto(int width, int height) {
     QBuffer buffer(&jpeg);
     buffer.open(QIODevice::WriteOnly);
     photo(QSize(width, height), 7).save(&buffer, "JPEG", 85);
-    return Head + "{\\pict\\jpegblip\\picw" + QByteArray::number(width) + "\\pich" + QByteArray::number(height) +
-           "\\picwgoal9000\\pichgoal6000\r\n" + jpeg.toHex() + "}\\par}";
+    return Head + "{\\pict\\jpegblip\\picw" + QByteArray::number(width) + "\\pich" +
+           QByteArray::number(height) + "\\picwgoal9000\\pichgoal6000\r\n" + jpeg.toHex() + "}\\par}";
 }
 
 // `count` links, ten a paragraph, each to a page of its own.
@@ -144,6 +144,46 @@ inline QByteArray links(int count) {
         if (i % 10 == 9) body += "\\par\r\n";
     }
     return body + '}';
+}
+
+// Big print, as a teacher makes for young readers, at the length of a book: `count` short
+// paragraphs at 72 points, each wrapping to several lines.
+inline QByteArray bigPrint(int count) {
+    std::mt19937 rng(20261217);
+    QByteArray body = Head;
+    for (int i = 0; i < count; ++i)
+        body += "\\pard\\fs144 " + wordsOf(32, " ", rng) + "\\par\r\n";
+    return body + '}';
+}
+
+// A novel of about `pages` pages of 2,000 characters: paragraphs of about 600, now and then a
+// word in italics.
+inline QByteArray novelOfPages(int pages) {
+    std::mt19937 rng(20261218);
+    QByteArray body = Head;
+    const qint64 bytes = qint64(pages) * 2000;
+    while (body.size() < bytes)
+        body += "\\pard\\fi340\\qj " + wordsOf(280, " ", rng) + "{\\i " + wordsOf(12, " ", rng) + "}" +
+                wordsOf(300, " ", rng) + "\\par\r\n";
+    return body + '}';
+}
+
+// `letters` letters with no place to break a line: a DNA sequence, a pasted key.
+inline QByteArray unbroken(int letters) {
+    QByteArray run(letters, 'A');
+    std::mt19937 rng(20261219);
+    for (char& c : run)
+        c = "ACGT"[rng() % 4];
+    return Head + run + "\\par}";
+}
+
+// Shapes the window's longest stops are measured on, besides all().
+inline std::vector<Shape> longStops() {
+    std::vector<Shape> out;
+    out.push_back({"33,333 paragraphs in big print", Kind::Ordinary, bigPrint(33333)});
+    out.push_back({"a 600-page novel", Kind::Ordinary, novelOfPages(600)});
+    out.push_back({"200,000 letters without a break", Kind::Ordinary, unbroken(200000)});
+    return out;
 }
 
 inline std::vector<Shape> all() {

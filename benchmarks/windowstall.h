@@ -3,6 +3,9 @@
 // 10 ms notes the largest gap between two of its turns (painting, input and the rest wait as long).
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
 #include <QTimer>
 #include <algorithm>
 #include <functional>
@@ -43,4 +46,13 @@ inline WindowStall measureWindowStall(const std::function<void()>& start, const 
     loop.exec();
     result.totalMs = clock.nsecsElapsed() / 1e6;
     return result;
+}
+
+// Whether Qt has laid the whole document out: it lays the paragraphs out in order, in the
+// background after the first paint, and a change of the text or of the width clears the layouts
+// it touches; so the last paragraph with its lines means nothing is left to lay out. (The scroll
+// range can rest for a while before that.)
+inline bool laidOut(const QTextDocument* doc) {
+    const QTextLayout* last = doc->lastBlock().layout();
+    return last && last->lineCount() > 0;
 }

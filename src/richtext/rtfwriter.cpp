@@ -4,8 +4,10 @@
 #include "richtext/log.h"
 #include "richtext/richtext.h"
 #include "richtext/rtfpictures.h"
+#include "richtext/rtfwriting.h"
 #include "richtext/shownheight.h"
 
+#include <QElapsedTimer>
 #include <QHash>
 #include <QSet>
 #include <QTextBlock>
@@ -13,6 +15,34 @@
 #include <QTextFragment>
 #include <QUrl>
 #include <array>
+#include <limits>
+
+namespace rtf {
+
+// The document as the writer reads it; see copyForWriting.
+struct DocumentCopy {
+    struct Run {
+        int position;
+        int length;
+        int format;
+    };
+    struct Paragraph {
+        int blockFormat;
+        int charFormat;
+        qsizetype firstRun;
+        qsizetype runs;
+    };
+    QString text; // the paragraphs', each ended by a paragraph separator
+    QFont defaultFont;
+    qreal indentWidth = 0;
+    QList<QTextFormat> formats; // by their index in the document
+    QList<Paragraph> paragraphs;
+    QList<Run> runs;
+    QHash<QString, QVariant> pictures;      // by name: an image, or bytes to decode
+    QHash<QString, QVariantList> originals; // by name: a photo's file bytes and its cache key
+};
+
+} // namespace rtf
 
 namespace rtf {
 namespace {
@@ -80,15 +110,20 @@ struct Props {
 
 class Writer {
 public:
-    explicit Writer(const QTextDocument& document) : doc_(document), default_(document.defaultFont()) {
+    Writer(const DocumentCopy& document, const Progress& progress)
+        : doc_(document), default_(document.defaultFont), progress_(progress) {
         fontIndex(default_.family());
     }
 
-    QByteArray run() {
+    std::optional<QByteArray> run() {
         fitPicturesToTheBudget();
         findNotes();
-        for (QTextBlock block = doc_.begin(); block.isValid(); block = block.next())
+        done(0);
+        for (qsizetype block = 0; block < doc_.paragraphs.size() && !stopped_; ++block) {
             if (!asNotes_.contains(noteOf(block))) writeBlock(block, 0);
+            if (block % 1024 == 1023) done(1024);
+        }
+        if (stopped_) return std::nullopt;
         QByteArray out = "{\\rtf1\\ansi\\ansicpg1252\\deff0\\uc1\n{\\fonttbl";
         for (qsizetype i = 0; i < fonts_.size(); ++i) {
             out += "{\\f" + QByteArray::number(i) + "\\fnil\\fcharset0 ";
@@ -176,7 +211,28 @@ private:
 
     static int twips(qreal pixels) { return int(std::clamp<qreal>(qRound(pixels * 15), -1000000, 1000000)); }
 
-    static int noteOf(const QTextBlock& block) { return block.blockFormat().intProperty(NoteParagraph); }
+    // Work done, in paragraphs (a picture counts as many): told to progress, which may stop the rest.
+    void done(qint64 units) {
+        done_ += units;
+        if (progress_ && !progress_(int(std::min<qint64>(999, done_ * 1000 / std::max<qint64>(work_, 1)))))
+            stopped_ = true;
+    }
+    static qint64 pictureWork(QSize size) { return 1 + qint64(size.width()) * size.height() / 2048; }
+
+    QTextBlockFormat blockFormat(qsizetype block) const {
+        return doc_.formats.value(doc_.paragraphs[block].blockFormat).toBlockFormat();
+    }
+    QTextCharFormat charFormat(int format) const { return doc_.formats.value(format).toCharFormat(); }
+    QStringView textOf(const DocumentCopy::Run& run) const {
+        return QStringView(doc_.text).sliced(run.position, run.length);
+    }
+    template <typename F> void forEachRun(qsizetype block, F&& f) const {
+        const DocumentCopy::Paragraph& p = doc_.paragraphs[block];
+        for (qsizetype r = p.firstRun; r < p.firstRun + p.runs; ++r)
+            f(doc_.runs[r]);
+    }
+
+    int noteOf(qsizetype block) const { return blockFormat(block).intProperty(NoteParagraph); }
 
     // How a note's number shows where its format says so: its label, else the number itself.
     static QString labelOf(const QTextCharFormat& f, int note) {
@@ -191,7 +247,7 @@ private:
         int footnotes = int(NoteNumbering::Arabic), endnotes = int(NoteNumbering::LowerRoman);
         bool footnoteSeen = false, endnoteSeen = false;
         for (const int note : asNotes_) {
-            const QTextBlockFormat bf = noteBlocks_[note][0].blockFormat();
+            const QTextBlockFormat bf = blockFormat(noteBlocks_[note][0]);
             const bool endnote = bf.boolProperty(NoteIsEndnote);
             bool& seen = endnote ? endnoteSeen : footnoteSeen;
             if (seen || !bf.hasProperty(NoteStyle)) continue;
@@ -205,15 +261,17 @@ private:
     // paragraphs are written where they stand, and their anchors as plain text.
     void findNotes() {
         QSet<int> anchored;
-        for (QTextBlock block = doc_.begin(); block.isValid(); block = block.next()) {
+        for (qsizetype block = 0; block < doc_.paragraphs.size(); ++block) {
             if (const int note = noteOf(block); note > 0) {
                 noteBlocks_[note].append(block);
                 continue;
             }
-            for (auto it = block.begin(); !it.atEnd(); ++it)
-                if (const int note = it.fragment().charFormat().intProperty(NoteAnchor);
-                    note > 0 && it.fragment().text().startsWith(labelOf(it.fragment().charFormat(), note)))
+            forEachRun(block, [&](const DocumentCopy::Run& run) {
+                const QTextCharFormat f = charFormat(run.format);
+                if (const int note = f.intProperty(NoteAnchor);
+                    note > 0 && textOf(run).startsWith(labelOf(f, note)))
                     anchored.insert(note);
+            });
         }
         for (auto it = noteBlocks_.cbegin(); it != noteBlocks_.cend(); ++it)
             if (anchored.contains(it.key())) asNotes_.insert(it.key());
@@ -222,9 +280,9 @@ private:
 
     // A note's number, at its anchor or at its text's start, when the text shows it: the file
     // numbers its notes itself. Returns the length of the number written.
-    qsizetype writeNoteNumber(const QTextFragment& fragment, const Props& p, int note) {
-        const QString label = labelOf(fragment.charFormat(), note);
-        if (note <= 0 || !fragment.text().startsWith(label)) return 0;
+    qsizetype writeNoteNumber(const DocumentCopy::Run& run, const Props& p, int note) {
+        const QString label = labelOf(charFormat(run.format), note);
+        if (note <= 0 || !textOf(run).startsWith(label)) return 0;
         flushRun();
         body_ += '{' + words(p) + "\\chftn}";
         return label.size();
@@ -234,8 +292,8 @@ private:
     void writeNote(int note) {
         const QString link = std::exchange(link_, QString()); // the field around the anchor stays open
         body_ += "{\\footnote";
-        const QList<QTextBlock>& blocks = noteBlocks_[note];
-        if (blocks[0].blockFormat().boolProperty(NoteIsEndnote)) body_ += "\\ftnalt";
+        const QList<qsizetype>& blocks = noteBlocks_[note];
+        if (blockFormat(blocks[0]).boolProperty(NoteIsEndnote)) body_ += "\\ftnalt";
         for (qsizetype i = 0; i < blocks.size(); ++i)
             writeBlock(blocks[i], note, i + 1 == blocks.size());
         body_ += '}';
@@ -244,8 +302,8 @@ private:
     }
 
     // A paragraph of the document (note 0) or of a note's text.
-    void writeBlock(const QTextBlock& block, int note, bool lastOfNote = false) {
-        const QTextBlockFormat bf = block.blockFormat();
+    void writeBlock(qsizetype block, int note, bool lastOfNote = false) {
+        const QTextBlockFormat bf = blockFormat(block);
         body_ += "\\pard\\plain";
         switch (bf.alignment() & Qt::AlignHorizontal_Mask) {
         case Qt::AlignRight:
@@ -260,39 +318,38 @@ private:
         default:
             body_ += "\\ql";
         }
-        if (const int li = twips(bf.leftMargin() + bf.indent() * doc_.indentWidth()))
+        if (const int li = twips(bf.leftMargin() + bf.indent() * doc_.indentWidth))
             body_ += "\\li" + QByteArray::number(li);
         if (const int ri = twips(bf.rightMargin())) body_ += "\\ri" + QByteArray::number(ri);
         if (const int fi = twips(bf.textIndent())) body_ += "\\fi" + QByteArray::number(fi);
 
-        for (auto it = block.begin(); !it.atEnd(); ++it) {
-            const QTextFragment fragment = it.fragment();
-            const QTextCharFormat f = fragment.charFormat();
+        forEachRun(block, [&](const DocumentCopy::Run& run) {
+            const QTextCharFormat f = charFormat(run.format);
             setLink(f.isAnchor() ? f.anchorHref() : QString());
             if (f.isImageFormat()) {
                 flushRun();
-                for (qsizetype n = 0; n < fragment.length(); ++n)
+                for (qsizetype n = 0; n < run.length; ++n)
                     writePicture(f.toImageFormat());
-                continue;
+                return;
             }
             const Props p = props(f);
             qsizetype numberLength = 0;
             if (note == 0 && notes_.contains(f.intProperty(NoteAnchor))) {
-                numberLength = writeNoteNumber(fragment, p, f.intProperty(NoteAnchor));
+                numberLength = writeNoteNumber(run, p, f.intProperty(NoteAnchor));
                 if (numberLength > 0) writeNote(f.intProperty(NoteAnchor));
             } else if (note > 0 && f.intProperty(NoteMark) == note) {
-                numberLength = writeNoteNumber(fragment, p, note);
+                numberLength = writeNoteNumber(run, p, note);
             }
             if (!runOpen_ || p != runProps_) {
                 flushRun();
                 runOpen_ = true;
                 runProps_ = p;
             }
-            appendText(runText_, QStringView(writtenText(fragment)).sliced(numberLength));
-        }
+            appendText(runText_, writtenText(textOf(run).sliced(numberLength), f));
+        });
         flushRun();
         setLink({});
-        body_ += words(props(block.charFormat()));
+        body_ += words(props(charFormat(doc_.paragraphs[block].charFormat)));
         if (!lastOfNote) body_ += "\\par\n";
     }
 
@@ -323,9 +380,8 @@ private:
     }
 
     QImage pictureOf(const QTextImageFormat& f) const {
-        const QVariant resource = doc_.resource(QTextDocument::ImageResource, QUrl(f.name()));
+        const QVariant resource = doc_.pictures.value(f.name());
         if (resource.typeId() == QMetaType::QImage) return resource.value<QImage>();
-        if (resource.typeId() == QMetaType::QPixmap) return resource.value<QPixmap>().toImage();
         if (resource.typeId() == QMetaType::QByteArray) return QImage::fromData(resource.toByteArray());
         return {};
     }
@@ -335,19 +391,19 @@ private:
     // same size, so that the document opens again with all its pictures.
     void fitPicturesToTheBudget() {
         qint64 total = 0;
-        for (QTextBlock block = doc_.begin(); block.isValid(); block = block.next())
-            for (auto it = block.begin(); !it.atEnd(); ++it)
-                if (const QTextFragment fragment = it.fragment(); fragment.charFormat().isImageFormat()) {
-                    const QSize size = pictureOf(fragment.charFormat().toImageFormat()).size();
-                    total += qint64(size.width()) * size.height() * fragment.length();
-                }
+        work_ = doc_.paragraphs.size();
+        for (const DocumentCopy::Run& run : doc_.runs)
+            if (const QTextFormat& f = doc_.formats.value(run.format); f.isImageFormat()) {
+                const QSize size = pictureOf(f.toImageFormat()).size();
+                total += qint64(size.width()) * size.height() * run.length;
+                work_ += pictureWork(size) * run.length;
+            }
         pixelShare_ = pictureShare(total);
     }
 
     // The bytes of the JPEG file the picture was read from, while the document shows it unchanged.
     QByteArray originalPicture(const QTextImageFormat& f, const QImage& image) const {
-        const QVariantList kept =
-            doc_.resource(QTextDocument::UserResource, originalPictureUrl(f.name())).toList();
+        const QVariantList kept = doc_.originals.value(f.name());
         if (kept.size() != 2 || kept[1].toLongLong() != image.cacheKey()) return {};
         return kept[0].toByteArray();
     }
@@ -359,6 +415,7 @@ private:
     }
 
     void writePicture(const QTextImageFormat& f) {
+        if (stopped_) return;
         const QImage image = pictureOf(f);
         if (image.isNull()) return;
         // The shown size: what the format asks, else the picture's own, keeping its proportions.
@@ -391,10 +448,15 @@ private:
             body_ += '\n';
         }
         body_ += '}';
+        done(pictureWork(image.size()));
     }
 
-    const QTextDocument& doc_;
+    const DocumentCopy& doc_;
     const QFont default_;
+    const Progress& progress_;
+    qint64 work_ = 1; // paragraphs, and pictures by their pixels
+    qint64 done_ = 0;
+    bool stopped_ = false;
     QStringList fonts_;
     QHash<QString, int> fontIndex_;
     QHash<QRgb, int> colourIndex_;
@@ -405,15 +467,78 @@ private:
     bool runOpen_ = false;
     Props runProps_;
     QByteArray runText_;
-    QHash<int, QList<QTextBlock>> noteBlocks_; // each note's paragraphs
-    QSet<int> asNotes_;                        // the notes written as notes
-    QSet<int> notes_;                          // those of them still to be written
+    QHash<int, QList<qsizetype>> noteBlocks_; // each note's paragraphs
+    QSet<int> asNotes_;                       // the notes written as notes
+    QSet<int> notes_;                         // those of them still to be written
 };
 
 } // namespace
 
+DocumentCopier::DocumentCopier(const QTextDocument& document) : document_(document) {
+    start();
+}
+
+DocumentCopier::~DocumentCopier() = default;
+
+void DocumentCopier::start() {
+    revision_ = document_.revision();
+    copy_ = std::make_shared<DocumentCopy>();
+    // The text is copied paragraph by paragraph too: the whole of a long one at once would hold the
+    // window a tenth of a second.
+    copy_->text.reserve(document_.characterCount());
+    // A font of its own, not one that shares the window's fonts' data with the document.
+    copy_->defaultFont.fromString(document_.defaultFont().toString());
+    copy_->indentWidth = document_.indentWidth();
+    copy_->formats = document_.allFormats();
+    copy_->paragraphs.reserve(document_.blockCount());
+    seen_ = QList<bool>(copy_->formats.size());
+    next_ = document_.begin();
+}
+
+bool DocumentCopier::copySome(qint64 milliseconds) {
+    if (document_.revision() != revision_) start();
+    QElapsedTimer clock;
+    clock.start();
+    for (int n = 1; next_.isValid(); next_ = next_.next(), ++n) {
+        if (n % 256 == 0 && clock.elapsed() >= milliseconds) return false;
+        const qsizetype first = copy_->runs.size();
+        const int shift = int(copy_->text.size()) - next_.position(); // from the document's positions
+        copy_->text += next_.text();
+        copy_->text += QChar::ParagraphSeparator;
+        for (auto it = next_.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            const int format = fragment.charFormatIndex();
+            copy_->runs.append({fragment.position() + shift, fragment.length(), format});
+            if (format < 0 || format >= seen_.size() || std::exchange(seen_[format], true)) continue;
+            if (!copy_->formats[format].isImageFormat()) continue;
+            // Images and bytes are shared, not copied; a pixmap is for this thread alone.
+            const QString name = copy_->formats[format].toImageFormat().name();
+            QVariant picture = document_.resource(QTextDocument::ImageResource, QUrl(name));
+            if (picture.typeId() == QMetaType::QPixmap) picture = picture.value<QPixmap>().toImage();
+            copy_->pictures.insert(name, picture);
+            const QVariantList kept =
+                document_.resource(QTextDocument::UserResource, originalPictureUrl(name)).toList();
+            if (!kept.isEmpty()) copy_->originals.insert(name, kept);
+        }
+        copy_->paragraphs.append(
+            {next_.blockFormatIndex(), next_.charFormatIndex(), first, copy_->runs.size() - first});
+    }
+    return true;
+}
+
+std::shared_ptr<const DocumentCopy> copyForWriting(const QTextDocument& document) {
+    DocumentCopier copier(document);
+    while (!copier.copySome(std::numeric_limits<qint64>::max())) {
+    }
+    return copier.copy();
+}
+
+std::optional<QByteArray> write(const DocumentCopy& copy, const Progress& progress) {
+    return Writer(copy, progress).run();
+}
+
 QByteArray write(const QTextDocument& document) {
-    return Writer(document).run();
+    return write(*copyForWriting(document), {}).value_or(QByteArray());
 }
 
 bool save(const QString& path, const QTextDocument& document) {

@@ -183,10 +183,10 @@ bool breakLongRuns(QTextDocument& document, int from, int to) {
     return true;
 }
 
-QString writtenText(const QTextFragment& fragment) {
-    QString text = fragment.text();
-    if (fragment.charFormat().boolProperty(LayoutBreak)) text.remove(QChar(ZeroWidthSpace));
-    return text;
+QString writtenText(QStringView text, const QTextCharFormat& format) {
+    QString written = text.toString();
+    if (format.boolProperty(LayoutBreak)) written.remove(QChar(ZeroWidthSpace));
+    return written;
 }
 
 } // namespace rtf

@@ -32,7 +32,7 @@ constexpr int MaxUnbrokenRun = 500;
 constexpr int LayoutBreak = QTextFormat::UserProperty + 0x5270;
 // Puts the breaks into the paragraphs that meet positions from..to; true when it put any.
 bool breakLongRuns(QTextDocument& document, int from, int to);
-// The fragment's text without the breaks put in for the layout.
-QString writtenText(const QTextFragment& fragment);
+// A run's text without the breaks put in for the layout (those carry LayoutBreak in its format).
+QString writtenText(QStringView text, const QTextCharFormat& format);
 
 } // namespace rtf

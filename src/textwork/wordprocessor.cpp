@@ -16,6 +16,7 @@
 #include "platform/officesuite.h"
 #include "richtext/richtext.h"
 #include "textwork/documentopening.h"
+#include "textwork/documentsaving.h"
 #include "textwork/log.h"
 #include "textwork/richtextbox.h"
 #include "textwork/wordprocessing.h"
@@ -56,6 +57,16 @@ protected:
 private:
     QList<QKeySequence> keys_;
 };
+
+// A reader or writer given up: told to stop, which it does soon, and deleted once it has, without
+// waiting for it. It outlives the window, which closes at once (decoding or encoding one picture
+// can take a second); the program waits for it only when it ends meanwhile.
+template <class Worker> void letGo(Worker* given, QObject* window) {
+    given->cancel();
+    QObject::disconnect(given, &Worker::finished, window, nullptr);
+    given->setParent(QCoreApplication::instance());
+    QObject::connect(given, &Worker::finished, given, &QObject::deleteLater);
+}
 } // namespace
 
 Form18::Form18(Services& services) : MainForm(services) {
@@ -187,8 +198,9 @@ void Form18::Form_Load() {
 }
 
 void Form18::Form_Unload(bool& cancel) {
-    // Closing the window gives up an opening first; the document shown is then asked about.
+    // Closing the window gives up an opening or a save first; the document shown is then asked about.
     cancelOpening();
+    cancelSaving();
     if (!services.forms.answeredAtSessionEnd(this) && !mayLetDocumentGo(closeQuestion())) {
         cancel = true;
         return;
@@ -197,6 +209,7 @@ void Form18::Form_Unload(bool& cancel) {
 }
 
 bool Form18::mayEndSession() {
+    cancelSaving();
     return mayLetDocumentGo(closeQuestion());
 }
 
@@ -393,7 +406,7 @@ void Form18::Picture3_MouseUp(Qt::MouseButton Button, QPointF pos) {
 }
 
 void Form18::Label22_Click() {
-    if (opening_) return; // one at a time: the window takes no input meanwhile
+    if (opening_ || saving_) return; // one at a time: the window takes no input meanwhile
     if (!mayLetDocumentGo(openQuestion())) return;
     const QString folder = wordprocessing::documentFolder(services.programFolder);
     QDir().mkpath(folder);
@@ -404,7 +417,7 @@ void Form18::Label22_Click() {
 }
 
 void Form18::startOpening(const QString& path) {
-    if (opening_) return;
+    if (opening_ || saving_) return;
     opening_ = new DocumentOpening(path, *RichTextBox1, this);
     openingPanel_ =
         new OpeningPanel(this, RichTextBox1, [opening = opening_] { return opening->permille(); });
@@ -415,19 +428,14 @@ void Form18::startOpening(const QString& path) {
 void Form18::cancelOpening() {
     if (!opening_) return;
     qCInfo(lcWordProcessor) << "opening cancelled" << opening_->path();
-    // The reader stops soon; it is let go without waiting for it, and deleted once it has stopped
-    // (or with the window, which then waits for it).
-    DocumentOpening* const given = std::exchange(opening_, nullptr);
-    given->cancel();
-    disconnect(given, &DocumentOpening::finished, this, nullptr);
-    connect(given, &DocumentOpening::finished, given, &QObject::deleteLater);
-    dropOpeningPanel();
+    letGo(std::exchange(opening_, nullptr), this);
+    dropPanel(openingPanel_);
     Q_EMIT documentOpeningEnded();
 }
 
-void Form18::dropOpeningPanel() {
+void Form18::dropPanel(OpeningPanel*& shown) {
     // Put away at once, deleted later: a cancel comes from within its own button or key.
-    OpeningPanel* const panel = std::exchange(openingPanel_, nullptr);
+    OpeningPanel* const panel = std::exchange(shown, nullptr);
     const bool hadFocus = panel->isAncestorOf(QApplication::focusWidget());
     panel->release();
     panel->deleteLater();
@@ -443,7 +451,7 @@ void Form18::openingFinished() {
         RichTextBox1->document()->setModified(false);
         documentPath_ = done->path();
     }
-    dropOpeningPanel();
+    dropPanel(openingPanel_);
     if (!opened) {
         qCWarning(lcWordProcessor) << "document not opened" << done->path();
         // A document refused for what it holds says why; any other failure is the "Error" box.
@@ -456,16 +464,61 @@ void Form18::openingFinished() {
 }
 
 void Form18::Label23_Click() {
-    saveDocument();
+    if (opening_ || saving_) return;
+    if (const std::optional<QString> chosen = chooseSavePath()) startSaving(*chosen);
+}
+
+void Form18::startSaving(const QString& path) {
+    // The copy is quick; encoding the text and the pictures and writing the file go aside, the
+    // window held as while a document opens.
+    QTextDocument* const doc = RichTextBox1->document();
+    savingRevision_ = doc->revision();
+    saving_ = new DocumentSaving(path, *doc, this);
+    savingPanel_ = new OpeningPanel(this, RichTextBox1, [saving = saving_] { return saving->permille(); });
+    savingPanel_->Label->setText(QStringLiteral("S'està desant el document..."));
+    connect(savingPanel_, &OpeningPanel::cancelRequested, this, &Form18::cancelSaving);
+    connect(saving_, &DocumentSaving::finished, this, &Form18::savingFinished);
+}
+
+void Form18::cancelSaving() {
+    if (!saving_) return;
+    qCInfo(lcWordProcessor) << "save cancelled" << saving_->path();
+    letGo(std::exchange(saving_, nullptr), this);
+    dropPanel(savingPanel_);
+    Q_EMIT documentSavingEnded();
+}
+
+void Form18::savingFinished() {
+    if (!saving_) return;
+    const std::unique_ptr<DocumentSaving> done(std::exchange(saving_, nullptr));
+    dropPanel(savingPanel_);
+    switch (done->outcome()) {
+    case DocumentSaving::Outcome::Saved:
+        // An edit made meanwhile is not in the file: the document stays changed.
+        if (RichTextBox1->document()->revision() == savingRevision_)
+            RichTextBox1->document()->setModified(false);
+        documentPath_ = done->path();
+        break;
+    case DocumentSaving::Outcome::Failed:
+        qCWarning(lcWordProcessor) << "document not saved" << done->path();
+        showError(services, this);
+        break;
+    case DocumentSaving::Outcome::Cancelled:
+        break;
+    }
+    Q_EMIT documentSavingEnded();
+}
+
+std::optional<QString> Form18::chooseSavePath() {
+    const QString folder = wordprocessing::documentFolder(services.programFolder);
+    QDir().mkpath(folder);
+    return chooseFile(services, this,
+                      {.initDir = folder, .filter = DocumentFilter, .title = {}, .save = true});
 }
 
 bool Form18::saveDocument() {
-    const QString folder = wordprocessing::documentFolder(services.programFolder);
-    QDir().mkpath(folder);
-    const std::optional<QString> chosen =
-        chooseFile(services, this, {.initDir = folder, .filter = DocumentFilter, .title = {}, .save = true});
-    if (!chosen) return false;
-    return writeDocument(*chosen);
+    const std::optional<QString> chosen = chooseSavePath();
+    return chosen && writeDocument(*chosen);
 }
 
 bool Form18::writeDocument(const QString& path) {

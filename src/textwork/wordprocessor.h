@@ -4,6 +4,7 @@
 
 class ClickZone;
 class DocumentOpening;
+class DocumentSaving;
 class ImageBox;
 class OpeningPanel;
 class PictureBox;
@@ -136,10 +137,18 @@ public:
     OpeningPanel* openingPanel() const { return openingPanel_; }
     // Stops the opening under way, if any: the document shown stays as it was.
     void cancelOpening();
+    // Whether the save button's save is being written, and its panel (shown after a moment), else null.
+    bool savingDocument() const { return saving_ != nullptr; }
+    OpeningPanel* savingPanel() const { return savingPanel_; }
+    // Stops the save under way, if any: the file stays as it was unless it was already being
+    // written, and the document stays changed.
+    void cancelSaving();
 
 Q_SIGNALS:
     // An opening ended: the document opened, was refused or failed (the user told), or cancelled.
     void documentOpeningEnded();
+    // A save of the save button ended: saved, failed (the user told) or cancelled.
+    void documentSavingEnded();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -157,7 +166,9 @@ private:
     void align(Qt::Alignment alignment);
     void indent(int twips);
     double defaultPointSize() const;
-    // The save dialog and the save: true once the document is saved.
+    // The save dialog: the file chosen.
+    std::optional<QString> chooseSavePath();
+    // The save dialog and the save, on the window's thread: true once the document is saved.
     bool saveDocument();
     // Writes the document into the file, which becomes the document in hand: true once written.
     bool writeDocument(const QString& path);
@@ -169,9 +180,15 @@ private:
     // the user's input held (but for the opening's panel) until it is shown or given up.
     void startOpening(const QString& path);
     void openingFinished();
-    void dropOpeningPanel();
+    void dropPanel(OpeningPanel*& panel);
     DocumentOpening* opening_ = nullptr;
     OpeningPanel* openingPanel_ = nullptr;
+    // The save button's save is encoded and written aside, the input held as for an opening.
+    void startSaving(const QString& path);
+    void savingFinished();
+    DocumentSaving* saving_ = nullptr;
+    OpeningPanel* savingPanel_ = nullptr;
+    int savingRevision_ = 0; // the document's revision that the save writes
     // Whether the document holds changes not saved.
     bool documentChanged() const;
     // False when a changed document must stay: the user wants it saved and it was not.

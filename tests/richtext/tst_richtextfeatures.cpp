@@ -2,6 +2,7 @@
 // area's formats, written, and read back the same.
 #include "richtext/richtext.h"
 #include "richtext/rtfpictures.h"
+#include "richtext/rtfwriting.h"
 #include "richtextdescribe.h"
 #include "richtextsamples.h"
 
@@ -279,6 +280,33 @@ private Q_SLOTS:
         QTextDocument back;
         QVERIFY(rtf::read(rtf::write(doc), back));
         QCOMPARE(describe(back).remove(QStringLiteral(" Courier New")), description);
+    }
+
+    // A save copies the document in steps, between which the window goes on: the copy is the
+    // document as it stands when the copy ends, an edit between two steps included, and it writes
+    // as the document does, pictures and all.
+    void aCopyInStepsWritesAsTheDocument() {
+        QTextDocument doc;
+        doc.addResource(QTextDocument::ImageResource, QUrl("picture:1"), QImage(8, 6, QImage::Format_RGB32));
+        QTextCursor c(&doc);
+        QTextImageFormat image;
+        image.setName("picture:1");
+        for (int i = 0; i < 3000; ++i) {
+            QTextCharFormat bold;
+            bold.setFontWeight(i % 3 ? QFont::Normal : QFont::Bold);
+            c.insertText(QString("paraula %1 ").arg(i), bold);
+            if (i % 500 == 0) c.insertImage(image);
+            c.insertBlock();
+        }
+        rtf::DocumentCopier copier(doc);
+        int steps = 1;
+        QVERIFY(!copier.copySome(0)); // a step of no time copies a few hundred paragraphs
+        c.insertText("afegit");
+        QTextCursor(&doc).insertText("al principi ");
+        while (!copier.copySome(0))
+            ++steps;
+        QVERIFY(steps > 2);
+        QCOMPARE(rtf::write(*copier.copy(), {}).value_or(QByteArray()), rtf::write(doc));
     }
 };
 

@@ -57,15 +57,21 @@ struct Window {
         c.setPosition(at + 1);
         return c.charFormat();
     }
-    // A click; one that starts opening a document waits, as the user does, until the document is
-    // shown or given up.
+    // A click; one that starts opening or saving a document waits, as the user does, until the
+    // document is shown or saved, or given up.
     void click(ClickZone* zone) {
         QTest::mouseClick(zone, Qt::LeftButton);
         waitForOpening();
+        waitForSaving();
     }
     void waitForOpening() {
         if (!f->openingDocument()) return;
         QSignalSpy ended(f, &Form18::documentOpeningEnded);
+        QVERIFY(ended.wait(5 * 60 * 1000));
+    }
+    void waitForSaving() {
+        if (!f->savingDocument()) return;
+        QSignalSpy ended(f, &Form18::documentSavingEnded);
         QVERIFY(ended.wait(5 * 60 * 1000));
     }
     void type(const QString& keys) {
