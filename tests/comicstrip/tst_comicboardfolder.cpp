@@ -129,9 +129,7 @@ private Q_SLOTS:
         s.fill();
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("no lock can be had.*may mix"));
         s.save("gats");
-        const QStringList told{
-            QString::fromUtf8("S'ha desat, però aquesta carpeta no permet reservar els fitxers: si "
-                              "dues còpies del programa hi desen alhora, el que desen es pot barrejar.")};
+        const QStringList told = savedWithoutLockWarning();
         QCOMPARE(s.t.dialogs.warnings, told);
         QCOMPARE(readFileBytes(QDir(s.folder("gats")).filePath("arxi.txt")).left(5), QByteArray("gat 0"));
         s.t.dialogs.answerYesNo(true);

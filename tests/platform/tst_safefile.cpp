@@ -507,7 +507,8 @@ private Q_SLOTS:
     // A record naming a temporary larger than any set of the program's holds (a 1 GB sparse
     // file of that very size, or a small size told) is refused before a byte of it is hashed: at
     // an opening, at the start and at a save of the folder. A small one of the size told is
-    // hashed, and refused for what it holds.
+    // hashed, and refused for what it holds; so is the set's own file when it has the size told
+    // (the opening looks whether the new bytes were placed already).
     void aRecordNamingAHugeFileCostsNoHashing_data() {
         QTest::addColumn<QByteArray>("header");
         QTest::addColumn<QByteArray>("size");
@@ -520,7 +521,7 @@ private Q_SLOTS:
         QTest::newRow("its size, taudrin-set 2")
             << QByteArray("taudrin-set 2") << gigabyte << huge << qint64(0);
         QTest::newRow("a small size told")
-            << QByteArray("taudrin-set 3") << QByteArray("3000") << huge << qint64(0);
+            << QByteArray("taudrin-set 3") << QByteArray("3000") << huge << qint64(3000);
         QTest::newRow("a small file of its size")
             << QByteArray("taudrin-set 3") << QByteArray("5000") << qint64(5000) << qint64(5000);
     }

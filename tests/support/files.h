@@ -2,6 +2,7 @@
 #include <QByteArray>
 #include <QFile>
 #include <QString>
+#include <QStringList>
 
 // A file's bytes; empty when it can't be read.
 inline QByteArray readFileBytes(const QString& path) {
@@ -21,3 +22,9 @@ struct EnvironmentSet {
     EnvironmentSet(const char* n, const QByteArray& value) : name(n) { qputenv(n, value); }
     ~EnvironmentSet() { qunsetenv(name.constData()); }
 };
+
+// What the strip and the news page say once, at a save into a folder that grants no lock.
+inline QStringList savedWithoutLockWarning() {
+    return {QString::fromUtf8("S'ha desat, però aquesta carpeta no permet reservar els fitxers: si "
+                              "dues còpies del programa hi desen alhora, el que desen es pot barrejar.")};
+}

@@ -126,9 +126,7 @@ private Q_SLOTS:
         p.showLayout(3);
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("no lock can be had.*may mix"));
         p.save("festa");
-        const QStringList told{
-            QString::fromUtf8("S'ha desat, però aquesta carpeta no permet reservar els fitxers: si "
-                              "dues còpies del programa hi desen alhora, el que desen es pot barrejar.")};
+        const QStringList told = savedWithoutLockWarning();
         QCOMPARE(p.t.dialogs.warnings, told);
         QCOMPARE(p.files("festa"), (QStringList{"DIBU1.jpg", "DIBU2.jpg", "index"}));
         p.t.dialogs.answerYesNo(true);
