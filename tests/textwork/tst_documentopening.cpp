@@ -239,9 +239,12 @@ private Q_SLOTS:
         QFETCH(bool, toTheEnd);
         QFETCH(bool, opens);
         Window w;
-        w.text()->setPlainText(QStringLiteral("el meu text"));
-        w.text()->document()->setModified(false);
         QDir().mkpath(w.documents());
+        const QString before = QDir(w.documents()).filePath("conte.rtf");
+        QVERIFY(writeFileBytes(before, "{\\rtf1\\ansi el meu text}"));
+        w.t.dialogs.answerOpen(before);
+        w.click(w.f->Label22);
+        QTRY_VERIFY(!w.f->RichTextBox1->layingOut());
         const QString path = QDir(w.documents()).filePath("lletra grossa.rtf");
         const QByteArray paragraph =
             "\\pard\\fs144 La Laia llegeix un conte de por a la seva germana petita.\\par\r\n";
@@ -255,11 +258,13 @@ private Q_SLOTS:
         if (opens) {
             QVERIFY(w.t.dialogs.messages.isEmpty());
             QCOMPARE(w.text()->document()->blockCount(), paragraphs);
+            QVERIFY(w.f->closeQuestion().contains("lletra grossa.rtf"));
             return;
         }
         QCOMPARE(w.t.dialogs.messages, QStringList{"El document té massa línies per mostrar-lo."});
         QCOMPARE(w.text()->toPlainText(), QStringLiteral("el meu text"));
         QVERIFY(!w.text()->document()->isModified());
+        QVERIFY(w.f->closeQuestion().contains("conte.rtf")); // a save goes where it came from
     }
 
     // While a document opens, the window takes no input but the panel's: a second opening, a
