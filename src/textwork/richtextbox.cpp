@@ -73,6 +73,11 @@ void RichTextBox::layOutAStep() {
         refuseShown();
         return;
     }
+    // A new width (the box resized) has Qt lay the document out again from the top.
+    if (const qreal width = document()->pageSize().width(); width != stepsWidth_) {
+        stepsWidth_ = width;
+        laidOutBlocks_ = 0;
+    }
     QAbstractTextDocumentLayout* const layout = document()->documentLayout();
     QTextBlock b = document()->findBlockByNumber(laidOutBlocks_);
     qreal bottom = 0;
@@ -179,6 +184,7 @@ void RichTextBox::take(std::unique_ptr<QTextDocument> doc) {
     setDocument(doc.release());
     watchHeight();
     laidOutBlocks_ = 0;
+    stepsWidth_ = document()->pageSize().width();
     endWaits_ = false;
     keysAfterEnd_.clear();
     layingOut_.start();

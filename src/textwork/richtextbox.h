@@ -78,6 +78,7 @@ private:
     std::unique_ptr<QTextDocument> previous_;
     QTimer layingOut_;
     int laidOutBlocks_ = 0;
+    qreal stepsWidth_ = 0; // the width laidOutBlocks_ were laid out at
     bool endWaits_ = false;
     bool endSelects_ = false;
     std::vector<std::unique_ptr<QKeyEvent>> keysAfterEnd_; // taken in their order once it is done
