@@ -1,6 +1,5 @@
 #include "textwork/documentopening.h"
 #include "core/userinput.h"
-#include "richtext/shownheight.h"
 #include "textwork/log.h"
 
 #include <QApplication>
@@ -41,24 +40,19 @@ struct DocumentOpening::Shared {
 };
 
 DocumentOpening::DocumentOpening(const QString& path, const QTextEdit& box, QObject* parent)
-    : DocumentOpening(path, box.document()->defaultFont(), box.document()->documentMargin(), parent,
-                      box.lineWrapMode() == QTextEdit::WidgetWidth ? box.viewport()->width() : -1) {}
+    : DocumentOpening(path, box.document()->defaultFont(), box.document()->documentMargin(), parent) {}
 
-DocumentOpening::DocumentOpening(const QString& path, const QFont& defaultFont, qreal margin, QObject* parent,
-                                 qreal width)
+DocumentOpening::DocumentOpening(const QString& path, const QFont& defaultFont, qreal margin, QObject* parent)
     : QObject(parent), path_(path), shared_(std::make_shared<Shared>()) {
     QThread* const home = thread();
     // QTextDocument is reentrant: one with no parent is built on the reading thread, holding
-    // pictures as images and fonts as values, and laid out here to measure it; its layout is
-    // dropped before it goes to the window's thread, which lays it out again as it shows it.
-    reader_.reset(QThread::create([shared = shared_, path, defaultFont, margin, width, home] {
+    // pictures as images and fonts as values, never laid out here: the box that shows it lays it
+    // out in steps, and refuses it past the height it can show.
+    reader_.reset(QThread::create([shared = shared_, path, defaultFont, margin, home] {
         auto document = std::make_unique<QTextDocument>();
         document->setDefaultFont(defaultFont);
         document->setDocumentMargin(margin);
-        // Reading and building take the first four fifths of the progress, the layout the rest.
-        int stage = 0;
-        const auto progress = [&shared, &stage](int permille) {
-            permille = stage == 0 ? permille * 4 / 5 : 800 + permille / 5;
+        const auto progress = [&shared](int permille) {
             shared->permille.store(permille, std::memory_order_relaxed);
 #ifdef TAUDRIN_TEST_SEAMS
             std::function<void(int)> seam;
@@ -70,13 +64,7 @@ DocumentOpening::DocumentOpening(const QString& path, const QFont& defaultFont, 
 #endif
             return !shared->cancelled.load(std::memory_order_relaxed);
         };
-        rtf::Outcome outcome = rtf::load(path, *document, progress);
-        if (outcome) {
-            stage = 1;
-            outcome.refusal = rtf::measureShownHeight(*document, width, progress);
-            if (outcome.refusal == rtf::Refusal::Lines)
-                qCWarning(lcWordProcessor) << "document refused: taller than the text area shows" << path;
-        }
+        const rtf::Outcome outcome = rtf::load(path, *document, progress);
         shared->outcome = outcome;
         if (outcome) {
             document->moveToThread(home);

@@ -17,19 +17,16 @@ class QTextDocument;
 class QTextEdit;
 class QThread;
 
-// A rich-text document read from its file into a document of its own and laid out once to
-// measure its height, on a thread of its own, while the window goes on painting; finished() tells, on the
-// thread that made it, when it is done. A cancel stops the reader soon. Deleted while it reads, it cancels
-// and waits for the reader (which then stops within a few milliseconds).
+// A rich-text document read from its file into a document of its own, on a thread of its own,
+// while the window goes on painting; finished() tells, on the thread that made it, when it is
+// done. A cancel stops the reader soon. Deleted while it reads, it cancels and waits for the
+// reader (which then stops within a few milliseconds).
 class DocumentOpening : public QObject {
     Q_OBJECT
 public:
-    // The document is made with the font and margin of the box that is to show it, and laid out
-    // aside at its width: one taller than the box can show is refused.
+    // The document is made with the font and margin of the box that is to show it.
     DocumentOpening(const QString& path, const QTextEdit& box, QObject* parent = nullptr);
-    // The same with the box's font and margin given, laid out at `width` (-1: unwrapped).
-    DocumentOpening(const QString& path, const QFont& defaultFont, qreal margin, QObject* parent = nullptr,
-                    qreal width = -1);
+    DocumentOpening(const QString& path, const QFont& defaultFont, qreal margin, QObject* parent = nullptr);
     ~DocumentOpening() override;
 
     QString path() const { return path_; }

@@ -2,6 +2,7 @@
 #include "platform/workcount.h"
 #include "richtext/richtext.h"
 #include "richtext/shownheight.h"
+#include "textwork/log.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QDataStream>
@@ -62,24 +63,64 @@ RichTextBox::~RichTextBox() = default;
 
 void RichTextBox::layOutAStep() {
     // A step ends once it has taken a few hundredths of a second; a paragraph is laid out whole,
-    // at most MaxParagraphLength characters (about a fifth of a second).
+    // at most MaxParagraphLength characters (about a fifth of a second). The height is checked
+    // after each paragraph: laid out block by block the layout goes on past Qt's limit, so the
+    // document can go before anything else lays it out further.
     constexpr qint64 StepMs = 20;
     QElapsedTimer step;
     step.start();
+    if (laidOutHeight_ > rtf::MaxShownHeight) { // laid out further by a paint or the caret
+        refuseShown();
+        return;
+    }
+    // A new width (the box resized) has Qt lay the document out again from the top.
+    if (const qreal width = document()->pageSize().width(); width != stepsWidth_) {
+        stepsWidth_ = width;
+        laidOutBlocks_ = 0;
+    }
     QAbstractTextDocumentLayout* const layout = document()->documentLayout();
     QTextBlock b = document()->findBlockByNumber(laidOutBlocks_);
     qreal bottom = 0;
-    for (; b.isValid() && !step.hasExpired(StepMs); b = b.next(), ++laidOutBlocks_)
+    for (; b.isValid() && !step.hasExpired(StepMs); b = b.next(), ++laidOutBlocks_) {
         bottom = layout->blockBoundingRect(b).bottom();
-    // The text area sizes its scroll bar to what is laid out when told the size changed.
-    Q_EMIT layout->documentSizeChanged(QSizeF(document()->pageSize().width(), bottom));
-    if (b.isValid()) return;
+        if (bottom > rtf::MaxShownHeight) {
+            refuseShown();
+            return;
+        }
+    }
+    if (b.isValid()) {
+        // The text area sizes its scroll bar to what is laid out when told the size changed.
+        Q_EMIT layout->documentSizeChanged(QSizeF(document()->pageSize().width(), bottom));
+        return;
+    }
+    if (layout->documentSize().height() > rtf::MaxShownHeight) {
+        refuseShown();
+        return;
+    }
     layingOut_.stop();
+    // It fits: the one shown before goes.
+    if (previous_) previous_.release()->deleteLater();
     Q_EMIT layout->documentSizeChanged(layout->documentSize());
     if (!std::exchange(endWaits_, false)) return;
     moveCursor(QTextCursor::End, endSelects_ ? QTextCursor::KeepAnchor : QTextCursor::MoveAnchor);
     for (const std::unique_ptr<QKeyEvent>& key : std::exchange(keysAfterEnd_, {}))
         keyPressEvent(key.get());
+}
+
+void RichTextBox::refuseShown() {
+    qCWarning(lcWordProcessor) << "document refused: taller than the text area shows";
+    layingOut_.stop();
+    QTextDocument* const refused = document();
+    std::unique_ptr<QTextDocument> back = std::move(previous_);
+    if (!back) {
+        back = std::make_unique<QTextDocument>();
+        back->setDefaultFont(refused->defaultFont());
+        back->setDocumentMargin(refused->documentMargin());
+    }
+    take(std::move(back));
+    // At once, with its layout, whose own steps would otherwise run again once no longer held.
+    delete refused;
+    Q_EMIT documentRefused(rtf::Refusal::Lines);
 }
 
 void RichTextBox::watchHeight() {
@@ -109,29 +150,41 @@ rtf::Outcome RichTextBox::openDocument(const QString& path) {
     fresh->setDefaultFont(document()->defaultFont());
     fresh->setDocumentMargin(document()->documentMargin());
     if (const rtf::Outcome loaded = rtf::load(path, *fresh); !loaded) return loaded;
-    if (const rtf::Refusal measured = rtf::measureShownHeight(*fresh, layoutWidth());
-        measured != rtf::Refusal::None)
-        return {measured};
     showDocument(std::move(fresh));
     return {};
 }
 
 void RichTextBox::showDocument(std::unique_ptr<QTextDocument> fresh) {
     if (!fresh) return;
-    // The first document belongs to the text area's own machinery, which deletes it; those opened
-    // since belong to the box.
-    QTextDocument* old = document();
-    const bool ours = old->parent() == this;
-    fresh->setParent(this);
-    keepNewParagraphsOutOfNotes(fresh.get());
+    QTextDocument* const old = document();
+    if (layingOut_.isActive()) {
+        // Not yet known to fit: it goes, and the one before it stays aside.
+        take(std::move(fresh));
+        delete old;
+        return;
+    }
+    // Kept aside until the fresh one is laid out within the height the box shows (the text area's
+    // first document is its own, which it would delete once replaced).
+    disconnect(old, &QTextDocument::undoCommandAdded, this, nullptr);
+    disconnect(old, &QTextDocument::contentsChange, this, nullptr);
+    disconnect(old->documentLayout(), &QAbstractTextDocumentLayout::documentSizeChanged, this, nullptr);
+    old->documentLayout()->removeEventFilter(this);
+    old->setParent(nullptr);
+    previous_.reset(old);
+    take(std::move(fresh));
+}
+
+void RichTextBox::take(std::unique_ptr<QTextDocument> doc) {
+    doc->setParent(this);
+    keepNewParagraphsOutOfNotes(doc.get());
     // Wrapped to the text area's width before the text area lays it out: a document without a
     // width is laid out a paragraph a line, all of it at once (two seconds for 20 MB in long
     // paragraphs), before the text area gives it its width and lays it out again.
-    if (lineWrapMode() == QTextEdit::WidgetWidth) fresh->setPageSize(QSizeF(viewport()->width(), -1));
-    setDocument(fresh.release());
-    if (ours) delete old;
+    if (lineWrapMode() == QTextEdit::WidgetWidth) doc->setPageSize(QSizeF(viewport()->width(), -1));
+    setDocument(doc.release());
     watchHeight();
     laidOutBlocks_ = 0;
+    stepsWidth_ = document()->pageSize().width();
     endWaits_ = false;
     keysAfterEnd_.clear();
     layingOut_.start();

@@ -26,8 +26,12 @@ public:
     // nothing to undo.
     rtf::Outcome openDocument(const QString& path);
     // Shows a document made elsewhere (with the box's default font and margin, on the box's
-    // thread) in place of the one shown, as openDocument does; the box takes it.
+    // thread) in place of the one shown, as openDocument does; the box takes it. It shows at once
+    // and is laid out in steps: one that proves taller than the box can show goes, the one shown
+    // before comes back, and documentRefused tells.
     void showDocument(std::unique_ptr<QTextDocument> fresh);
+    // Whether the document shown is still being laid out (and may yet be refused).
+    bool layingOut() const { return layingOut_.isActive(); }
 
     // The picture at the caret, replacing the selection.
     void insertPicture(const QImage& picture);
@@ -38,6 +42,8 @@ Q_SIGNALS:
     void linkOpened(const QUrl& url);
     // A paste was refused: laid out, the document would be taller than the box can show.
     void pasteRefused();
+    // The document shown last was refused once laid out (Lines): the one before it is back.
+    void documentRefused(rtf::Refusal why);
 
 protected:
     QMimeData* createMimeDataFromSelection() const override;
@@ -61,9 +67,18 @@ private:
     // events, from the top, in place of Qt's own steps (whose timer is held meanwhile): those grow
     // to 200,000 characters (0.6 s for a list), and a jump to the end lays out all the rest at
     // once. A jump to the end waits for the last step.
+    // Past MaxShownHeight the document goes: Qt's own steps, which never run meanwhile, would
+    // hold the window for good past TextAreaHeightLimit.
     void layOutAStep();
+    // Shows the document and starts laying it out.
+    void take(std::unique_ptr<QTextDocument> doc);
+    // Stops laying out the document shown and puts back the one before it (or an empty one).
+    void refuseShown();
+    // The document shown before the one being laid out, kept until that one is known to fit.
+    std::unique_ptr<QTextDocument> previous_;
     QTimer layingOut_;
     int laidOutBlocks_ = 0;
+    qreal stepsWidth_ = 0; // the width laidOutBlocks_ were laid out at
     bool endWaits_ = false;
     bool endSelects_ = false;
     std::vector<std::unique_ptr<QKeyEvent>> keysAfterEnd_; // taken in their order once it is done

@@ -84,6 +84,12 @@ Form18::Form18(Services& services) : MainForm(services) {
         this->services.dialogs.message(this, QStringLiteral("El text té massa línies per enganxar-lo aquí."),
                                        QStringLiteral("Taudrin"));
     });
+    // A document shown is laid out in steps, and goes when it proves too tall: the one before is back.
+    connect(RichTextBox1, &RichTextBox::documentRefused, this, [this](rtf::Refusal why) {
+        qCWarning(lcWordProcessor) << "document refused once laid out" << documentPath_;
+        documentPath_ = pathBefore_;
+        this->services.dialogs.message(this, rtf::refusalText(why), QStringLiteral("Taudrin"));
+    });
 
     using namespace wordprocessorart;
     Picture2 = control<PictureBox>(client, "Picture2", 0, 0, 2640, 11580);
@@ -447,6 +453,7 @@ void Form18::openingFinished() {
     const std::unique_ptr<DocumentOpening> done(std::exchange(opening_, nullptr));
     const rtf::Outcome opened = done->outcome();
     if (opened) {
+        if (!RichTextBox1->layingOut()) pathBefore_ = documentPath_; // what comes back on a refusal
         RichTextBox1->showDocument(done->takeDocument());
         RichTextBox1->document()->setModified(false);
         documentPath_ = done->path();

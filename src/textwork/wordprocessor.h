@@ -176,6 +176,7 @@ private:
     bool saveForQuestion();
     // The document file opened or saved last.
     QString documentPath_;
+    QString pathBefore_; // of the document kept while the one shown is laid out
     // The document in the file is read on a thread of its own while the window goes on painting,
     // the user's input held (but for the opening's panel) until it is shown or given up.
     void startOpening(const QString& path);

@@ -5,6 +5,7 @@
 #include "textwork/documentopening.h"
 #include "wordprocessorwindow.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QPointer>
 #include <QPushButton>
 #include <QSemaphore>
@@ -219,24 +220,31 @@ private Q_SLOTS:
         QCOMPARE(w.text()->toPlainText(), QString("Hi havia una vegada"));
     }
 
-    // A document is laid out aside, at the box's width and in its letters, before it shows: one
-    // taller than Qt's text area lays out is refused with its cause and the shown one stays.
-    // Big print wraps each short paragraph to several lines, which counting paragraph ends and
-    // line breaks alone does not see. (Before, 33,333 such paragraphs, 1.7 MB, showed and then
-    // held the window for good.)
+    // A document shows at once and the box lays it out in steps at its width and in its letters,
+    // holding Qt's own: one that proves taller than Qt's text area lays out goes with its cause,
+    // and the one shown before comes back, unchanged. Big print wraps each short paragraph to
+    // several lines, which counting paragraph ends and line breaks alone does not see. (Before,
+    // 33,333 such paragraphs, 1.7 MB, showed and then held the window for good.) Ctrl+End straight
+    // after the opening lays out no further than the steps do.
     void aDocumentTallerThanTheBoxShowsIsRefused_data() {
         QTest::addColumn<int>("paragraphs");
+        QTest::addColumn<bool>("toTheEnd");
         QTest::addColumn<bool>("opens");
-        QTest::newRow("10,000 paragraphs of big print") << 10000 << true;
-        QTest::newRow("33,333 paragraphs of big print") << 33333 << false;
+        QTest::newRow("10,000 paragraphs of big print") << 10000 << false << true;
+        QTest::newRow("33,333 paragraphs of big print") << 33333 << false << false;
+        QTest::newRow("33,333 paragraphs, Ctrl+End at once") << 33333 << true << false;
     }
     void aDocumentTallerThanTheBoxShowsIsRefused() {
         QFETCH(int, paragraphs);
+        QFETCH(bool, toTheEnd);
         QFETCH(bool, opens);
         Window w;
-        w.text()->setPlainText(QStringLiteral("el meu text"));
-        w.text()->document()->setModified(false);
         QDir().mkpath(w.documents());
+        const QString before = QDir(w.documents()).filePath("conte.rtf");
+        QVERIFY(writeFileBytes(before, "{\\rtf1\\ansi el meu text}"));
+        w.t.dialogs.answerOpen(before);
+        w.click(w.f->Label22);
+        QTRY_VERIFY(!w.f->RichTextBox1->layingOut());
         const QString path = QDir(w.documents()).filePath("lletra grossa.rtf");
         const QByteArray paragraph =
             "\\pard\\fs144 La Laia llegeix un conte de por a la seva germana petita.\\par\r\n";
@@ -244,13 +252,19 @@ private Q_SLOTS:
                                          paragraph.repeated(paragraphs) + "}"));
         w.t.dialogs.answerOpen(path);
         w.click(w.f->Label22);
+        if (toTheEnd) QTest::keyClick(w.text(), Qt::Key_End, Qt::ControlModifier);
+        QTRY_VERIFY_WITH_TIMEOUT(!w.f->RichTextBox1->layingOut(), 5 * 60 * 1000);
+        QVERIFY(w.text()->document()->documentLayout()->documentSize().height() <= rtf::MaxShownHeight);
         if (opens) {
             QVERIFY(w.t.dialogs.messages.isEmpty());
             QCOMPARE(w.text()->document()->blockCount(), paragraphs);
+            QVERIFY(w.f->closeQuestion().contains("lletra grossa.rtf"));
             return;
         }
         QCOMPARE(w.t.dialogs.messages, QStringList{"El document té massa línies per mostrar-lo."});
         QCOMPARE(w.text()->toPlainText(), QStringLiteral("el meu text"));
+        QVERIFY(!w.text()->document()->isModified());
+        QVERIFY(w.f->closeQuestion().contains("conte.rtf")); // a save goes where it came from
     }
 
     // While a document opens, the window takes no input but the panel's: a second opening, a
