@@ -32,6 +32,10 @@ DocumentSaving::DocumentSaving(const QString& path, const QTextDocument& documen
     : QObject(parent), path_(path), shared_(std::make_shared<Shared>()),
       copier_(std::make_unique<rtf::DocumentCopier>(document)) {
     // Copied on this thread in short steps between which the window goes on, then written aside.
+    // The document may go meanwhile (one refused once laid out goes at once): the save is over.
+    connect(&document, &QObject::destroyed, this, [this] {
+        if (copier_) cancel();
+    });
     copying_.setInterval(0);
     connect(&copying_, &QTimer::timeout, this, [this] {
         if (copier_->copySome(CopyStepMs)) startWriter(copier_->copy());

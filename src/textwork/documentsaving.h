@@ -17,7 +17,7 @@ struct DocumentCopy;
 // meanwhile, else the copy starts again; once copied it may), then encoded and written aside. finished()
 // tells, on the thread that made it, when it is done. A cancel that comes before the file is written leaves
 // the file as it was; the file is always written whole or not at all. Deleted while it works, it cancels and
-// waits for the writer.
+// waits for the writer. A document that goes while it is being copied cancels the save.
 class DocumentSaving : public QObject {
     Q_OBJECT
 public:

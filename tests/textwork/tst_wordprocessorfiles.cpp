@@ -4,6 +4,7 @@
 #include "richtext/richtext.h"
 #include "textwork/documentopening.h"
 #include "textwork/documentsaving.h"
+#include "hangguard.h"
 #include "wordprocessorwindow.h"
 
 #include <QPointer>
@@ -570,6 +571,23 @@ private Q_SLOTS:
         }
         QCOMPARE(w.t.dialogs.messages, QStringList{"Error"});
         QCOMPARE(readFileBytes(path), QByteArray("{\\rtf1 vell}"));
+    }
+
+    // A document may go while its save still copies it (one refused once laid out goes at once):
+    // the save ends cancelled, touching nothing of it, and the file stays as it was.
+    void aSaveWhoseDocumentGoesEndsCancelled() {
+        const QTemporaryDir folder;
+        const QString path = QDir(folder.path()).filePath("conte.rtf");
+        const QByteArray old = "{\\rtf1 vell}";
+        QVERIFY(writeFileBytes(path, old));
+        auto doc = std::make_unique<QTextDocument>();
+        doc->setPlainText(QStringLiteral("Hi havia una vegada\n").repeated(2000));
+        DocumentSaving saving(path, *doc);
+        QSignalSpy finished(&saving, &DocumentSaving::finished);
+        doc.reset();
+        QVERIFY(finished.wait(HangGuardMs));
+        QCOMPARE(saving.outcome(), DocumentSaving::Outcome::Cancelled);
+        QCOMPARE(readFileBytes(path), old);
     }
 
 #ifdef TAUDRIN_TEST_SEAMS
