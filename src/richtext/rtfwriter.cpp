@@ -431,7 +431,8 @@ private:
         // A photo read from a file and left as it was keeps its own bytes: as PNG it would take
         // several times the room, and a long time to encode.
         QByteArray data = originalPicture(f, image);
-        QSize stored = pictureSize(PictureKind::Jpeg, data);
+        // No bytes kept: nothing to ask the JPEG reader, which would only warn of an empty file.
+        QSize stored = data.isEmpty() ? QSize() : pictureSize(PictureKind::Jpeg, data);
         const bool jpeg = stored.isValid();
         if (!jpeg) {
             const QImage smaller = storedPicture(image);
