@@ -1,10 +1,10 @@
 // The word processor's documents: saving and reopening, the question before changed work goes,
 // and failures that keep the text and the old file.
+#include "hangguard.h"
 #include "platform/composedtext.h"
 #include "richtext/richtext.h"
 #include "textwork/documentopening.h"
 #include "textwork/documentsaving.h"
-#include "hangguard.h"
 #include "wordprocessorwindow.h"
 
 #include <QPointer>
@@ -288,6 +288,7 @@ private Q_SLOTS:
         d.answerUnsaved(Dialogs::Unsaved::Save);
         d.answerOpen(path);
         w.f->close();
+        w.settle();
         QVERIFY(!w.t.forms().isLoaded("Form18"));
         QTextDocument saved;
         QVERIFY(rtf::load(path, saved));
@@ -337,6 +338,7 @@ private Q_SLOTS:
         const int requests = d.openRequests.size();
         if (when == "de tancar") {
             w.f->close();
+            w.settle();
         } else {
             d.answerOpen(other);
             w.click(w.f->Label22);
@@ -670,6 +672,105 @@ private Q_SLOTS:
             }
         }
         if (w) QVERIFY(w->t.dialogs.messages.isEmpty());
+        QVERIFY(!hold.lapsed());
+    }
+
+    // Save in the question before a changed document goes writes aside as the save button does,
+    // the window held with the save's panel: once written whole the window closes, or the other
+    // document opens; a cancel or a failure keeps the window and its document, the file byte for
+    // byte, and closes or opens nothing.
+    void questionSaveIsWrittenAside_data() {
+        QTest::addColumn<QString>("when");
+        QTest::addColumn<QString>("how");
+        for (const char* when : {"closing", "opening another"})
+            for (const char* how : {"end", "cancel", "fail"})
+                QTest::addRow("%s, %s", when, how) << when << how;
+    }
+    void questionSaveIsWrittenAside() {
+        QFETCH(QString, when);
+        QFETCH(QString, how);
+        const bool closing = when == "closing";
+        WorkerHold hold(&setSavingProgressSeam);
+        Window w;
+        auto& d = w.t.dialogs;
+        const QTemporaryDir folder; // outlives the window's own folders
+        const QString path = QDir(folder.path()).filePath("conte.rtf");
+        const QString other = QDir(folder.path()).filePath("altre.rtf");
+        QVERIFY(writeFileBytes(path, "{\\rtf1 Hi havia}"));
+        QVERIFY(writeFileBytes(other, "{\\rtf1 Un altre conte}"));
+        const QByteArray old = readFileBytes(path);
+        d.answerOpen(path);
+        w.click(w.f->Label22);
+        QTextDocument* doc = w.text()->document();
+        doc->addResource(QTextDocument::ImageResource, QUrl("picture:1"), pictureOfSize(QSize(60, 40)));
+        QTextCursor c(doc);
+        c.movePosition(QTextCursor::End);
+        c.insertText(" una vegada ");
+        QTextImageFormat image;
+        image.setName("picture:1");
+        c.insertImage(image);
+        const QString text = w.text()->toPlainText();
+        QVERIFY(doc->isModified());
+        const QPointer<Form18> form(w.f);
+        const int requests = d.openRequests.size();
+
+        d.answerUnsaved(Dialogs::Unsaved::Save);
+        if (closing) {
+            QVERIFY(!w.f->close());
+        } else {
+            d.answerOpen(other);
+            QTest::mouseClick(w.f->Label22, Qt::LeftButton);
+        }
+        // Asked once, and the window stays while the file is written aside.
+        QCOMPARE(d.unsavedTexts.size(), 1);
+        QVERIFY(w.t.forms().isLoaded("Form18"));
+        QVERIFY(w.f->savingDocument());
+        QVERIFY(w.f->savingPanel());
+        QCOMPARE(d.openRequests.size(), requests);
+        QVERIFY(hold.reached());
+        QVERIFY(hold.offWindowThread());
+        // A second close waits for it too.
+        if (closing) QVERIFY(!w.f->close());
+
+        const QPointer<DocumentSaving> saving = w.f->findChild<DocumentSaving*>();
+        QVERIFY(saving);
+        QSignalSpy gone(saving.data(), &QObject::destroyed);
+        std::optional<WriteLimit> full;
+        if (how == "cancel")
+            w.f->savingPanel()->CancelButton->click();
+        else if (how == "fail")
+            full.emplace(8);
+        hold.release();
+        QVERIFY(gone.wait(5 * 60 * 1000));
+        full.reset();
+        if (how == "end") {
+            QTextDocument saved;
+            QVERIFY(rtf::load(path, saved));
+            QCOMPARE(saved.toPlainText(), text);
+            QCOMPARE(picturesOf(saved), (QList<Placed>{{0, QSize(60, 40)}}));
+            if (closing) {
+                QVERIFY(closedWindowGone(form));
+                QVERIFY(!w.t.forms().isLoaded("Form18"));
+            } else {
+                w.settle();
+                QCOMPARE(w.text()->toPlainText(), QString("Un altre conte"));
+                QVERIFY(w.f->closeQuestion().contains("altre.rtf"));
+            }
+            QVERIFY(d.messages.isEmpty());
+        } else {
+            QCOMPARE(readFileBytes(path), old);
+            QCOMPARE(d.messages, how == "fail" ? QStringList{"Error"} : QStringList());
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            QVERIFY(form);
+            QVERIFY(w.t.forms().isLoaded("Form18"));
+            QVERIFY(!w.f->savingDocument());
+            QVERIFY(!w.f->openingDocument());
+            QCOMPARE(w.text()->toPlainText(), text);
+            QVERIFY(doc->isModified());
+            QCOMPARE(d.openRequests.size(), requests);
+            QCOMPARE(readFileBytes(other), QByteArray("{\\rtf1 Un altre conte}"));
+        }
+        QCOMPARE(d.unsavedTexts.size(), 1);
         QVERIFY(!hold.lapsed());
     }
 
