@@ -437,7 +437,12 @@ private:
         if (!jpeg) {
             const QImage smaller = storedPicture(image);
             stored = smaller.size();
-            data = encodePng(smaller);
+            // A large picture takes a while to encode: a cancel meanwhile stops it at its next write.
+            data = encodePng(smaller, [this] {
+                done(0);
+                return !stopped_;
+            });
+            if (stopped_) return;
         }
         body_ += QByteArray(jpeg ? "{\\pict\\jpegblip" : "{\\pict\\pngblip") + "\\picw" +
                  QByteArray::number(stored.width()) + "\\pich" + QByteArray::number(stored.height()) +
