@@ -95,45 +95,34 @@ QImage decodeDib(const QByteArray& data, QSize size, const GoOn& goOn) {
     return image;
 }
 
-// A picture's bytes as Qt's readers and writers take them, refused once goOn says no: a PNG
-// reader or writer fails at its next read or write, a JPEG reader ends the picture short. Never a
-// QBuffer, whose memory the JPEG reader would read directly, past any asking.
+// A picture's bytes as Qt's readers take them, refused once goOn says no: a PNG reader fails at
+// its next read, a JPEG reader ends the picture short. Never a QBuffer, whose memory the JPEG
+// reader would read directly, past any asking.
 class PictureBytes final : public QIODevice {
 public:
-    PictureBytes(QByteArray bytes, GoOn goOn, OpenMode mode)
-        : bytes_(std::move(bytes)), goOn_(std::move(goOn)) {
-        open(mode | Unbuffered);
+    PictureBytes(const QByteArray& bytes, GoOn goOn) : bytes_(bytes), goOn_(std::move(goOn)) {
+        open(ReadOnly | Unbuffered);
     }
     bool isSequential() const override { return false; }
     qint64 size() const override { return bytes_.size(); }
-    // Whether goOn said no: what was read or written is not the picture.
+    // Whether goOn said no: what was read is not the picture.
     bool stopped() const { return stopped_; }
-    QByteArray take() { return std::exchange(bytes_, {}); }
 
 protected:
     qint64 readData(char* to, qint64 most) override {
-        if (!goingOn()) return -1;
+        if (!stopped_ && goOn_ && !goOn_()) stopped_ = true;
+        if (stopped_) return -1;
         const qint64 at = pos();
         const qint64 n = std::clamp<qint64>(bytes_.size() - at, 0, most);
         std::memcpy(to, bytes_.constData() + at, size_t(n));
         workcount::add(workcount::Work::PictureBytesDecoded, n);
         return n;
     }
-    qint64 writeData(const char* from, qint64 length) override {
-        if (!goingOn()) return -1;
-        const qint64 at = pos();
-        if (at + length > bytes_.size()) bytes_.resize(at + length);
-        std::memcpy(bytes_.data() + at, from, size_t(length));
-        return length;
-    }
+    qint64 writeData(const char*, qint64) override { return -1; }
 
 private:
-    bool goingOn() {
-        if (!stopped_ && goOn_ && !goOn_()) stopped_ = true;
-        return !stopped_;
-    }
-    QByteArray bytes_;
-    GoOn goOn_;
+    const QByteArray bytes_;
+    const GoOn goOn_;
     bool stopped_ = false;
 };
 
@@ -166,7 +155,7 @@ QImage decodeWithQt(const QByteArray& data, const char* format, QSize size, cons
     Q_UNUSED(roomForLargePictures);
     // Read as the decoder asks for the bytes, so that a cancel stops it within the picture (but a
     // JPEG reader short of bytes ends the picture grey, still decoding every row).
-    PictureBytes bytes(data, goOn, QIODevice::ReadOnly);
+    PictureBytes bytes(data, goOn);
     QImageReader reader(&bytes, format);
     reader.setAutoTransform(false);
     // A photo decodes small at once (JPEG); other pictures are made smaller once decoded.
@@ -231,13 +220,13 @@ QUrl originalPictureUrl(const QString& name) {
     return QUrl(QStringLiteral("taudrin-original:") + name);
 }
 
-QByteArray encodePng(const QImage& image, const GoOn& goOn) {
-    PictureBytes bytes({}, goOn, QIODevice::WriteOnly);
-    QImageWriter writer(&bytes, "png");
-    const bool written = writer.write(image);
-    if (bytes.stopped()) return {};
-    if (!written) qCWarning(lcRichText) << "picture not encoded:" << writer.errorString();
-    return bytes.take();
+QByteArray encodePng(const QImage& image) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "png");
+    if (!writer.write(image)) qCWarning(lcRichText) << "picture not encoded:" << writer.errorString();
+    return bytes;
 }
 
 } // namespace rtf

@@ -437,12 +437,7 @@ private:
         if (!jpeg) {
             const QImage smaller = storedPicture(image);
             stored = smaller.size();
-            // A large picture takes a while to encode: a cancel meanwhile stops it at its next write.
-            data = encodePng(smaller, [this] {
-                done(0);
-                return !stopped_;
-            });
-            if (stopped_) return;
+            data = encodePng(smaller);
         }
         body_ += QByteArray(jpeg ? "{\\pict\\jpegblip" : "{\\pict\\pngblip") + "\\picw" +
                  QByteArray::number(stored.width()) + "\\pich" + QByteArray::number(stored.height()) +

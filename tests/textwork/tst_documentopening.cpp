@@ -72,6 +72,19 @@ QByteArray withPicture() {
     return rtf::write(doc);
 }
 
+// Noise, which compresses little: many reads of the bytes of one picture.
+QImage noisePicture() {
+    QImage noise(1000, 800, QImage::Format_RGB32);
+    QRandomGenerator random(7);
+    for (int y = 0; y < noise.height(); ++y) {
+        auto* row = reinterpret_cast<quint32*>(noise.scanLine(y));
+        random.fillRange(row, noise.width());
+        for (int x = 0; x < noise.width(); ++x)
+            row[x] |= 0xff000000;
+    }
+    return noise;
+}
+
 // A document of the user's, opened from conte.rtf and then changed: a word typed, to undo.
 void changedDocumentShown(Window& w) {
     QDir().mkpath(w.documents());
@@ -184,15 +197,7 @@ private Q_SLOTS:
     void aCancelStopsWithinAPicture() {
         QFETCH(QByteArray, format);
         QFETCH(QByteArray, words);
-        // Noise, which compresses little: many reads of the bytes for one picture.
-        QImage noise(1000, 800, QImage::Format_RGB32);
-        QRandomGenerator random(7);
-        for (int y = 0; y < noise.height(); ++y) {
-            auto* row = reinterpret_cast<quint32*>(noise.scanLine(y));
-            random.fillRange(row, noise.width());
-            for (int x = 0; x < noise.width(); ++x)
-                row[x] |= 0xff000000;
-        }
+        const QImage noise = noisePicture();
         QByteArray data;
         {
             QBuffer buffer(&data);
@@ -244,6 +249,7 @@ private Q_SLOTS:
                  qPrintable(QString("%1 of %2 bytes").arg(handed).arg(data.size())));
     }
 
+    // A cancel while the reader works (the button, Escape, or closing the window) gives the
     // window back at once: the changed document, its undo and its file name stay, nothing is
     // said, and the reader stops at its next question.
     void aCancelKeepsTheShownDocument_data() {
