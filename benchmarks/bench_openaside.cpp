@@ -24,6 +24,7 @@
 #include "windowstall.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
@@ -38,6 +39,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextLayout>
+#include <QThread>
 #include <cstdio>
 #include <functional>
 #include <memory>
@@ -471,6 +473,52 @@ bool actionStops(const QString& self, const QTemporaryDir& dir, const QString& o
     return ok;
 }
 
+// How soon the reader ends after a cancel said while it decodes one large picture (a 40-megapixel
+// photo as JPEG, and as PNG): the cancel comes a while after the reader starts on the pictures,
+// and the time to its end is printed beside the time the whole reading takes.
+void readerAfterCancel(const QTemporaryDir& dir) {
+    QByteArray png;
+    {
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        shapes::photo(QSize(8000, 5000), 7).save(&buffer, "PNG");
+    }
+    const Shape pictures[] = {
+        {"a JPEG photo of 40 megapixels", shapes::bigPhoto(8000, 5000)},
+        {"a PNG picture of 40 megapixels",
+         Head + "{\\pict\\pngblip\\picw8000\\pich5000\\picwgoal9000\\pichgoal6000\r\n" + png.toHex() +
+             "}\\par}"},
+    };
+    constexpr int CancelAfterMs = 100;
+    for (const Shape& shape : pictures) {
+        const QString file = QDir(dir.path()).filePath(QStringLiteral("picture.rtf"));
+        QFile out(file);
+        if (!out.open(QIODevice::WriteOnly) || out.write(shape.bytes) != shape.bytes.size()) return;
+        out.close();
+        // Read to the end once, and once cancelled a while into the picture.
+        double wholeMs = 0, endedMs = 0;
+        for (const bool cancelled : {false, true}) {
+            DocumentOpening opening(file, QFont(), 4);
+            QElapsedTimer clock;
+            clock.start();
+            bool finished = false;
+            QObject::connect(&opening, &DocumentOpening::finished, [&finished] { finished = true; });
+            while (cancelled && opening.permille() < 500 && !finished)
+                QThread::usleep(200);
+            QThread::msleep(cancelled ? CancelAfterMs : 0);
+            QElapsedTimer sinceCancel;
+            sinceCancel.start();
+            if (cancelled) opening.cancel();
+            while (!finished)
+                QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+            (cancelled ? endedMs : wholeMs) = (cancelled ? sinceCancel : clock).nsecsElapsed() / 1e6;
+        }
+        std::printf("%s (%.1f MB): read whole in %.0f ms; cancelled %d ms into the picture, the reader "
+                    "ends %.0f ms later\n",
+                    shape.name, shape.bytes.size() / 1e6, wholeMs, CancelAfterMs, endedMs);
+    }
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -489,6 +537,11 @@ int main(int argc, char* argv[]) {
                            argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString())
                    ? 0
                    : 1;
+    }
+    if (argc >= 2 && qstrcmp(argv[1], "--reader-cancel") == 0) {
+        QTemporaryDir dir;
+        readerAfterCancel(dir);
+        return 0;
     }
     Processor p;
     if (argc > 1 && qstrcmp(argv[1], "--hand-over") == 0) {

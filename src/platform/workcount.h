@@ -11,6 +11,7 @@ enum class Work {
     CharactersRecomposed,  // characters a text box put in place of what came in, composed
     UserFileBytesRead,     // bytes read from the user's files
     PicturesDecoded,       // pictures decoded from a file's bytes
+    PictureBytesDecoded,   // bytes of those pictures handed to the decoder
     SelectionPicturesMade, // a selection's pictures made into the form other programs paste
     SetBytesHashed,        // bytes of files hashed to judge a set's record
     DigitGroupProducts,    // products of two groups of digits in multiplying exact amounts

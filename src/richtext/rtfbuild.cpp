@@ -83,9 +83,14 @@ struct DecodedPicture {
     QSizeF shown;
 };
 
-// Stopped, with the rest left undecoded, when the progress says no between two pictures.
+// Stopped, with the rest left undecoded, when the progress says no between two pictures or
+// while one decodes.
 std::vector<DecodedPicture> decodePictures(const std::vector<PendingPicture>& pending,
                                            const Progress& progress, bool& stopped) {
+    const auto goOn = [&progress, &stopped] {
+        if (progress && !progress(500)) stopped = true;
+        return !stopped;
+    };
     std::vector<QSize> sizes;
     qint64 total = 0;
     for (const PendingPicture& p : pending) {
@@ -102,7 +107,8 @@ std::vector<DecodedPicture> decodePictures(const std::vector<PendingPicture>& pe
         const QSize whole = sizes[i];
         if (!whole.isValid()) continue;
         const PendingPicture& p = pending[i];
-        out[i].image = decodePicture(p.kind, p.data, storedPictureSize(whole, share));
+        out[i].image = decodePicture(p.kind, p.data, storedPictureSize(whole, share), goOn);
+        if (stopped) break;
         out[i].shown = QSizeF(shownPixels(p.goalw, whole.width(), p.scalex),
                               shownPixels(p.goalh, whole.height(), p.scaley));
     }

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <optional>
 
 namespace rtf {
@@ -61,7 +62,7 @@ std::optional<Dib> dibLayout(const QByteArray& data) {
 
 // The bitmap at a size, each pixel taken from the nearest one of the bitmap: a larger bitmap is
 // never held whole.
-QImage decodeDib(const QByteArray& data, QSize size) {
+QImage decodeDib(const QByteArray& data, QSize size, const GoOn& goOn) {
     const std::optional<Dib> d = dibLayout(data);
     if (!d || size.isEmpty()) return {};
     QList<QRgb> palette;
@@ -71,7 +72,9 @@ QImage decodeDib(const QByteArray& data, QSize size) {
     }
     QImage image(size, QImage::Format_RGB32);
     if (image.isNull()) return {};
+    constexpr int RowsAsked = 256;
     for (int y = 0; y < size.height(); ++y) {
+        if (goOn && y % RowsAsked == 0 && !goOn()) return {};
         const qint64 sy = y * d->height / size.height();
         const auto* row = reinterpret_cast<const uchar*>(data.constData() + d->pixelsAt +
                                                          d->stride * (d->topDown ? sy : d->height - 1 - sy));
@@ -92,6 +95,37 @@ QImage decodeDib(const QByteArray& data, QSize size) {
     return image;
 }
 
+// A picture's bytes as Qt's readers take them, refused once goOn says no: a PNG reader fails at
+// its next read, a JPEG reader ends the picture short. Never a QBuffer, whose memory the JPEG
+// reader would read directly, past any asking.
+class PictureBytes final : public QIODevice {
+public:
+    PictureBytes(const QByteArray& bytes, GoOn goOn) : bytes_(bytes), goOn_(std::move(goOn)) {
+        open(ReadOnly | Unbuffered);
+    }
+    bool isSequential() const override { return false; }
+    qint64 size() const override { return bytes_.size(); }
+    // Whether goOn said no: what was read is not the picture.
+    bool stopped() const { return stopped_; }
+
+protected:
+    qint64 readData(char* to, qint64 most) override {
+        if (!stopped_ && goOn_ && !goOn_()) stopped_ = true;
+        if (stopped_) return -1;
+        const qint64 at = pos();
+        const qint64 n = std::clamp<qint64>(bytes_.size() - at, 0, most);
+        std::memcpy(to, bytes_.constData() + at, size_t(n));
+        workcount::add(workcount::Work::PictureBytesDecoded, n);
+        return n;
+    }
+    qint64 writeData(const char*, qint64) override { return -1; }
+
+private:
+    const QByteArray bytes_;
+    const GoOn goOn_;
+    bool stopped_ = false;
+};
+
 const char* qtFormat(PictureKind kind) {
     return kind == PictureKind::Png ? "png" : "jpeg";
 }
@@ -111,7 +145,7 @@ QSize sizeWithQt(const QByteArray& data, const char* format) {
     return size;
 }
 
-QImage decodeWithQt(const QByteArray& data, const char* format, QSize size) {
+QImage decodeWithQt(const QByteArray& data, const char* format, QSize size, const GoOn& goOn) {
     // A PNG decodes whole before it is made smaller, and a large one needs more than Qt's
     // default limit, as the picture files do.
     static const bool roomForLargePictures = [] {
@@ -119,14 +153,15 @@ QImage decodeWithQt(const QByteArray& data, const char* format, QSize size) {
         return true;
     }();
     Q_UNUSED(roomForLargePictures);
-    QBuffer buffer;
-    buffer.setData(data);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer, format);
+    // Read as the decoder asks for the bytes, so that a cancel stops it within the picture (but a
+    // JPEG reader short of bytes ends the picture grey, still decoding every row).
+    PictureBytes bytes(data, goOn);
+    QImageReader reader(&bytes, format);
     reader.setAutoTransform(false);
     // A photo decodes small at once (JPEG); other pictures are made smaller once decoded.
     if (reader.size() != size) reader.setScaledSize(size);
     QImage image = reader.read();
+    if (bytes.stopped()) return {};
     if (image.isNull()) qCDebug(lcRichText) << "picture not decoded:" << reader.errorString();
     return image;
 }
@@ -164,15 +199,15 @@ QSize pictureSize(PictureKind kind, const QByteArray& data) {
     return {};
 }
 
-QImage decodePicture(PictureKind kind, const QByteArray& data, QSize size) {
+QImage decodePicture(PictureKind kind, const QByteArray& data, QSize size, const GoOn& goOn) {
     if (size.isEmpty()) return {};
     workcount::add(workcount::Work::PicturesDecoded);
     switch (kind) {
     case PictureKind::Png:
     case PictureKind::Jpeg:
-        return decodeWithQt(data, qtFormat(kind), size);
+        return decodeWithQt(data, qtFormat(kind), size, goOn);
     case PictureKind::Dib:
-        return decodeDib(data, size);
+        return decodeDib(data, size, goOn);
     case PictureKind::None:
     case PictureKind::Other:
         break;

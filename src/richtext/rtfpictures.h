@@ -2,6 +2,7 @@
 #include <QByteArray>
 #include <QImage>
 #include <QUrl>
+#include <functional>
 
 namespace rtf {
 
@@ -25,15 +26,19 @@ QSize storedPictureSize(QSize picture, double share);
 // The size of the picture in data from its header alone; an invalid size when the data is not a
 // picture of that kind, or its header promises more than the data can hold or than MaxSourcePixels.
 QSize pictureSize(PictureKind kind, const QByteArray& data);
+// Asked as a picture is decoded, from its own thread: false gives it up.
+using GoOn = std::function<bool()>;
+
 // The picture in data decoded at a size (its own, or a smaller one of the same shape), or a null
-// image when it can't be decoded.
-QImage decodePicture(PictureKind kind, const QByteArray& data, QSize size);
+// image when it can't be decoded or goOn said no before it was whole.
+QImage decodePicture(PictureKind kind, const QByteArray& data, QSize size, const GoOn& goOn = {});
 
 // Where a document keeps the file bytes of its picture named `name` (a JPEG photo as it was read),
 // with the cache key of the picture decoded from them: a list of the two.
 QUrl originalPictureUrl(const QString& name);
 
-// The picture as PNG bytes, the same bytes for the same pixels.
+// The picture as PNG bytes, the same bytes for the same pixels. (Not cut short by a cancel: Qt's
+// PNG writer loses its table of rows when a write fails.)
 QByteArray encodePng(const QImage& image);
 
 } // namespace rtf

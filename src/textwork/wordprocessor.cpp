@@ -204,10 +204,17 @@ void Form18::Form_Load() {
 }
 
 void Form18::Form_Unload(bool& cancel) {
+    // The question's own save goes on: the window closes once it is written.
+    if (saving_ && afterSaving_ == AfterSaving::Close) {
+        cancel = true;
+        return;
+    }
     // Closing the window gives up an opening or a save first; the document shown is then asked about.
     cancelOpening();
     cancelSaving();
-    if (!services.forms.answeredAtSessionEnd(this) && !mayLetDocumentGo(closeQuestion())) {
+    // Save is written aside: the window stays until the file is whole, then closes again.
+    if (!services.forms.answeredAtSessionEnd(this) &&
+        letDocumentGo(closeQuestion(), AfterSaving::Close) != LetGo::Now) {
         cancel = true;
         return;
     }
@@ -215,6 +222,7 @@ void Form18::Form_Unload(bool& cancel) {
 }
 
 bool Form18::mayEndSession() {
+    // The session wants its answer before this returns: Save writes here, on the window's thread.
     cancelSaving();
     return mayLetDocumentGo(closeQuestion());
 }
@@ -241,6 +249,22 @@ bool Form18::mayLetDocumentGo(const QString& question) {
 bool Form18::keepUnsavedWork(const QString& folder) {
     if (!documentChanged()) return true;
     return rtf::save(folderPath(folder, QStringLiteral("document.rtf")), *RichTextBox1->document());
+}
+
+Form18::LetGo Form18::letDocumentGo(const QString& question, AfterSaving then) {
+    bool saving = false;
+    const bool now = mayLetWorkGo(services, this, documentChanged(), question, [&] {
+        // A document opened is saved where it came from, as the question says.
+        const std::optional<QString> path =
+            documentPath_.isEmpty() ? chooseSavePath() : std::optional<QString>(documentPath_);
+        if (!path) return false;
+        startSaving(*path);
+        afterSaving_ = then;
+        saving = true;
+        return false;
+    });
+    if (now) return LetGo::Now;
+    return saving ? LetGo::OnceSaved : LetGo::Stay;
 }
 
 bool Form18::saveForQuestion() {
@@ -413,7 +437,10 @@ void Form18::Picture3_MouseUp(Qt::MouseButton Button, QPointF pos) {
 
 void Form18::Label22_Click() {
     if (opening_ || saving_) return; // one at a time: the window takes no input meanwhile
-    if (!mayLetDocumentGo(openQuestion())) return;
+    if (letDocumentGo(openQuestion(), AfterSaving::Open) == LetGo::Now) chooseAndOpen();
+}
+
+void Form18::chooseAndOpen() {
     const QString folder = wordprocessing::documentFolder(services.programFolder);
     QDir().mkpath(folder);
     const std::optional<QString> chosen =
@@ -490,6 +517,7 @@ void Form18::startSaving(const QString& path) {
 void Form18::cancelSaving() {
     if (!saving_) return;
     qCInfo(lcWordProcessor) << "save cancelled" << saving_->path();
+    afterSaving_ = AfterSaving::Nothing;
     letGo(std::exchange(saving_, nullptr), this);
     dropPanel(savingPanel_);
     Q_EMIT documentSavingEnded();
@@ -498,8 +526,10 @@ void Form18::cancelSaving() {
 void Form18::savingFinished() {
     if (!saving_) return;
     const std::unique_ptr<DocumentSaving> done(std::exchange(saving_, nullptr));
+    const AfterSaving then = std::exchange(afterSaving_, AfterSaving::Nothing);
     dropPanel(savingPanel_);
-    switch (done->outcome()) {
+    const DocumentSaving::Outcome outcome = done->outcome();
+    switch (outcome) {
     case DocumentSaving::Outcome::Saved:
         // An edit made meanwhile is not in the file: the document stays changed.
         if (RichTextBox1->document()->revision() == savingRevision_)
@@ -514,6 +544,11 @@ void Form18::savingFinished() {
         break;
     }
     Q_EMIT documentSavingEnded();
+    // What the question's save held back goes on only once the file is written; a failure or a
+    // cancel leaves the window and its document as they were.
+    if (outcome != DocumentSaving::Outcome::Saved) return;
+    if (then == AfterSaving::Close) close();
+    if (then == AfterSaving::Open) chooseAndOpen();
 }
 
 std::optional<QString> Form18::chooseSavePath() {

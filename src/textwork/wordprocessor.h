@@ -172,8 +172,18 @@ private:
     bool saveDocument();
     // Writes the document into the file, which becomes the document in hand: true once written.
     bool writeDocument(const QString& path);
-    // Save in the unsaved-work question: into the document in hand, else through the save dialog.
+    // Save in the unsaved-work question: into the document in hand, else through the save dialog,
+    // on the window's thread (the session's end, which wants its answer at once).
     bool saveForQuestion();
+    // The question before a changed document goes, its Save written aside with the save button's
+    // panel: the document may go now, stays (Cancel, or no file chosen), or goes once saved, when
+    // `then` is done; a save that fails or is cancelled does nothing more.
+    enum class LetGo { Now, Stay, OnceSaved };
+    enum class AfterSaving { Nothing, Close, Open };
+    LetGo letDocumentGo(const QString& question, AfterSaving then);
+    AfterSaving afterSaving_ = AfterSaving::Nothing; // what waits for the question's save
+    // The open dialog, then the opening of the file chosen.
+    void chooseAndOpen();
     // The document file opened or saved last.
     QString documentPath_;
     QString pathBefore_; // of the document kept while the one shown is laid out
@@ -192,6 +202,7 @@ private:
     int savingRevision_ = 0; // the document's revision that the save writes
     // Whether the document holds changes not saved.
     bool documentChanged() const;
-    // False when a changed document must stay: the user wants it saved and it was not.
+    // At the session's end: false when a changed document must stay, the user wanting it saved
+    // and it was not.
     bool mayLetDocumentGo(const QString& question);
 };

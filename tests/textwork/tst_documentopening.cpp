@@ -2,10 +2,15 @@
 // window goes on, handed to the text area once whole; a cancel, a refusal or the window closing
 // leave the document shown as it was. The reading thread is held at a chosen report of its
 // progress by the test build's seam, so that each moment is reached without a clock.
+#include "platform/workcount.h"
+#include "richtext/rtfpictures.h"
 #include "textwork/documentopening.h"
 #include "wordprocessorwindow.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QBuffer>
+#include <QImageReader>
+#include <QImageWriter>
 #include <QPointer>
 #include <QPushButton>
 #include <QSemaphore>
@@ -65,6 +70,19 @@ QByteArray withPicture() {
     c.insertImage(image);
     c.insertText(" després");
     return rtf::write(doc);
+}
+
+// Noise, which compresses little: many reads of the bytes of one picture.
+QImage noisePicture() {
+    QImage noise(1000, 800, QImage::Format_RGB32);
+    QRandomGenerator random(7);
+    for (int y = 0; y < noise.height(); ++y) {
+        auto* row = reinterpret_cast<quint32*>(noise.scanLine(y));
+        random.fillRange(row, noise.width());
+        for (int x = 0; x < noise.width(); ++x)
+            row[x] |= 0xff000000;
+    }
+    return noise;
 }
 
 // A document of the user's, opened from conte.rtf and then changed: a word typed, to undo.
@@ -166,6 +184,71 @@ private Q_SLOTS:
     }
 
 #ifdef TAUDRIN_TEST_SEAMS
+    // A cancel said while one large picture decodes refuses the decoder its next read of the
+    // picture's bytes, well before it has them all (a PNG stops there), and the opening ends
+    // cancelled, without the picture; a picture decoded to the end is Qt's own, pixel for pixel, at
+    // its size or a smaller one. (Before, a large picture decoded whole after the cancel.)
+    void aCancelStopsWithinAPicture_data() {
+        QTest::addColumn<QByteArray>("format");
+        QTest::addColumn<QByteArray>("words");
+        QTest::newRow("PNG") << QByteArray("png") << QByteArray("\\pngblip");
+        QTest::newRow("JPEG") << QByteArray("jpeg") << QByteArray("\\jpegblip");
+    }
+    void aCancelStopsWithinAPicture() {
+        QFETCH(QByteArray, format);
+        QFETCH(QByteArray, words);
+        const QImage noise = noisePicture();
+        QByteArray data;
+        {
+            QBuffer buffer(&data);
+            buffer.open(QIODevice::WriteOnly);
+            QVERIFY(QImageWriter(&buffer, format).write(noise));
+        }
+        const QTemporaryDir folder;
+        const QString path = QDir(folder.path()).filePath("foto.rtf");
+        QVERIFY(writeFileBytes(path, "{\\rtf1 abans {\\pict" + words + "\\picw1000\\pich800 " + data.toHex() +
+                                         "} despr\\'e9s}"));
+
+        for (const QSize size : {QSize(1000, 800), QSize(700, 560), QSize(500, 400)}) {
+            QBuffer buffer(&data);
+            buffer.open(QIODevice::ReadOnly);
+            QImageReader qt(&buffer, format);
+            qt.setAutoTransform(false);
+            if (size != noise.size()) qt.setScaledSize(size);
+            const rtf::PictureKind kind = format == "png" ? rtf::PictureKind::Png : rtf::PictureKind::Jpeg;
+            const QImage ours = rtf::decodePicture(kind, data, size), theirs = qt.read();
+            QVERIFY2(ours == theirs, qPrintable(QString("%1x%2: %3x%4 f%5, Qt's %6x%7 f%8")
+                                                    .arg(size.width())
+                                                    .arg(size.height())
+                                                    .arg(ours.width())
+                                                    .arg(ours.height())
+                                                    .arg(int(ours.format()))
+                                                    .arg(theirs.width())
+                                                    .arg(theirs.height())
+                                                    .arg(int(theirs.format()))));
+        }
+
+        workcount::reset();
+        std::atomic<DocumentOpening*> said = nullptr;
+        setOpeningProgressSeam([&said, &data](int) {
+            if (workcount::value(workcount::Work::PictureBytesDecoded) < data.size() / 8) return;
+            DocumentOpening* opening = nullptr;
+            while (!(opening = said.load()))
+                QThread::yieldCurrentThread();
+            opening->cancel();
+        });
+        DocumentOpening opening(path, QFont(), 4);
+        said = &opening;
+        QSignalSpy finished(&opening, &DocumentOpening::finished);
+        QVERIFY(finished.wait(5 * 60 * 1000));
+        setOpeningProgressSeam({});
+        QCOMPARE(opening.outcome().refusal, rtf::Refusal::Cancelled);
+        QVERIFY(!opening.takeDocument());
+        const qint64 handed = workcount::value(workcount::Work::PictureBytesDecoded);
+        QVERIFY2(handed < data.size() / 4,
+                 qPrintable(QString("%1 of %2 bytes").arg(handed).arg(data.size())));
+    }
+
     // A cancel while the reader works (the button, Escape, or closing the window) gives the
     // window back at once: the changed document, its undo and its file name stay, nothing is
     // said, and the reader stops at its next question.

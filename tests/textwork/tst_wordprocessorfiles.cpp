@@ -1,11 +1,12 @@
 // The word processor's documents: saving and reopening, the question before changed work goes,
-// and failures that keep the text and the old file.
+// and failures that keep the text. (Saves aside and their failures: tst_wordprocessorsaving.)
+#include "hangguard.h"
 #include "platform/composedtext.h"
 #include "richtext/richtext.h"
 #include "textwork/documentopening.h"
 #include "textwork/documentsaving.h"
-#include "hangguard.h"
 #include "wordprocessorwindow.h"
+#include "workerhold.h"
 
 #include <QPointer>
 #include <QPushButton>
@@ -26,57 +27,6 @@ void savedAndOpenedAgain(Window& w, const QString& name, Window& other) {
     other.click(other.f->Label22);
     QCOMPARE(other.t.dialogs.messages, QStringList());
 }
-
-#ifdef TAUDRIN_TEST_SEAMS
-// Holds a worker of the window (the reader of an opening, the writer of a save) at the first
-// report of its progress, through its test seam, until released. It lets go by itself after a
-// long while, so that a window that waits for it shows as a failure rather than a hang. Made
-// before the window, and the worker seen gone before it goes.
-class WorkerHold {
-public:
-    using SetSeam = void (*)(std::function<void(int)>);
-    explicit WorkerHold(SetSeam setSeam) : setSeam_(setSeam) {
-        setSeam_([this](int) {
-            if (++reports_ != 1) return;
-            offWindowThread_ = QThread::currentThread() != qApp->thread();
-            reached_.release();
-            if (!go_.tryAcquire(1, 60 * 1000)) lapsed_ = true;
-        });
-    }
-    ~WorkerHold() {
-        release();
-        setSeam_({});
-    }
-    // Waits until the worker is held, the window's events going on meanwhile (a save copies the
-    // document in steps on the window's thread before its writer starts).
-    bool reached() {
-        QElapsedTimer waited;
-        waited.start();
-        while (!reached_.tryAcquire(1, 10))
-            if (QCoreApplication::processEvents(); waited.elapsed() > 5 * 60 * 1000) return false;
-        return true;
-    }
-    void release() {
-        if (!std::exchange(released_, true)) go_.release();
-    }
-    bool offWindowThread() const { return offWindowThread_; }
-    // Whether it let go by itself: something waited for the worker it held.
-    bool lapsed() const { return lapsed_; }
-
-private:
-    SetSeam setSeam_;
-    QSemaphore reached_, go_;
-    std::atomic<int> reports_ = 0;
-    std::atomic<bool> offWindowThread_ = false, lapsed_ = false;
-    bool released_ = false;
-};
-
-// The window deleted as the program deletes a closed one: whether it is gone.
-bool closedWindowGone(QPointer<Form18> form) {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    return form.isNull();
-}
-#endif
 } // namespace
 
 class TestForm18Files : public QObject {
@@ -288,6 +238,7 @@ private Q_SLOTS:
         d.answerUnsaved(Dialogs::Unsaved::Save);
         d.answerOpen(path);
         w.f->close();
+        w.settle();
         QVERIFY(!w.t.forms().isLoaded("Form18"));
         QTextDocument saved;
         QVERIFY(rtf::load(path, saved));
@@ -337,6 +288,7 @@ private Q_SLOTS:
         const int requests = d.openRequests.size();
         if (when == "de tancar") {
             w.f->close();
+            w.settle();
         } else {
             d.answerOpen(other);
             w.click(w.f->Label22);
@@ -558,121 +510,7 @@ private Q_SLOTS:
         QCOMPARE(doc->toPlainText(), QString());
     }
 
-    void saveFailureKeepsTheOldFile() {
-        Window w;
-        w.text()->setPlainText(QString("un text prou llarg per passar del límit").repeated(20));
-        QDir().mkpath(w.documents());
-        const QString path = QDir(w.documents()).filePath("vell.rtf");
-        QVERIFY(writeFileBytes(path, "{\\rtf1 vell}"));
-        w.t.dialogs.answerOpen(path);
-        {
-            WriteLimit limit(64);
-            w.click(w.f->Label23);
-        }
-        QCOMPARE(w.t.dialogs.messages, QStringList{"Error"});
-        QCOMPARE(readFileBytes(path), QByteArray("{\\rtf1 vell}"));
-    }
-
-    // A document may go while its save still copies it (one refused once laid out goes at once):
-    // the save ends cancelled, touching nothing of it, and the file stays as it was.
-    void aSaveWhoseDocumentGoesEndsCancelled() {
-        const QTemporaryDir folder;
-        const QString path = QDir(folder.path()).filePath("conte.rtf");
-        const QByteArray old = "{\\rtf1 vell}";
-        QVERIFY(writeFileBytes(path, old));
-        auto doc = std::make_unique<QTextDocument>();
-        doc->setPlainText(QStringLiteral("Hi havia una vegada\n").repeated(2000));
-        DocumentSaving saving(path, *doc);
-        QSignalSpy finished(&saving, &DocumentSaving::finished);
-        doc.reset();
-        QVERIFY(finished.wait(HangGuardMs));
-        QCOMPARE(saving.outcome(), DocumentSaving::Outcome::Cancelled);
-        QCOMPARE(readFileBytes(path), old);
-    }
-
 #ifdef TAUDRIN_TEST_SEAMS
-    // The save button's save is encoded on a thread of its own while the window takes no input, and
-    // held there: seen to the end it writes the document; cancelled (the button or Escape), or cut
-    // short by the window closing, it leaves the old file byte for byte and the document changed,
-    // and the window goes on (or goes) at once.
-    void saveIsWrittenAside_data() {
-        QTest::addColumn<QString>("how");
-        QTest::newRow("seen to the end") << "end";
-        QTest::newRow("cancelled") << "cancel";
-        QTest::newRow("Escape") << "Escape";
-        QTest::newRow("window closed") << "close";
-    }
-    void saveIsWrittenAside() {
-        QFETCH(QString, how);
-        WorkerHold hold(&setSavingProgressSeam);
-        auto w = std::make_unique<Window>();
-        QTextDocument* doc = w->text()->document();
-        doc->addResource(QTextDocument::ImageResource, QUrl("picture:1"), pictureOfSize(QSize(60, 40)));
-        QTextCursor c(doc);
-        c.insertText("Hi havia una vegada ");
-        QTextImageFormat image;
-        image.setName("picture:1");
-        c.insertImage(image);
-        const QTemporaryDir folder; // outlives the window's own folders
-        const QString path = QDir(folder.path()).filePath("conte.rtf");
-        const QByteArray old = "{\\rtf1 vell}";
-        QVERIFY(writeFileBytes(path, old));
-        w->t.dialogs.answerOpen(path);
-        QTest::mouseClick(w->f->Label23, Qt::LeftButton);
-        QVERIFY(w->f->savingDocument());
-        QVERIFY(w->f->savingPanel());
-        QVERIFY(hold.reached());
-        QVERIFY(hold.offWindowThread());
-        const QPointer<DocumentSaving> saving = w->f->findChild<DocumentSaving*>();
-        QVERIFY(saving);
-        QSignalSpy gone(saving.data(), &QObject::destroyed);
-        // Nothing typed goes in meanwhile, and nothing else starts.
-        const QString text = w->text()->toPlainText();
-        QTest::keyClick(w->text(), Qt::Key_X);
-        const int requests = w->t.dialogs.openRequests.size();
-        w->f->Label22_Click();
-        QCOMPARE(w->t.dialogs.openRequests.size(), requests);
-        QCOMPARE(w->text()->toPlainText(), text);
-
-        if (how == "end") {
-            QSignalSpy ended(w->f, &Form18::documentSavingEnded);
-            hold.release();
-            QVERIFY(ended.wait(5 * 60 * 1000));
-            QTextDocument saved;
-            QVERIFY(rtf::load(path, saved));
-            QCOMPARE(saved.toPlainText(), text);
-            QCOMPARE(picturesOf(saved), (QList<Placed>{{0, QSize(60, 40)}}));
-            QVERIFY(!doc->isModified());
-            QVERIFY(w->f->closeQuestion().contains("conte.rtf"));
-        } else {
-            if (how == "cancel") {
-                w->f->savingPanel()->CancelButton->click();
-            } else if (how == "Escape") {
-                QTest::keyClick(w->text(), Qt::Key_Escape);
-            } else {
-                w->t.dialogs.answerUnsaved(Dialogs::Unsaved::Discard);
-                QVERIFY(w->f->close());
-                QVERIFY(closedWindowGone(w->f));
-                QVERIFY(!hold.lapsed());
-                w.reset();
-            }
-            if (w) {
-                QVERIFY(!w->f->savingDocument());
-                QVERIFY(!w->f->savingPanel());
-                QVERIFY(doc->isModified());
-            }
-            hold.release();
-            QVERIFY(gone.wait(5 * 60 * 1000));
-            QCOMPARE(readFileBytes(path), old);
-            if (w) {
-                QVERIFY(doc->isModified());
-                QVERIFY(!w->f->closeQuestion().contains("conte.rtf"));
-            }
-        }
-        if (w) QVERIFY(w->t.dialogs.messages.isEmpty());
-        QVERIFY(!hold.lapsed());
-    }
-
     // Closing the window while a document opens lets the reader go: the window goes at once,
     // while the reader is still held, and the reader ends and goes on its own once let go.
     void closingDoesNotWaitForTheReader() {

@@ -24,6 +24,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QPointer>
 #include <QRandomGenerator>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -58,11 +59,18 @@ struct Window {
         return c.charFormat();
     }
     // A click; one that starts opening or saving a document waits, as the user does, until the
-    // document is shown or saved, or given up.
+    // document is shown or saved, or given up (an opening may follow the question's save).
     void click(ClickZone* zone) {
         QTest::mouseClick(zone, Qt::LeftButton);
-        waitForOpening();
-        waitForSaving();
+        settle();
+    }
+    // The window may close once the question's save has written the document.
+    void settle() {
+        const QPointer<Form18> window(f);
+        while (window && (window->openingDocument() || window->savingDocument())) {
+            waitForOpening();
+            if (window) waitForSaving();
+        }
     }
     void waitForOpening() {
         if (!f->openingDocument()) return;
