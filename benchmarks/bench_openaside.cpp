@@ -19,6 +19,7 @@
 #include "fakespeech.h"
 #include "fakespellchecker.h"
 #include "textwork/documentopening.h"
+#include "textwork/pasteaside.h"
 #include "textwork/richtextbox.h"
 #include "textwork/wordprocessor.h"
 #include "windowstall.h"
@@ -171,6 +172,11 @@ struct Processor {
         measureWindowStall([] {}, [this] { return settled(); });
     }
 };
+
+// Whether a paste is still being made or put in.
+bool pasting(Processor& p) {
+    return p.f->pastingText();
+}
 
 struct Measured {
     WindowStall before, after;
@@ -396,7 +402,8 @@ int actionsChild(const QString& file, const QString& folder) {
     report("paste", measureWindowStall([&] { p.f->Label9_Click(); },
                                        [&] {
                                            return !p.t.dialogs.messages.isEmpty() ||
-                                                  (!p.f->RichTextBox1->document()->isEmpty() && laidOutNow());
+                                                  (!p.f->pastingText() &&
+                                                   !p.f->RichTextBox1->document()->isEmpty() && laidOutNow());
                                        },
                                        60'000));
     // The window closed while the document opens, once the file is nearly read (its pictures are
@@ -471,6 +478,68 @@ bool actionStops(const QString& self, const QTemporaryDir& dir, const QString& o
     return ok;
 }
 
+// The window's longest stop for a paste of `chars` characters of each kind into a short document:
+// below the size that goes aside, what the window's thread pays at once (the threshold is set
+// from it); above it, what the paste aside costs it.
+void pasteCosts() {
+    std::mt19937 rng(2026121306);
+    const auto prose = [&rng](int chars, int paragraph) {
+        QString out;
+        while (out.size() < chars) {
+            if (!out.isEmpty()) out += u'\n';
+            QString line;
+            while (line.size() < paragraph)
+                line += (line.isEmpty() ? QString() : QStringLiteral(" ")) +
+                        QString::fromLatin1(Words[rng() % Words.size()]).remove(u'\\');
+            out += line;
+        }
+        return out.left(chars);
+    };
+    struct Kind {
+        const char* name;
+        int paragraph;
+        bool html;
+    };
+    const Kind kinds[] = {{"novel, text", 600, false},
+                          {"list, text", 12, false},
+                          {"novel, markup", 600, true},
+                          {"list, markup", 12, true}};
+    std::printf("%-16s %8s %8s %10s %10s\n", "paste", "chars", "weight", "stop (ms)", "all (ms)");
+    for (const Kind& kind : kinds)
+        for (const int chars : {10'000, 25'000, 50'000, 100'000, 200'000}) {
+            Processor p;
+            p.showOwn();
+            p.f->RichTextBox1->moveCursor(QTextCursor::End);
+            auto* mime = new QMimeData;
+            const QString text = prose(chars, kind.paragraph);
+            if (kind.html) {
+                QTextDocument doc;
+                QTextCursor c(&doc);
+                QTextCharFormat italic;
+                italic.setFontItalic(true);
+                const QStringList lines = text.split(u'\n');
+                for (int i = 0; i < lines.size(); ++i) {
+                    if (i > 0) c.insertBlock();
+                    const int cut = int(lines[i].size() / 2);
+                    c.insertText(lines[i].left(cut), QTextCharFormat());
+                    c.insertText(lines[i].mid(cut), i % 3 ? QTextCharFormat() : italic);
+                }
+                mime->setHtml(doc.toHtml());
+            }
+            mime->setText(text);
+            QGuiApplication::clipboard()->setMimeData(mime);
+            p.settle();
+            const QString before = p.own();
+            const WindowStall stall = measureWindowStall(
+                [&] { p.f->Label9_Click(); },
+                [&] { return !pasting(p) && p.own() != before && laidOut(p.f->RichTextBox1->document()); },
+                60'000);
+            const qsizetype weight = pasting::contentOf(*mime, true)->weight();
+            std::printf("%-16s %8d %8lld %10.0f %10.0f\n", kind.name, chars, qint64(weight), stall.longestMs,
+                        stall.totalMs);
+        }
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -481,6 +550,10 @@ int main(int argc, char* argv[]) {
     installFontSubstitutions();
     // What the reader refuses, and why, is told by the benchmark itself.
     QLoggingCategory::setFilterRules(QStringLiteral("taudrin.*.warning=false\ntaudrin.*.info=false"));
+    if (argc >= 2 && qstrcmp(argv[1], "--paste-costs") == 0) {
+        pasteCosts();
+        return 0;
+    }
     if (argc == 4 && qstrcmp(argv[1], "--actions") == 0)
         return actionsChild(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
     if (argc >= 2 && qstrcmp(argv[1], "--stops") == 0) {

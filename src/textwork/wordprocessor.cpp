@@ -84,6 +84,10 @@ Form18::Form18(Services& services) : MainForm(services) {
         this->services.dialogs.message(this, QStringLiteral("El text té massa línies per enganxar-lo aquí."),
                                        QStringLiteral("Taudrin"));
     });
+    connect(RichTextBox1, &RichTextBox::pasteStarted, this, &Form18::showPastingPanel);
+    connect(RichTextBox1, &RichTextBox::pasteEnded, this, [this] {
+        if (pastingPanel_) dropPanel(pastingPanel_);
+    });
     // A document shown is laid out in steps, and goes when it proves too tall: the one before is back.
     connect(RichTextBox1, &RichTextBox::documentRefused, this, [this](rtf::Refusal why) {
         qCWarning(lcWordProcessor) << "document refused once laid out" << documentPath_;
@@ -204,9 +208,11 @@ void Form18::Form_Load() {
 }
 
 void Form18::Form_Unload(bool& cancel) {
-    // Closing the window gives up an opening or a save first; the document shown is then asked about.
+    // Closing the window gives up an opening, a save or a paste first; the document shown is then
+    // asked about.
     cancelOpening();
     cancelSaving();
+    cancelPasting();
     if (!services.forms.answeredAtSessionEnd(this) && !mayLetDocumentGo(closeQuestion())) {
         cancel = true;
         return;
@@ -216,6 +222,7 @@ void Form18::Form_Unload(bool& cancel) {
 
 bool Form18::mayEndSession() {
     cancelSaving();
+    cancelPasting();
     return mayLetDocumentGo(closeQuestion());
 }
 
@@ -239,6 +246,7 @@ bool Form18::mayLetDocumentGo(const QString& question) {
 }
 
 bool Form18::keepUnsavedWork(const QString& folder) {
+    cancelPasting(); // the document as it was before it
     if (!documentChanged()) return true;
     return rtf::save(folderPath(folder, QStringLiteral("document.rtf")), *RichTextBox1->document());
 }
@@ -413,6 +421,7 @@ void Form18::Picture3_MouseUp(Qt::MouseButton Button, QPointF pos) {
 
 void Form18::Label22_Click() {
     if (opening_ || saving_) return; // one at a time: the window takes no input meanwhile
+    cancelPasting();                 // the document asked about is the one before the paste
     if (!mayLetDocumentGo(openQuestion())) return;
     const QString folder = wordprocessing::documentFolder(services.programFolder);
     QDir().mkpath(folder);
@@ -424,6 +433,7 @@ void Form18::Label22_Click() {
 
 void Form18::startOpening(const QString& path) {
     if (opening_ || saving_) return;
+    cancelPasting();
     opening_ = new DocumentOpening(path, *RichTextBox1, this);
     openingPanel_ =
         new OpeningPanel(this, RichTextBox1, [opening = opening_] { return opening->permille(); });
@@ -471,7 +481,7 @@ void Form18::openingFinished() {
 }
 
 void Form18::Label23_Click() {
-    if (opening_ || saving_) return;
+    if (opening_ || saving_ || pastingText()) return;
     if (const std::optional<QString> chosen = chooseSavePath()) startSaving(*chosen);
 }
 
@@ -514,6 +524,21 @@ void Form18::savingFinished() {
         break;
     }
     Q_EMIT documentSavingEnded();
+}
+
+bool Form18::pastingText() const {
+    return RichTextBox1->pasting();
+}
+
+void Form18::showPastingPanel() {
+    pastingPanel_ =
+        new OpeningPanel(this, RichTextBox1, [box = RichTextBox1] { return box->pastePermille(); });
+    pastingPanel_->Label->setText(QStringLiteral("S'està enganxant el text..."));
+    connect(pastingPanel_, &OpeningPanel::cancelRequested, this, &Form18::cancelPasting);
+}
+
+void Form18::cancelPasting() {
+    RichTextBox1->cancelPaste();
 }
 
 std::optional<QString> Form18::chooseSavePath() {

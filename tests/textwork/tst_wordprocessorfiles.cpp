@@ -1,10 +1,10 @@
 // The word processor's documents: saving and reopening, the question before changed work goes,
 // and failures that keep the text and the old file.
+#include "hangguard.h"
 #include "platform/composedtext.h"
 #include "richtext/richtext.h"
 #include "textwork/documentopening.h"
 #include "textwork/documentsaving.h"
-#include "hangguard.h"
 #include "wordprocessorwindow.h"
 
 #include <QPointer>
@@ -497,6 +497,7 @@ private Q_SLOTS:
         w.text()->moveCursor(QTextCursor::End);
         QApplication::clipboard()->setText(QStringLiteral("\nmot").repeated(lines - 1));
         w.text()->paste();
+        w.waitForPasting(); // large: made aside
         if (!pasted) {
             QCOMPARE(w.t.dialogs.messages, QStringList{"El text té massa línies per enganxar-lo aquí."});
             QCOMPARE(w.text()->toPlainText(), QStringLiteral("el text de l'alumne"));
