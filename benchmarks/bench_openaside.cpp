@@ -399,13 +399,18 @@ int actionsChild(const QString& file, const QString& folder) {
     mime->setText(text);
     QGuiApplication::clipboard()->setMimeData(mime);
     p.settle();
-    report("paste", measureWindowStall([&] { p.f->Label9_Click(); },
-                                       [&] {
-                                           return !p.t.dialogs.messages.isEmpty() ||
-                                                  (!p.f->pastingText() &&
-                                                   !p.f->RichTextBox1->document()->isEmpty() && laidOutNow());
-                                       },
-                                       60'000));
+    const WindowStall pasted = measureWindowStall(
+        [&] { p.f->Label9_Click(); },
+        [&] {
+            return !p.t.dialogs.messages.isEmpty() ||
+                   (!p.f->pastingText() && !p.f->RichTextBox1->document()->isEmpty() && laidOutNow());
+        },
+        60'000);
+    report("paste", pasted);
+    // Landed whole (but for the layout's breaks): how long it took in all.
+    if (p.t.dialogs.messages.isEmpty() &&
+        p.f->RichTextBox1->toPlainText().remove(QChar(0x200B)) == QString(text).remove(QChar(0x200B)))
+        std::printf("pastedin %.1f\n", pasted.totalMs / 1000);
     // The window closed while the document opens, once the file is nearly read (its pictures are
     // decoded next), or once it shows: over once the window is gone.
     p.f->RichTextBox1->document()->setModified(false);
@@ -468,6 +473,7 @@ bool actionStops(const QString& self, const QTemporaryDir& dir, const QString& o
             if (value == "held" || (value != "-" && value.toDouble() > LongestStopMs)) ok = false;
         }
         if (seen.contains("refused")) row += "  (refused)";
+        if (seen.contains("pastedin")) row += "  (pasted whole in " + seen.value("pastedin") + " s)";
         if (shape.bytes.size() > 10'000'000 && seen.value("shown", "99999").toDouble() > 2000) {
             row += "  (shown after more than 2 s)";
             ok = false;

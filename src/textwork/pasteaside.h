@@ -48,8 +48,10 @@ struct Content {
     // (a 12-letter line costs about as much as 50 letters of a long paragraph); markup counts its
     // characters, which grow with its paragraphs.
     qsizetype weight() const;
-    // Below both, a paste is made at once on the window's thread: pastes just below hold it 25-50 ms
-    // on the release build, one of 200,000 characters up to a second (bench_openaside --paste-costs).
+    // Below both, a paste is made at once on the window's thread. Just below, on the release build
+    // (bench_openaside --paste-costs): a list of 25,000 characters as text (weight 88,760) or of 10,000
+    // as markup (97,962) held the window 27-35 ms, 50,000 characters of a novel 21-27 ms; pastes of
+    // 200,000 characters held it up to a second.
     static constexpr qsizetype AsideWeight = 100'000;
     static constexpr qsizetype AsidePictureBytes = 1'000'000;
     bool large() const;
