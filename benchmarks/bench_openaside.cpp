@@ -546,6 +546,52 @@ void pasteCosts() {
         }
 }
 
+// A paste of 4 million characters of a novel: cancelled at three quarters of its progress, then made whole
+// and taken out by one undo; the window's longest stop in each, and when the progress passed each tenth.
+void pasteCancelAndUndo() {
+    std::mt19937 rng(2026121307);
+    QString text;
+    while (text.size() < 4'000'000) {
+        for (int i = 0; i < 100; ++i)
+            text += QString::fromLatin1(Words[rng() % Words.size()]).remove(u'\\') + u' ';
+        text += u'\n';
+    }
+    Processor p;
+    p.showOwn();
+    const QString own = p.own();
+    QGuiApplication::clipboard()->setText(text);
+    p.settle();
+    QElapsedTimer clock;
+    QList<double> tenths;
+    const WindowStall cancel = measureWindowStall(
+        [&] {
+            clock.start();
+            p.f->Label9_Click();
+        },
+        [&] {
+            const int permille = p.f->RichTextBox1->pastePermille();
+            while (tenths.size() < permille / 100)
+                tenths << clock.nsecsElapsed() / 1e6;
+            if (p.f->pastingText() && permille >= 750) p.f->cancelPasting();
+            return !p.f->pastingText();
+        });
+    QStringList at;
+    for (const double ms : tenths)
+        at << QString::number(ms, 'f', 0);
+    std::printf("paste of 4 M characters cancelled at 3/4 of its progress: longest stop %.0f ms, the "
+                "document %s; tenths of "
+                "the progress at %s ms\n",
+                cancel.longestMs, p.own() == own ? "as it was" : "NOT as it was", qPrintable(at.join(u' ')));
+    const WindowStall whole =
+        measureWindowStall([&] { p.f->Label9_Click(); }, [&] { return !p.f->pastingText(); });
+    const WindowStall undo = measureWindowStall([&] { p.f->Label5_Click(); },
+                                                [&] { return laidOut(p.f->RichTextBox1->document()); });
+    std::printf(
+        "made whole in %.1f s (longest stop %.0f ms); one undo: longest stop %.0f ms, the document %s\n",
+        whole.totalMs / 1000, whole.longestMs, undo.longestMs,
+        p.own() == own ? "as it was" : "NOT as it was");
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -558,6 +604,7 @@ int main(int argc, char* argv[]) {
     QLoggingCategory::setFilterRules(QStringLiteral("taudrin.*.warning=false\ntaudrin.*.info=false"));
     if (argc >= 2 && qstrcmp(argv[1], "--paste-costs") == 0) {
         pasteCosts();
+        pasteCancelAndUndo();
         return 0;
     }
     if (argc == 4 && qstrcmp(argv[1], "--actions") == 0)

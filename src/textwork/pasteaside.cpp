@@ -140,9 +140,9 @@ std::optional<Content> contentOf(const QMimeData& source, bool acceptRichText) {
 } // namespace pasting
 
 namespace {
-// How far each part has come when it ends, in thousandths of the whole (roughly their shares of the
-// time: the markup read, the layout measured, the pieces put in).
-constexpr int BuiltAt = 250, MeasuredAt = 550;
+// How far each part has come when it ends, in thousandths of the whole: their shares of the time
+// for 4 million characters of text (bench_openaside --paste-costs: made 8%, measured 14%, put in the rest).
+constexpr int BuiltAt = 100, MeasuredAt = 250;
 // Pieces of whole paragraphs of about this many characters are put in at a time, about a
 // millisecond each with their layout; a table or a list is never cut.
 constexpr int PieceChars = 4'000;
