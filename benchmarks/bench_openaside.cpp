@@ -590,6 +590,15 @@ void pasteCancelAndUndo() {
         "made whole in %.1f s (longest stop %.0f ms); one undo: longest stop %.0f ms, the document %s\n",
         whole.totalMs / 1000, whole.longestMs, undo.longestMs,
         p.own() == own ? "as it was" : "NOT as it was");
+    // Once more before the document it made, laid out already.
+    p.f->RichTextBox1->redo();
+    p.f->RichTextBox1->moveCursor(QTextCursor::Start);
+    p.settle();
+    const WindowStall atStart =
+        measureWindowStall([&] { p.f->Label9_Click(); },
+                           [&] { return !p.f->pastingText() && laidOut(p.f->RichTextBox1->document()); });
+    std::printf("pasted again before it: longest stop %.0f ms, in %.1f s\n", atStart.longestMs,
+                atStart.totalMs / 1000);
 }
 
 } // namespace

@@ -294,9 +294,12 @@ void PasteAside::insertAStep() {
     if (!doc_ || !box_ || box_->document() != doc_) return end(Outcome::Cancelled);
     const std::vector<int>& cuts = shared_->cuts;
     while (nextPiece_ < cuts.size() && !step.hasExpired(StepMs)) {
+        QElapsedTimer one;
+        one.start();
+        const size_t upTo = std::min(cuts.size(), nextPiece_ + batch_);
         QTextCursor piece(made_.get());
         piece.setPosition(nextPiece_ == 0 ? 0 : cuts[nextPiece_ - 1]);
-        piece.setPosition(cuts[nextPiece_], QTextCursor::KeepAnchor);
+        piece.setPosition(cuts[upTo - 1], QTextCursor::KeepAnchor);
         const QTextDocumentFragment fragment = piece.selection();
         if (start_ < 0) {
             // A step of its own to undo, which the pieces after it join; the selection goes in it.
@@ -313,7 +316,13 @@ void PasteAside::insertAStep() {
         }
         into_.insertFragment(fragment);
         into_.endEditBlock();
-        ++nextPiece_;
+        nextPiece_ = upTo;
+        // Each insert costs the layout of what follows it as well: before a long text, pieces go in
+        // together while that takes less than a step.
+        if (const qint64 took = one.elapsed(); took < StepMs)
+            batch_ += std::max<size_t>(1, batch_ / 4);
+        else if (took > 2 * StepMs)
+            batch_ = std::max<size_t>(1, batch_ / 2);
     }
     const qint64 total = std::max(cuts.back(), 1);
     shared_->permille = MeasuredAt + int((1000 - MeasuredAt) * qint64(cuts[nextPiece_ - 1]) / total);

@@ -109,6 +109,7 @@ private:
     QTextCursor into_;
     int start_ = -1; // where it goes in the document, once it has begun
     size_t nextPiece_ = 0;
+    size_t batch_ = 1; // pieces put in at once
 };
 
 #ifdef TAUDRIN_TEST_SEAMS
