@@ -10,7 +10,6 @@
 #include <memory>
 #include <vector>
 
-class PasteAside;
 class QKeyEvent;
 class QMimeData;
 class QTextCursor;
