@@ -19,6 +19,7 @@
 #include "fakespeech.h"
 #include "fakespellchecker.h"
 #include "textwork/documentopening.h"
+#include "textwork/pasteaside.h"
 #include "textwork/richtextbox.h"
 #include "textwork/wordprocessor.h"
 #include "windowstall.h"
@@ -173,6 +174,11 @@ struct Processor {
         measureWindowStall([] {}, [this] { return settled(); });
     }
 };
+
+// Whether a paste is still being made or put in.
+bool pasting(Processor& p) {
+    return p.f->pastingText();
+}
 
 struct Measured {
     WindowStall before, after;
@@ -395,12 +401,18 @@ int actionsChild(const QString& file, const QString& folder) {
     mime->setText(text);
     QGuiApplication::clipboard()->setMimeData(mime);
     p.settle();
-    report("paste", measureWindowStall([&] { p.f->Label9_Click(); },
-                                       [&] {
-                                           return !p.t.dialogs.messages.isEmpty() ||
-                                                  (!p.f->RichTextBox1->document()->isEmpty() && laidOutNow());
-                                       },
-                                       60'000));
+    const WindowStall pasted = measureWindowStall(
+        [&] { p.f->Label9_Click(); },
+        [&] {
+            return !p.t.dialogs.messages.isEmpty() ||
+                   (!p.f->pastingText() && !p.f->RichTextBox1->document()->isEmpty() && laidOutNow());
+        },
+        60'000);
+    report("paste", pasted);
+    // Landed whole (but for the layout's breaks): how long it took in all.
+    if (p.t.dialogs.messages.isEmpty() &&
+        p.f->RichTextBox1->toPlainText().remove(QChar(0x200B)) == QString(text).remove(QChar(0x200B)))
+        std::printf("pastedin %.1f\n", pasted.totalMs / 1000);
     // The window closed while the document opens, once the file is nearly read (its pictures are
     // decoded next), or once it shows: over once the window is gone.
     p.f->RichTextBox1->document()->setModified(false);
@@ -463,6 +475,7 @@ bool actionStops(const QString& self, const QTemporaryDir& dir, const QString& o
             if (value == "held" || (value != "-" && value.toDouble() > LongestStopMs)) ok = false;
         }
         if (seen.contains("refused")) row += "  (refused)";
+        if (seen.contains("pastedin")) row += "  (pasted whole in " + seen.value("pastedin") + " s)";
         if (shape.bytes.size() > 10'000'000 && seen.value("shown", "99999").toDouble() > 2000) {
             row += "  (shown after more than 2 s)";
             ok = false;
@@ -519,6 +532,123 @@ void readerAfterCancel(const QTemporaryDir& dir) {
     }
 }
 
+// The window's longest stop for a paste of `chars` characters of each kind into a short document:
+// below the size that goes aside, what the window's thread pays at once (the threshold is set
+// from it); above it, what the paste aside costs it.
+void pasteCosts() {
+    std::mt19937 rng(2026121306);
+    const auto prose = [&rng](int chars, int paragraph) {
+        QString out;
+        while (out.size() < chars) {
+            if (!out.isEmpty()) out += u'\n';
+            QString line;
+            while (line.size() < paragraph)
+                line += (line.isEmpty() ? QString() : QStringLiteral(" ")) +
+                        QString::fromLatin1(Words[rng() % Words.size()]).remove(u'\\');
+            out += line;
+        }
+        return out.left(chars);
+    };
+    struct Kind {
+        const char* name;
+        int paragraph;
+        bool html;
+    };
+    const Kind kinds[] = {{"novel, text", 600, false},
+                          {"list, text", 12, false},
+                          {"novel, markup", 600, true},
+                          {"list, markup", 12, true}};
+    std::printf("%-16s %8s %8s %10s %10s\n", "paste", "chars", "weight", "stop (ms)", "all (ms)");
+    for (const Kind& kind : kinds)
+        for (const int chars : {10'000, 25'000, 50'000, 100'000, 200'000}) {
+            Processor p;
+            p.showOwn();
+            p.f->RichTextBox1->moveCursor(QTextCursor::End);
+            auto* mime = new QMimeData;
+            const QString text = prose(chars, kind.paragraph);
+            if (kind.html) {
+                QTextDocument doc;
+                QTextCursor c(&doc);
+                QTextCharFormat italic;
+                italic.setFontItalic(true);
+                const QStringList lines = text.split(u'\n');
+                for (int i = 0; i < lines.size(); ++i) {
+                    if (i > 0) c.insertBlock();
+                    const int cut = int(lines[i].size() / 2);
+                    c.insertText(lines[i].left(cut), QTextCharFormat());
+                    c.insertText(lines[i].mid(cut), i % 3 ? QTextCharFormat() : italic);
+                }
+                mime->setHtml(doc.toHtml());
+            }
+            mime->setText(text);
+            QGuiApplication::clipboard()->setMimeData(mime);
+            p.settle();
+            const QString before = p.own();
+            const WindowStall stall = measureWindowStall(
+                [&] { p.f->Label9_Click(); },
+                [&] { return !pasting(p) && p.own() != before && laidOut(p.f->RichTextBox1->document()); },
+                60'000);
+            const qsizetype weight = pasting::contentOf(*mime, true)->weight();
+            std::printf("%-16s %8d %8lld %10.0f %10.0f\n", kind.name, chars, qint64(weight), stall.longestMs,
+                        stall.totalMs);
+        }
+}
+
+// A paste of 4 million characters of a novel: cancelled at three quarters of its progress, then made whole
+// and taken out by one undo; the window's longest stop in each, and when the progress passed each tenth.
+void pasteCancelAndUndo() {
+    std::mt19937 rng(2026121307);
+    QString text;
+    while (text.size() < 4'000'000) {
+        for (int i = 0; i < 100; ++i)
+            text += QString::fromLatin1(Words[rng() % Words.size()]).remove(u'\\') + u' ';
+        text += u'\n';
+    }
+    Processor p;
+    p.showOwn();
+    const QString own = p.own();
+    QGuiApplication::clipboard()->setText(text);
+    p.settle();
+    QElapsedTimer clock;
+    QList<double> tenths;
+    const WindowStall cancel = measureWindowStall(
+        [&] {
+            clock.start();
+            p.f->Label9_Click();
+        },
+        [&] {
+            const int permille = p.f->RichTextBox1->pastePermille();
+            while (tenths.size() < permille / 100)
+                tenths << clock.nsecsElapsed() / 1e6;
+            if (p.f->pastingText() && permille >= 750) p.f->cancelPasting();
+            return !p.f->pastingText();
+        });
+    QStringList at;
+    for (const double ms : tenths)
+        at << QString::number(ms, 'f', 0);
+    std::printf("paste of 4 M characters cancelled at 3/4 of its progress: longest stop %.0f ms, the "
+                "document %s; tenths of "
+                "the progress at %s ms\n",
+                cancel.longestMs, p.own() == own ? "as it was" : "NOT as it was", qPrintable(at.join(u' ')));
+    const WindowStall whole =
+        measureWindowStall([&] { p.f->Label9_Click(); }, [&] { return !p.f->pastingText(); });
+    const WindowStall undo = measureWindowStall([&] { p.f->Label5_Click(); },
+                                                [&] { return laidOut(p.f->RichTextBox1->document()); });
+    std::printf(
+        "made whole in %.1f s (longest stop %.0f ms); one undo: longest stop %.0f ms, the document %s\n",
+        whole.totalMs / 1000, whole.longestMs, undo.longestMs,
+        p.own() == own ? "as it was" : "NOT as it was");
+    // Once more before the document it made, laid out already.
+    p.f->RichTextBox1->redo();
+    p.f->RichTextBox1->moveCursor(QTextCursor::Start);
+    p.settle();
+    const WindowStall atStart =
+        measureWindowStall([&] { p.f->Label9_Click(); },
+                           [&] { return !p.f->pastingText() && laidOut(p.f->RichTextBox1->document()); });
+    std::printf("pasted again before it: longest stop %.0f ms, in %.1f s\n", atStart.longestMs,
+                atStart.totalMs / 1000);
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -529,6 +659,11 @@ int main(int argc, char* argv[]) {
     installFontSubstitutions();
     // What the reader refuses, and why, is told by the benchmark itself.
     QLoggingCategory::setFilterRules(QStringLiteral("taudrin.*.warning=false\ntaudrin.*.info=false"));
+    if (argc >= 2 && qstrcmp(argv[1], "--paste-costs") == 0) {
+        pasteCosts();
+        pasteCancelAndUndo();
+        return 0;
+    }
     if (argc == 4 && qstrcmp(argv[1], "--actions") == 0)
         return actionsChild(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
     if (argc >= 2 && qstrcmp(argv[1], "--stops") == 0) {

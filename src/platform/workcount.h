@@ -15,6 +15,7 @@ enum class Work {
     SelectionPicturesMade, // a selection's pictures made into the form other programs paste
     SetBytesHashed,        // bytes of files hashed to judge a set's record
     DigitGroupProducts,    // products of two groups of digits in multiplying exact amounts
+    PastesAside,           // pastes made on a thread of their own and put in in steps
     Count
 };
 

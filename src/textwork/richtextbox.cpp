@@ -3,6 +3,8 @@
 #include "richtext/richtext.h"
 #include "richtext/shownheight.h"
 #include "textwork/log.h"
+#include "textwork/pasteaside.h"
+#include "textwork/textfragments.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QDataStream>
@@ -20,38 +22,6 @@
 #include <memory>
 #include <utility>
 
-namespace {
-// The markup that Qt puts on the clipboard names a picture only: the pictures travel beside
-// it, so that they can be pasted after the document that held them is gone.
-const QString PicturesFormat = QStringLiteral("application/x-taudrin-pictures");
-constexpr int MostPictures = 1000;
-
-// Calls visit(fragment, from, to) for each fragment of the document that meets positions from..to,
-// with the part of it that lies there.
-template <class Visit> void forFragmentsBetween(const QTextDocument* doc, int from, int to, Visit visit) {
-    for (QTextBlock block = doc->findBlock(from); block.isValid() && block.position() < to;
-         block = block.next())
-        for (auto it = block.begin(); !it.atEnd(); ++it) {
-            const QTextFragment fragment = it.fragment();
-            const int start = qMax(from, fragment.position());
-            const int end = qMin(to, fragment.position() + fragment.length());
-            if (start < end) visit(fragment, start, end);
-        }
-}
-
-// The pictures in positions from..to: each one's position and name.
-QList<std::pair<int, QString>> picturesBetween(const QTextDocument* doc, int from, int to) {
-    QList<std::pair<int, QString>> found;
-    forFragmentsBetween(doc, from, to, [&](const QTextFragment& fragment, int start, int end) {
-        if (!fragment.charFormat().isImageFormat()) return;
-        const QString name = fragment.charFormat().toImageFormat().name();
-        for (int at = start; at < end; ++at)
-            found.append({at, name});
-    });
-    return found;
-}
-} // namespace
-
 RichTextBox::RichTextBox(QWidget* parent) : QTextEdit(parent) {
     keepNewParagraphsOutOfNotes(document());
     watchHeight();
@@ -59,7 +29,10 @@ RichTextBox::RichTextBox(QWidget* parent) : QTextEdit(parent) {
     connect(&layingOut_, &QTimer::timeout, this, &RichTextBox::layOutAStep);
 }
 
-RichTextBox::~RichTextBox() = default;
+RichTextBox::~RichTextBox() {
+    // The document goes with the box: what a paste put in need not be taken out.
+    if (paste_) paste_->cancelAndLetGo(false);
+}
 
 void RichTextBox::layOutAStep() {
     // A step ends once it has taken a few hundredths of a second; a paragraph is laid out whole,
@@ -156,6 +129,7 @@ rtf::Outcome RichTextBox::openDocument(const QString& path) {
 
 void RichTextBox::showDocument(std::unique_ptr<QTextDocument> fresh) {
     if (!fresh) return;
+    cancelPaste();
     QTextDocument* const old = document();
     if (layingOut_.isActive()) {
         // Not yet known to fit: it goes, and the one before it stays aside.
@@ -225,14 +199,14 @@ public:
 
     QStringList formats() const override {
         QStringList all = text_ ? text_->formats() : QStringList();
-        if (!pictures_.isEmpty()) all << PicturesFormat;
+        if (!pictures_.isEmpty()) all << pasting::PicturesFormat;
         return all;
     }
     bool hasFormat(const QString& format) const override { return formats().contains(format); }
 
 protected:
     QVariant retrieveData(const QString& format, QMetaType) const override {
-        if (format == PicturesFormat) {
+        if (format == pasting::PicturesFormat) {
             if (pictures_.isEmpty()) return {};
             workcount::add(workcount::Work::SelectionPicturesMade);
             QByteArray bytes;
@@ -255,8 +229,8 @@ QMimeData* RichTextBox::createMimeDataFromSelection() const {
     const QTextCursor selection = textCursor();
     QHash<QString, QImage> pictures;
     for (const auto& [at, name] :
-         picturesBetween(document(), selection.selectionStart(), selection.selectionEnd())) {
-        if (pictures.contains(name) || pictures.size() >= MostPictures) continue;
+         textfragments::picturesBetween(document(), selection.selectionStart(), selection.selectionEnd())) {
+        if (pictures.contains(name) || pictures.size() >= pasting::MostPictures) continue;
         const QImage picture =
             qvariant_cast<QImage>(document()->resource(QTextDocument::ImageResource, QUrl(name)));
         if (!picture.isNull()) pictures.insert(name, picture);
@@ -268,20 +242,21 @@ QMimeData* RichTextBox::selectionAsWritten(const QTextCursor& selection) const {
     // The breaks put into long stretches for the layout stay out of what other programs, and
     // this one, take: the selection without them, as markup and text.
     bool breaks = false;
-    forFragmentsBetween(document(), selection.selectionStart(), selection.selectionEnd(),
-                        [&](const QTextFragment& fragment, int, int) {
-                            breaks = breaks || fragment.charFormat().boolProperty(rtf::LayoutBreak);
-                        });
+    textfragments::forFragmentsBetween(document(), selection.selectionStart(), selection.selectionEnd(),
+                                       [&](const QTextFragment& fragment, int, int) {
+                                           breaks =
+                                               breaks || fragment.charFormat().boolProperty(rtf::LayoutBreak);
+                                       });
     if (!breaks) return QTextEdit::createMimeDataFromSelection();
     QTextDocument written;
     written.setDefaultFont(document()->defaultFont());
     QTextCursor(&written).insertFragment(selection.selection());
     QList<std::pair<int, int>> spans;
-    forFragmentsBetween(&written, 0, written.characterCount(),
-                        [&](const QTextFragment& fragment, int from, int to) {
-                            if (fragment.charFormat().boolProperty(rtf::LayoutBreak))
-                                spans.append({from, to});
-                        });
+    textfragments::forFragmentsBetween(&written, 0, written.characterCount(),
+                                       [&](const QTextFragment& fragment, int from, int to) {
+                                           if (fragment.charFormat().boolProperty(rtf::LayoutBreak))
+                                               spans.append({from, to});
+                                       });
     QTextCursor edit(&written);
     for (auto it = spans.crbegin(); it != spans.crend(); ++it) {
         for (int at = it->second - 1; at >= it->first; --at)
@@ -324,9 +299,15 @@ qreal RichTextBox::pastedHeight(const QMimeData* source) const {
 }
 
 void RichTextBox::insertFromMimeData(const QMimeData* source) {
+    if (paste_) return; // one at a time: the document must not change under it
     // Measured before it goes in: laying out a paste past the height the text area can show
-    // would hold the window in Qt itself.
+    // would hold the window in Qt itself. A large one is made and measured aside.
     if (!pastesAsPicture(source) && (source->hasText() || source->hasHtml())) {
+        if (std::optional<pasting::Content> content = pasting::contentOf(*source, acceptRichText());
+            content && content->large()) {
+            pasteAside(std::move(*content));
+            return;
+        }
         const qreal shown = document()->documentLayout()->documentSize().height();
         if (shown + pastedHeight(source) > rtf::MaxShownHeight) {
             Q_EMIT pasteRefused();
@@ -337,65 +318,35 @@ void RichTextBox::insertFromMimeData(const QMimeData* source) {
         insertPicture(qvariant_cast<QImage>(source->imageData()));
         return;
     }
-    QHash<QString, QImage> pictures;
-    if (source->hasFormat(PicturesFormat)) {
-        QDataStream in(source->data(PicturesFormat));
-        in >> pictures;
-        if (in.status() != QDataStream::Ok || pictures.size() > MostPictures) pictures.clear();
-    }
+    const QHash<QString, QImage> pictures = source->hasFormat(pasting::PicturesFormat)
+                                                ? pasting::picturesOf(source->data(pasting::PicturesFormat))
+                                                : QHash<QString, QImage>();
     const int start = textCursor().selectionStart();
     QTextEdit::insertFromMimeData(source);
-    const int end = textCursor().position();
-    QTextCursor edit(document());
-    edit.joinPreviousEditBlock(); // one undo step with the paste
-    sizePastedTextInPoints(edit, start, end);
-    namePastedPictures(edit, pictures, start, end);
-    rtf::breakLongRuns(*document(), start, end);
-    edit.endEditBlock();
+    pasting::finishPasted(*document(), start, textCursor().position(), pictures);
 }
 
-void RichTextBox::sizePastedTextInPoints(QTextCursor& edit, int start, int end) {
-    // Sizes given relative to the page (a web page's heading) or in pixels become the points
-    // they show at: the size tools step from them, and a save keeps them.
-    QList<std::pair<int, int>> relative;
-    forFragmentsBetween(document(), start, end, [&](const QTextFragment& fragment, int from, int to) {
-        const QTextCharFormat format = fragment.charFormat();
-        if (format.hasProperty(QTextFormat::FontSizeAdjustment) ||
-            format.hasProperty(QTextFormat::FontPixelSize))
-            relative.append({from, to});
+void RichTextBox::pasteAside(pasting::Content content) {
+    paste_ = new PasteAside(*this, std::move(content), layoutWidth(), this);
+    connect(paste_, &PasteAside::finished, this, [this] {
+        PasteAside* const done = std::exchange(paste_, nullptr);
+        const bool refused = done->outcome() == PasteAside::Outcome::Refused;
+        done->deleteLater();
+        Q_EMIT pasteEnded();
+        if (refused) Q_EMIT pasteRefused();
     });
-    for (const auto& [from, to] : relative) {
-        edit.setPosition(from);
-        edit.setPosition(to, QTextCursor::KeepAnchor);
-        QTextCharFormat format = edit.charFormat();
-        const double points = QFontInfo(format.font()).pointSizeF();
-        format.clearProperty(QTextFormat::FontSizeAdjustment);
-        format.clearProperty(QTextFormat::FontPixelSize);
-        if (points > 0) format.setFontPointSize(points);
-        edit.setCharFormat(format);
-    }
+    Q_EMIT pasteStarted();
 }
 
-void RichTextBox::namePastedPictures(QTextCursor& edit, const QHash<QString, QImage>& pictures, int start,
-                                     int end) {
-    // Each pasted picture under a name of its own: the name it had may stand for another
-    // picture in this document, or for none.
-    QHash<QString, QString> renamed;
-    for (const auto& [at, name] : picturesBetween(document(), start, end)) {
-        const auto picture = pictures.constFind(name);
-        if (picture == pictures.constEnd() || picture->isNull()) continue;
-        if (!renamed.contains(name)) {
-            const QImage own = picture->copy();
-            const QString ownName = QStringLiteral("picture:%1").arg(own.cacheKey());
-            document()->addResource(QTextDocument::ImageResource, QUrl(ownName), own);
-            renamed.insert(name, ownName);
-        }
-        edit.setPosition(at);
-        edit.setPosition(at + 1, QTextCursor::KeepAnchor);
-        QTextImageFormat format = edit.charFormat().toImageFormat();
-        format.setName(renamed.value(name));
-        edit.setCharFormat(format);
-    }
+int RichTextBox::pastePermille() const {
+    return paste_ ? paste_->permille() : 0;
+}
+
+void RichTextBox::cancelPaste() {
+    if (!paste_) return;
+    qCInfo(lcWordProcessor) << "paste cancelled";
+    std::exchange(paste_, nullptr)->cancelAndLetGo();
+    Q_EMIT pasteEnded();
 }
 
 void RichTextBox::mouseReleaseEvent(QMouseEvent* event) {
@@ -411,6 +362,10 @@ void RichTextBox::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void RichTextBox::keyPressEvent(QKeyEvent* event) {
+    if (paste_) { // dropped: the document must not change under a paste
+        event->accept();
+        return;
+    }
     // Near the height the text area can lay out, keys that add text do nothing: a line more past
     // it would hold the window for good.
     const bool adds =

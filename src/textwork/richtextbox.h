@@ -1,5 +1,6 @@
 #pragma once
 #include "richtext/richtext.h"
+#include "textwork/pasteaside.h"
 
 #include <QHash>
 #include <QImage>
@@ -37,11 +38,19 @@ public:
     void insertPicture(const QImage& picture);
     // Whether a paste of this clipboard content puts in its picture rather than its text.
     static bool pastesAsPicture(const QMimeData* source);
+    // A large paste is made aside and put in in steps (PasteAside), between pasteStarted and
+    // pasteEnded; the box takes no edits meanwhile (keys are dropped).
+    bool pasting() const { return paste_ != nullptr; }
+    int pastePermille() const;
+    // Stops the paste under way, if any: the document is as it was before it.
+    void cancelPaste();
 
 Q_SIGNALS:
     void linkOpened(const QUrl& url);
     // A paste was refused: laid out, the document would be taller than the box can show.
     void pasteRefused();
+    void pasteStarted();
+    void pasteEnded();
     // The document shown last was refused once laid out (Lines): the one before it is back.
     void documentRefused(rtf::Refusal why);
 
@@ -85,7 +94,6 @@ private:
     // Paragraphs the user adds after a document's notes stay in its own text.
     void keepNewParagraphsOutOfNotes(QTextDocument* doc);
     bool userEdit_ = false; // an edit of the user's (not an undo or a redo) is ending
-    // The steps of a paste, on the text it put in (positions start..end).
-    void sizePastedTextInPoints(QTextCursor& edit, int start, int end);
-    void namePastedPictures(QTextCursor& edit, const QHash<QString, QImage>& pictures, int start, int end);
+    void pasteAside(pasting::Content content);
+    PasteAside* paste_ = nullptr;
 };

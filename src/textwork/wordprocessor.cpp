@@ -84,6 +84,10 @@ Form18::Form18(Services& services) : MainForm(services) {
         this->services.dialogs.message(this, QStringLiteral("El text té massa línies per enganxar-lo aquí."),
                                        QStringLiteral("Taudrin"));
     });
+    connect(RichTextBox1, &RichTextBox::pasteStarted, this, &Form18::showPastingPanel);
+    connect(RichTextBox1, &RichTextBox::pasteEnded, this, [this] {
+        if (pastingPanel_) dropPanel(pastingPanel_);
+    });
     // A document shown is laid out in steps, and goes when it proves too tall: the one before is back.
     connect(RichTextBox1, &RichTextBox::documentRefused, this, [this](rtf::Refusal why) {
         qCWarning(lcWordProcessor) << "document refused once laid out" << documentPath_;
@@ -209,9 +213,11 @@ void Form18::Form_Unload(bool& cancel) {
         cancel = true;
         return;
     }
-    // Closing the window gives up an opening or a save first; the document shown is then asked about.
+    // Closing the window gives up an opening, a save or a paste first; the document shown is then
+    // asked about.
     cancelOpening();
     cancelSaving();
+    cancelPasting();
     // Save is written aside: the window stays until the file is whole, then closes again.
     if (!services.forms.answeredAtSessionEnd(this) &&
         letDocumentGo(closeQuestion(), AfterSaving::Close) != LetGo::Now) {
@@ -224,6 +230,7 @@ void Form18::Form_Unload(bool& cancel) {
 bool Form18::mayEndSession() {
     // The session wants its answer before this returns: Save writes here, on the window's thread.
     cancelSaving();
+    cancelPasting();
     return mayLetDocumentGo(closeQuestion());
 }
 
@@ -247,6 +254,7 @@ bool Form18::mayLetDocumentGo(const QString& question) {
 }
 
 bool Form18::keepUnsavedWork(const QString& folder) {
+    cancelPasting(); // the document as it was before it
     if (!documentChanged()) return true;
     return rtf::save(folderPath(folder, QStringLiteral("document.rtf")), *RichTextBox1->document());
 }
@@ -437,6 +445,7 @@ void Form18::Picture3_MouseUp(Qt::MouseButton Button, QPointF pos) {
 
 void Form18::Label22_Click() {
     if (opening_ || saving_) return; // one at a time: the window takes no input meanwhile
+    cancelPasting();                 // the document asked about is the one before the paste
     if (letDocumentGo(openQuestion(), AfterSaving::Open) == LetGo::Now) chooseAndOpen();
 }
 
@@ -451,6 +460,7 @@ void Form18::chooseAndOpen() {
 
 void Form18::startOpening(const QString& path) {
     if (opening_ || saving_) return;
+    cancelPasting();
     opening_ = new DocumentOpening(path, *RichTextBox1, this);
     openingPanel_ =
         new OpeningPanel(this, RichTextBox1, [opening = opening_] { return opening->permille(); });
@@ -498,7 +508,7 @@ void Form18::openingFinished() {
 }
 
 void Form18::Label23_Click() {
-    if (opening_ || saving_) return;
+    if (opening_ || saving_ || pastingText()) return;
     if (const std::optional<QString> chosen = chooseSavePath()) startSaving(*chosen);
 }
 
@@ -549,6 +559,21 @@ void Form18::savingFinished() {
     if (outcome != DocumentSaving::Outcome::Saved) return;
     if (then == AfterSaving::Close) close();
     if (then == AfterSaving::Open) chooseAndOpen();
+}
+
+bool Form18::pastingText() const {
+    return RichTextBox1->pasting();
+}
+
+void Form18::showPastingPanel() {
+    pastingPanel_ =
+        new OpeningPanel(this, RichTextBox1, [box = RichTextBox1] { return box->pastePermille(); });
+    pastingPanel_->Label->setText(QStringLiteral("S'està enganxant el text..."));
+    connect(pastingPanel_, &OpeningPanel::cancelRequested, this, &Form18::cancelPasting);
+}
+
+void Form18::cancelPasting() {
+    RichTextBox1->cancelPaste();
 }
 
 std::optional<QString> Form18::chooseSavePath() {

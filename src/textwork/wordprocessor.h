@@ -137,6 +137,11 @@ public:
     OpeningPanel* openingPanel() const { return openingPanel_; }
     // Stops the opening under way, if any: the document shown stays as it was.
     void cancelOpening();
+    // Whether a large paste is being made aside or put in, and its panel (shown after a moment), else null.
+    bool pastingText() const;
+    OpeningPanel* pastingPanel() const { return pastingPanel_; }
+    // Stops the paste under way, if any: the document stays as it was before it.
+    void cancelPasting();
     // Whether the save button's save is being written, and its panel (shown after a moment), else null.
     bool savingDocument() const { return saving_ != nullptr; }
     OpeningPanel* savingPanel() const { return savingPanel_; }
@@ -200,6 +205,9 @@ private:
     DocumentSaving* saving_ = nullptr;
     OpeningPanel* savingPanel_ = nullptr;
     int savingRevision_ = 0; // the document's revision that the save writes
+    // A large paste is made aside and put in in steps, the input held as for an opening.
+    void showPastingPanel();
+    OpeningPanel* pastingPanel_ = nullptr;
     // Whether the document holds changes not saved.
     bool documentChanged() const;
     // At the session's end: false when a changed document must stay, the user wanting it saved

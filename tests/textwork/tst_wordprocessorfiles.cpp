@@ -1,5 +1,6 @@
 // The word processor's documents: saving and reopening, the question before changed work goes,
-// and failures that keep the text. (Saves aside and their failures: tst_wordprocessorsaving.)
+// and failures that keep the text and the old file. (Saves aside and their failures:
+// tst_wordprocessorsaving.)
 #include "hangguard.h"
 #include "platform/composedtext.h"
 #include "richtext/richtext.h"
@@ -449,6 +450,7 @@ private Q_SLOTS:
         w.text()->moveCursor(QTextCursor::End);
         QApplication::clipboard()->setText(QStringLiteral("\nmot").repeated(lines - 1));
         w.text()->paste();
+        w.waitForPasting(); // large: made aside
         if (!pasted) {
             QCOMPARE(w.t.dialogs.messages, QStringList{"El text té massa línies per enganxar-lo aquí."});
             QCOMPARE(w.text()->toPlainText(), QStringLiteral("el text de l'alumne"));

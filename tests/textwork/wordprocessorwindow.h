@@ -82,6 +82,12 @@ struct Window {
         QSignalSpy ended(f, &Form18::documentSavingEnded);
         QVERIFY(ended.wait(5 * 60 * 1000));
     }
+    // A paste made aside: waits until it is put in, refused or given up.
+    void waitForPasting() {
+        if (!f->pastingText()) return;
+        QSignalSpy ended(f->RichTextBox1, &RichTextBox::pasteEnded);
+        QVERIFY(ended.wait(5 * 60 * 1000));
+    }
     void type(const QString& keys) {
         for (QChar c : keys)
             QTest::keyClick(text(), c.toLatin1());

@@ -1,0 +1,347 @@
+// A large paste into the word processor is made on a thread of its own and put in in short steps,
+// behind the same panel as an opening: it lands as the same paste made at once would, in one step
+// to undo; a cancel, a refusal or the window closing leave the document as it was. The thread is
+// held at a report of its progress by the test build's seam, so each moment is reached without a
+// clock.
+#include "platform/workcount.h"
+#include "textwork/documentopening.h"
+#include "textwork/pasteaside.h"
+#include "wordprocessorwindow.h"
+
+#include <QDataStream>
+#include <QPointer>
+#include <QPushButton>
+#include <QSemaphore>
+#include <QTextTable>
+#include <atomic>
+#include <memory>
+
+using namespace wordprocessortest;
+
+namespace {
+const QString Own = QStringLiteral("Hi havia una vegada");
+
+// The user's document: a line typed (one step to undo), changed.
+void ownDocument(Window& w) {
+    w.text()->setFocus();
+    w.type("Hi havia una vegada");
+    QVERIFY(w.text()->document()->isModified());
+    QVERIFY(w.text()->document()->isUndoAvailable());
+}
+
+// About `chars` characters of words, in paragraphs of about `paragraph`.
+QString prose(int chars, int paragraph) {
+    const QStringList words =
+        QString::fromUtf8("la casa escola paraula mestra riu plaça cançó l’àvia").split(u' ');
+    QString out;
+    int n = 0, line = 0;
+    while (out.size() < chars) {
+        if (line >= paragraph) {
+            out += u'\n';
+            line = 0;
+        } else if (line > 0) {
+            out += u' ';
+        }
+        const QString& word = words[n++ % words.size()];
+        out += word;
+        line += int(word.size()) + 1;
+    }
+    return out;
+}
+
+// What a document holds, run by run, as comparable text: each paragraph's format and place in its
+// list, each run's text and format (a picture by its size and whether the document has it, not by
+// its name, which a paste makes new).
+QStringList runsOf(const QTextDocument& doc) {
+    QStringList out;
+    const auto props = [](QMap<int, QVariant> properties) {
+        properties.remove(QTextFormat::ObjectIndex);
+        properties.remove(QTextFormat::ImageName);
+        QStringList all;
+        for (auto it = properties.cbegin(); it != properties.cend(); ++it)
+            all << QStringLiteral("%1=%2").arg(it.key()).arg(it.value().toString());
+        return all.join(u',');
+    };
+    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
+        const QTextList* list = b.textList();
+        out << QStringLiteral("¶ %1 list %2 %3")
+                   .arg(props(b.blockFormat().properties()))
+                   .arg(list ? list->itemNumber(b) : -1)
+                   .arg(list ? int(list->format().style()) : 0);
+        for (auto it = b.begin(); !it.atEnd(); ++it) {
+            const QTextCharFormat f = it.fragment().charFormat();
+            QString picture;
+            if (f.isImageFormat())
+                picture = doc.resource(QTextDocument::ImageResource, QUrl(f.toImageFormat().name())).isNull()
+                              ? QStringLiteral(" [missing]")
+                              : QStringLiteral(" [picture]");
+            out << it.fragment().text() + picture + u' ' + props(f.properties());
+        }
+    }
+    return out;
+}
+
+// A paste of each kind, large enough to be made aside.
+QMimeData* pasteOf(const QString& kind) {
+    auto* mime = new QMimeData;
+    if (kind == "text") {
+        // With a stretch without a place to break, which gets the layout's breaks.
+        mime->setText(prose(90'000, 400) + u'\n' + QString(1'200, u'g') + u'\n' + prose(20'000, 90));
+        return mime;
+    }
+    QTextDocument doc;
+    QTextCursor c(&doc);
+    QTextCharFormat bold, italic, plain;
+    bold.setFontWeight(QFont::Bold);
+    italic.setFontItalic(true);
+    c.insertText(QStringLiteral("Títol gran"), plain);
+    c.insertBlock();
+    // A numbered list longer than the pieces a paste is put in by: it must stay one list.
+    QTextList* list = c.insertList(QTextListFormat::ListDecimal);
+    for (int i = 0; i < 1'500; ++i) {
+        if (i > 0) c.insertBlock();
+        c.insertText(QStringLiteral("punt %1 de la llista ").arg(i), plain);
+        c.insertText(QStringLiteral("en negreta"), i % 2 ? bold : italic);
+    }
+    Q_UNUSED(list);
+    c.insertBlock(QTextBlockFormat());
+    QTextBlockFormat centred;
+    centred.setAlignment(Qt::AlignHCenter);
+    const QStringList paragraphs = prose(40'000, 500).split(u'\n');
+    for (const QString& p : paragraphs) {
+        c.insertBlock(centred);
+        c.insertText(p, plain);
+    }
+    if (kind == "markup with a picture") {
+        QTextImageFormat picture;
+        picture.setName(QStringLiteral("picture:copied"));
+        picture.setWidth(40);
+        picture.setHeight(30);
+        c.insertImage(picture);
+        QByteArray bytes;
+        QDataStream out(&bytes, QIODevice::WriteOnly);
+        out << QHash<QString, QImage>{{QStringLiteral("picture:copied"), pictureOfSize(QSize(40, 30))}};
+        mime->setData(pasting::PicturesFormat, bytes);
+    }
+    if (kind == "markup with a table") {
+        c.insertBlock();
+        QTextTable* table = c.insertTable(2, 2);
+        table->cellAt(0, 0).firstCursorPosition().insertText(QStringLiteral("cel·la"));
+    }
+    // A heading's size relative to the page, which a paste makes points.
+    QString html = doc.toHtml();
+    html.replace(QStringLiteral(">Títol gran<"),
+                 QStringLiteral("><span style=\"font-size:xx-large\">Títol gran</span><"));
+    mime->setHtml(html);
+    mime->setText(doc.toPlainText());
+    return mime;
+}
+
+#ifdef TAUDRIN_TEST_SEAMS
+// Holds the paste's thread at its first report of progress until released.
+class PasteHold {
+public:
+    PasteHold() {
+        setPasteProgressSeam([this](int) {
+            if (++reports_ != 1) return;
+            reached_.release();
+            go_.acquire();
+        });
+    }
+    ~PasteHold() {
+        release();
+        setPasteProgressSeam({});
+    }
+    bool reached() { return reached_.tryAcquire(1, 5 * 60 * 1000); }
+    void release() {
+        if (!std::exchange(released_, true)) go_.release();
+    }
+
+private:
+    std::atomic<int> reports_ = 0;
+    QSemaphore reached_, go_;
+    bool released_ = false;
+};
+#endif
+} // namespace
+
+class TestWordProcessorPaste : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init() { workcount::reset(); }
+
+#ifdef TAUDRIN_TEST_SEAMS
+    // Made aside behind the panel, and put in as the same paste made at once, in place of the
+    // selection or at the caret; one undo takes it all out. (Before, the window stopped for
+    // seconds while it was measured, put in and laid out at once.)
+    void aLargePasteLandsAsAtOnce_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("overSelection");
+        QTest::newRow("text") << "text" << false;
+        QTest::newRow("text over a selection") << "text" << true;
+        QTest::newRow("markup with a list") << "markup" << false;
+        QTest::newRow("markup with a picture") << "markup with a picture" << false;
+        QTest::newRow("markup with a table") << "markup with a table" << true;
+    }
+    void aLargePasteLandsAsAtOnce() {
+        QFETCH(QString, kind);
+        QFETCH(bool, overSelection);
+        QStringList expected;
+        QString undone;
+        for (const bool aside : {false, true}) {
+            setPastesGoAside(aside);
+            Window w;
+            ownDocument(w);
+            const QStringList before = runsOf(*w.text()->document());
+            if (overSelection) w.select(4, 10);
+            QApplication::clipboard()->setMimeData(pasteOf(kind));
+            workcount::reset();
+            w.text()->paste();
+            QCOMPARE(w.f->pastingText(), aside);
+            QCOMPARE(workcount::value(workcount::Work::PastesAside), aside ? 1 : 0);
+            if (aside) {
+                QVERIFY(w.f->pastingPanel());
+                QCOMPARE(w.f->pastingPanel()->Label->text(), QStringLiteral("S'està enganxant el text..."));
+            }
+            w.waitForPasting();
+            QVERIFY(!w.f->pastingPanel());
+            const QStringList runs = runsOf(*w.text()->document());
+            if (!aside) {
+                expected = runs;
+                continue;
+            }
+            QCOMPARE(runs.size(), expected.size());
+            for (int i = 0; i < runs.size(); ++i)
+                QCOMPARE(runs[i], expected[i]);
+            QVERIFY(w.text()->document()->isModified());
+            w.f->Label5_Click(); // one undo: all of it goes
+            QCOMPARE(runsOf(*w.text()->document()), before);
+            QCOMPARE(w.text()->toPlainText(), Own);
+        }
+        setPastesGoAside(true);
+    }
+
+    // A cancel (the button, Escape, opening another document) while it is made or put in leaves
+    // the document as it was: its text, formats, caret, changed state and the step to undo.
+    void aCancelLeavesTheDocument_data() {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<bool>("whileMade");
+        QTest::newRow("button, while made") << "button" << true;
+        QTest::newRow("Escape, while put in") << "escape" << false;
+        QTest::newRow("button, while put in") << "button" << false;
+        QTest::newRow("another document opened, while made") << "open" << true;
+        QTest::newRow("another document opened, while put in") << "open" << false;
+    }
+    void aCancelLeavesTheDocument() {
+        QFETCH(QString, how);
+        QFETCH(bool, whileMade);
+        Window w;
+        ownDocument(w);
+        w.select(3, 8);
+        const QStringList before = runsOf(*w.text()->document());
+        auto hold = std::make_unique<PasteHold>();
+        auto* mime = new QMimeData;
+        mime->setText(prose(600'000, 300)); // a few hundred pieces
+        QApplication::clipboard()->setMimeData(mime);
+        w.text()->paste();
+        QVERIFY(hold->reached());
+        if (!whileMade) {
+            hold.reset();
+            // Cancelled once the first pieces are in (after the step that put them in).
+            QSignalSpy changed(w.text()->document(), &QTextDocument::contentsChanged);
+            QVERIFY(changed.wait(5 * 60 * 1000));
+            QVERIFY(w.f->pastingText());
+            QVERIFY(w.text()->toPlainText() != Own);
+        }
+        QVERIFY(w.f->pastingPanel());
+        QDir().mkpath(w.documents());
+        const QString other = QDir(w.documents()).filePath("altre.rtf");
+        if (how == "button") {
+            w.f->pastingPanel()->CancelButton->click();
+        } else if (how == "escape") {
+            QTest::keyClick(w.text(), Qt::Key_Escape);
+        } else {
+            QTextDocument doc;
+            QTextCursor(&doc).insertText(QStringLiteral("un altre"));
+            QVERIFY(rtf::save(other, doc));
+            w.t.dialogs.answerUnsaved(Dialogs::Unsaved::Discard);
+            w.t.dialogs.answerOpen(other);
+            w.f->Label22_Click();
+            // Asked about the document as it was, the paste gone first.
+            QCOMPARE(w.t.dialogs.unsavedTexts.size(), 1);
+        }
+        QVERIFY(!w.f->pastingText());
+        QVERIFY(!w.f->pastingPanel());
+        if (how == "open") {
+            w.waitForOpening();
+            QCOMPARE(w.text()->toPlainText(), QStringLiteral("un altre"));
+            return;
+        }
+        QCOMPARE(runsOf(*w.text()->document()), before);
+        QCOMPARE(w.text()->textCursor().anchor(), 3);
+        QCOMPARE(w.text()->textCursor().position(), 8);
+        QVERIFY(w.text()->document()->isModified());
+        QVERIFY(!w.text()->document()->isRedoAvailable());
+        hold.reset();
+        QTest::qWait(50); // the thread let go ends, and nothing comes of it
+        QCOMPARE(w.text()->toPlainText(), Own);
+        w.f->Label5_Click(); // the step to undo before the paste is still there
+        QVERIFY(w.text()->toPlainText() != Own && Own.startsWith(w.text()->toPlainText()));
+    }
+
+    // Too tall with the document it goes into, it is refused with its cause, the document as it was.
+    void aTooTallPasteIsRefused() {
+        Window w;
+        QFont big = w.text()->document()->defaultFont();
+        big.setPointSizeF(80);
+        w.text()->document()->setDefaultFont(big);
+        ownDocument(w);
+        const QStringList before = runsOf(*w.text()->document());
+        QApplication::clipboard()->setText(QStringLiteral("\nmot").repeated(68'000));
+        w.text()->paste();
+        QVERIFY(w.f->pastingText());
+        w.waitForPasting();
+        QCOMPARE(w.t.dialogs.messages, QStringList{"El text té massa línies per enganxar-lo aquí."});
+        QCOMPARE(runsOf(*w.text()->document()), before);
+        QVERIFY(w.text()->document()->isModified());
+        w.f->Label5_Click();
+        QVERIFY(w.text()->toPlainText() != Own && Own.startsWith(w.text()->toPlainText()));
+    }
+
+    // The window closed while the paste is made or put in: it closes at once, the thread let go
+    // ends on its own, and nothing is left running or freed twice.
+    void closingDuringAPaste_data() {
+        QTest::addColumn<bool>("whileMade");
+        QTest::newRow("while made") << true;
+        QTest::newRow("while put in") << false;
+    }
+    void closingDuringAPaste() {
+        QFETCH(bool, whileMade);
+        auto w = std::make_unique<Window>();
+        ownDocument(*w);
+        auto hold = std::make_unique<PasteHold>();
+        auto* mime = new QMimeData;
+        mime->setText(prose(600'000, 300));
+        QApplication::clipboard()->setMimeData(mime);
+        w->text()->paste();
+        QVERIFY(hold->reached());
+        if (!whileMade) {
+            hold.reset();
+            QSignalSpy changed(w->text()->document(), &QTextDocument::contentsChanged);
+            QVERIFY(changed.wait(5 * 60 * 1000));
+        }
+        w->t.dialogs.answerUnsaved(Dialogs::Unsaved::Discard);
+        QVERIFY(w->f->close());
+        QCOMPARE(w->t.dialogs.unsavedTexts.size(), 1);
+        QPointer<Form18> form = w->f;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(form.isNull());
+        w.reset();
+        hold.reset(); // the thread, let go, ends now
+        QTRY_VERIFY(!qApp->findChild<PasteAside*>());
+    }
+#endif
+};
+
+QTEST_MAIN(TestWordProcessorPaste)
+#include "tst_wordprocessorpaste.moc"
