@@ -17,6 +17,7 @@
 #include <QTextDocument>
 #include <QTextDocumentFragment>
 #include <QTextImageFormat>
+#include <QTextLayout>
 #include <memory>
 #include <utility>
 
@@ -55,6 +56,9 @@ QList<std::pair<int, QString>> picturesBetween(const QTextDocument* doc, int fro
 RichTextBox::RichTextBox(QWidget* parent) : QTextEdit(parent) {
     keepNewParagraphsOutOfNotes(document());
     watchHeight();
+    // Shown at all times: one that comes as the text passes the box's height narrows the box,
+    // which lays the whole document out again.
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     layingOut_.setInterval(0);
     connect(&layingOut_, &QTimer::timeout, this, &RichTextBox::layOutAStep);
 }
@@ -177,10 +181,14 @@ void RichTextBox::showDocument(std::unique_ptr<QTextDocument> fresh) {
 void RichTextBox::take(std::unique_ptr<QTextDocument> doc) {
     doc->setParent(this);
     keepNewParagraphsOutOfNotes(doc.get());
-    // Wrapped to the text area's width before the text area lays it out: a document without a
-    // width is laid out a paragraph a line, all of it at once (two seconds for 20 MB in long
-    // paragraphs), before the text area gives it its width and lays it out again.
-    if (lineWrapMode() == QTextEdit::WidgetWidth) doc->setPageSize(QSizeF(viewport()->width(), -1));
+    // An empty page holds Qt's layout until the text area gives the document its width, so that
+    // it is laid out once: with a width it was laid out as the text area took it and again as it
+    // gave it the same width (a long paragraph whole each time), and with none a paragraph a line
+    // (two seconds for 20 MB in long paragraphs).
+    doc->setPageSize(QSizeF(0, 0));
+    // The caret's paragraph keeps what its layout measured: the first paint places the caret in
+    // it, which would measure a long one's letters again from nothing.
+    doc->begin().layout()->setCacheEnabled(true);
     setDocument(doc.release());
     watchHeight();
     laidOutBlocks_ = 0;
