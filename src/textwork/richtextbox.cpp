@@ -19,14 +19,19 @@
 #include <QTextDocument>
 #include <QTextDocumentFragment>
 #include <QTextImageFormat>
+#include <QTextLayout>
 #include <memory>
 #include <utility>
 
 RichTextBox::RichTextBox(QWidget* parent) : QTextEdit(parent) {
     keepNewParagraphsOutOfNotes(document());
     watchHeight();
+    // Shown at all times: one that comes as the text passes the box's height narrows the box,
+    // which lays the whole document out again.
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    document()->documentLayout()->installEventFilter(this);
     layingOut_.setInterval(0);
-    connect(&layingOut_, &QTimer::timeout, this, &RichTextBox::layOutAStep);
+    connect(&layingOut_, &QTimer::timeout, this, [this] { layOutAStep(); });
 }
 
 RichTextBox::~RichTextBox() {
@@ -34,16 +39,19 @@ RichTextBox::~RichTextBox() {
     if (paste_) paste_->cancelAndLetGo(false);
 }
 
-void RichTextBox::layOutAStep() {
+void RichTextBox::layOutAStep(bool mayRefuse) {
     // A step ends once it has taken a few hundredths of a second; a paragraph is laid out whole,
     // at most MaxParagraphLength characters (about a fifth of a second). The height is checked
     // after each paragraph: laid out block by block the layout goes on past Qt's limit, so the
     // document can go before anything else lays it out further.
     constexpr qint64 StepMs = 20;
+    // A document kept may be as tall as typing makes it (MaxTypedHeight and a line).
+    const qreal most =
+        onTrial_ ? rtf::MaxShownHeight : (rtf::MaxTypedHeight + rtf::TextAreaHeightLimit) / 2.0;
     QElapsedTimer step;
     step.start();
-    if (laidOutHeight_ > rtf::MaxShownHeight) { // laid out further by a paint or the caret
-        refuseShown();
+    if (laidOutHeight_ > most) { // laid out further by a paint or the caret
+        if (mayRefuse) tooTall();
         return;
     }
     // A new width (the box resized) has Qt lay the document out again from the top.
@@ -56,33 +64,89 @@ void RichTextBox::layOutAStep() {
     qreal bottom = 0;
     for (; b.isValid() && !step.hasExpired(StepMs); b = b.next(), ++laidOutBlocks_) {
         bottom = layout->blockBoundingRect(b).bottom();
-        if (bottom > rtf::MaxShownHeight) {
-            refuseShown();
+        if (bottom > most) {
+            if (mayRefuse) tooTall(); // else the next step finds it again
             return;
         }
     }
     if (b.isValid()) {
-        // The text area sizes its scroll bar to what is laid out when told the size changed.
-        Q_EMIT layout->documentSizeChanged(QSizeF(document()->pageSize().width(), bottom));
+        // The text area sizes its scroll bar to what is laid out when told the size changed (no
+        // shorter than it was, which would move the view of a document laid out again).
+        Q_EMIT layout->documentSizeChanged(QSizeF(stepsWidth_, std::max(bottom, laidOutHeight_)));
         return;
     }
-    if (layout->documentSize().height() > rtf::MaxShownHeight) {
-        refuseShown();
+    if (layout->documentSize().height() > most) {
+        if (mayRefuse) tooTall();
         return;
     }
     layingOut_.stop();
+    fittedWidth_ = stepsWidth_;
+    onTrial_ = false;
     // It fits: the one shown before goes.
     if (previous_) previous_.release()->deleteLater();
     Q_EMIT layout->documentSizeChanged(layout->documentSize());
-    if (!std::exchange(endWaits_, false)) return;
-    moveCursor(QTextCursor::End, endSelects_ ? QTextCursor::KeepAnchor : QTextCursor::MoveAnchor);
-    for (const std::unique_ptr<QKeyEvent>& key : std::exchange(keysAfterEnd_, {}))
-        keyPressEvent(key.get());
+    endWaits_ = false;
+    takeHeldInput();
+}
+
+void RichTextBox::takeHeldInput() {
+    // In their order; one that starts holding again (a jump to the end) holds those after it.
+    for (const std::unique_ptr<QEvent>& input : std::exchange(heldInput_, {})) {
+        if (holdsInput()) {
+            heldInput_.push_back(std::unique_ptr<QEvent>(input->clone()));
+        } else if (input->type() == QEvent::InputMethod) {
+            inputMethodEvent(static_cast<QInputMethodEvent*>(input.get()));
+        } else {
+            keyPressEvent(static_cast<QKeyEvent*>(input.get()));
+        }
+    }
+}
+
+void RichTextBox::tooTall() {
+    if (onTrial_) {
+        refuseShown();
+        return;
+    }
+    // Kept: laid out again at the last width it fitted, the box showing part of its lines' width,
+    // until it is wide enough again (resizeEvent).
+    if (fittedWidth_ <= stepsWidth_) {
+        // Already that tall at its widest (pictures put in): left as it is laid out.
+        qCWarning(lcWordProcessor) << "document taller than the text area shows at" << stepsWidth_;
+        layingOut_.stop();
+        endWaits_ = false;
+        takeHeldInput();
+        return;
+    }
+    qCInfo(lcWordProcessor) << "document kept at the width it fitted:" << fittedWidth_;
+    setLineWrapColumnOrWidth(qRound(fittedWidth_)); // first: the mode lays it out at that width
+    setLineWrapMode(QTextEdit::FixedPixelWidth);
+    laidOutBlocks_ = 0;
+    stepsWidth_ = document()->pageSize().width();
+}
+
+void RichTextBox::resizeEvent(QResizeEvent* event) {
+    const qreal before = document()->pageSize().width();
+    const bool laidOut = !layingOut_.isActive();
+    if (lineWrapMode() == QTextEdit::FixedPixelWidth && event->size().width() >= lineWrapColumnOrWidth())
+        setLineWrapMode(QTextEdit::WidgetWidth);
+    QTextEdit::resizeEvent(event);
+    if (event->oldSize().width() == event->size().width() && document()->pageSize().width() == before) return;
+    // Qt lays the document out again from the top, past its height limit if it is narrower now:
+    // the box's steps take over, from the top.
+    if (laidOut && before > 0) fittedWidth_ = before;
+    laidOutBlocks_ = 0;
+    stepsWidth_ = document()->pageSize().width();
+    layingOut_.start();
 }
 
 void RichTextBox::refuseShown() {
     qCWarning(lcWordProcessor) << "document refused: taller than the text area shows";
     layingOut_.stop();
+    // A paste into it goes with it (made from the toolbar while it was on trial).
+    if (paste_) {
+        std::exchange(paste_, nullptr)->cancelAndLetGo(false);
+        Q_EMIT pasteEnded();
+    }
     QTextDocument* const refused = document();
     std::unique_ptr<QTextDocument> back = std::move(previous_);
     if (!back) {
@@ -90,7 +154,9 @@ void RichTextBox::refuseShown() {
         back->setDefaultFont(refused->defaultFont());
         back->setDocumentMargin(refused->documentMargin());
     }
-    take(std::move(back));
+    const qreal fitted = std::exchange(previousFittedWidth_, 0);
+    take(std::move(back), false);
+    fittedWidth_ = fitted;
     // At once, with its layout, whose own steps would otherwise run again once no longer held.
     delete refused;
     Q_EMIT documentRefused(rtf::Refusal::Lines);
@@ -131,9 +197,9 @@ void RichTextBox::showDocument(std::unique_ptr<QTextDocument> fresh) {
     if (!fresh) return;
     cancelPaste();
     QTextDocument* const old = document();
-    if (layingOut_.isActive()) {
+    if (onTrial_) {
         // Not yet known to fit: it goes, and the one before it stays aside.
-        take(std::move(fresh));
+        take(std::move(fresh), true);
         delete old;
         return;
     }
@@ -142,31 +208,46 @@ void RichTextBox::showDocument(std::unique_ptr<QTextDocument> fresh) {
     disconnect(old, &QTextDocument::undoCommandAdded, this, nullptr);
     disconnect(old, &QTextDocument::contentsChange, this, nullptr);
     disconnect(old->documentLayout(), &QAbstractTextDocumentLayout::documentSizeChanged, this, nullptr);
-    old->documentLayout()->removeEventFilter(this);
+    old->documentLayout()->installEventFilter(this);
     old->setParent(nullptr);
     previous_.reset(old);
-    take(std::move(fresh));
+    previousFittedWidth_ = layingOut_.isActive() ? fittedWidth_ : old->pageSize().width();
+    take(std::move(fresh), true);
 }
 
-void RichTextBox::take(std::unique_ptr<QTextDocument> doc) {
+void RichTextBox::take(std::unique_ptr<QTextDocument> doc, bool onTrial) {
     doc->setParent(this);
     keepNewParagraphsOutOfNotes(doc.get());
-    // Wrapped to the text area's width before the text area lays it out: a document without a
-    // width is laid out a paragraph a line, all of it at once (two seconds for 20 MB in long
-    // paragraphs), before the text area gives it its width and lays it out again.
-    if (lineWrapMode() == QTextEdit::WidgetWidth) doc->setPageSize(QSizeF(viewport()->width(), -1));
+    // An empty page holds Qt's layout until the text area gives the document its width, so that
+    // it is laid out once: with a width it was laid out as the text area took it and again as it
+    // gave it the same width (a long paragraph whole each time), and with none a paragraph a line
+    // (two seconds for 20 MB in long paragraphs).
+    doc->setPageSize(QSizeF(0, 0));
+    // The caret's paragraph keeps what its layout measured: the first paint places the caret in
+    // it, which would measure a long one's letters again from nothing.
+    doc->begin().layout()->setCacheEnabled(true);
     setDocument(doc.release());
+    // Its own width: the one a narrower box kept the document before at goes with it.
+    setLineWrapMode(QTextEdit::WidgetWidth);
     watchHeight();
     laidOutBlocks_ = 0;
     stepsWidth_ = document()->pageSize().width();
+    onTrial_ = onTrial;
+    fittedWidth_ = 0;
     endWaits_ = false;
-    keysAfterEnd_.clear();
+    heldInput_.clear();
     layingOut_.start();
     document()->documentLayout()->installEventFilter(this);
+    // A short document is known to fit at once, and keys typed straight after it shows go into it;
+    // one refused goes only at the next step, once whoever showed it has seen it shown.
+    if (onTrial) layOutAStep(false);
 }
 
 bool RichTextBox::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::Timer && layingOut_.isActive() && watched == document()->documentLayout())
+    // Qt's steps on the one aside, which a narrower box may have left half laid out, are held too.
+    if (event->type() == QEvent::Timer &&
+        ((layingOut_.isActive() && watched == document()->documentLayout()) ||
+         (previous_ && watched == previous_->documentLayout())))
         return true;
     return QTextEdit::eventFilter(watched, event);
 }
@@ -366,6 +447,15 @@ void RichTextBox::keyPressEvent(QKeyEvent* event) {
         event->accept();
         return;
     }
+    if (holdsInput()) {
+        heldInput_.emplace_back(event->clone());
+        event->accept();
+        // A jump to the end hurries the layout: a short rest is laid out at once.
+        if (event->matches(QKeySequence::MoveToEndOfDocument) ||
+            event->matches(QKeySequence::SelectEndOfDocument))
+            layOutAtOnce();
+        return;
+    }
     // Near the height the text area can lay out, keys that add text do nothing: a line more past
     // it would hold the window for good.
     const bool adds =
@@ -375,25 +465,36 @@ void RichTextBox::keyPressEvent(QKeyEvent* event) {
         event->accept();
         return;
     }
-    if (endWaits_) {
-        keysAfterEnd_.emplace_back(static_cast<QKeyEvent*>(event->clone()));
-        event->accept();
-        return;
-    }
     if (layingOut_.isActive() && (event->matches(QKeySequence::MoveToEndOfDocument) ||
                                   event->matches(QKeySequence::SelectEndOfDocument))) {
-        // A short rest is laid out at once; a long one in its steps, the keys after it waiting.
-        constexpr int AtOnceSteps = 5;
-        for (int i = 0; i < AtOnceSteps && layingOut_.isActive(); ++i)
-            layOutAStep();
-        if (!layingOut_.isActive()) {
-            QTextEdit::keyPressEvent(event);
-            return;
-        }
+        // A long rest is laid out in its steps, the key and those after it waiting.
         endWaits_ = true;
-        endSelects_ = event->matches(QKeySequence::SelectEndOfDocument);
+        heldInput_.emplace_back(event->clone());
         event->accept();
+        layOutAtOnce();
         return;
     }
     QTextEdit::keyPressEvent(event);
+}
+
+void RichTextBox::layOutAtOnce() {
+    // Up to about five steps' time: the keys held go as soon as the layout is done.
+    constexpr qint64 AtOnceMs = 100;
+    QElapsedTimer clock;
+    clock.start();
+    while (layingOut_.isActive() && !clock.hasExpired(AtOnceMs))
+        layOutAStep();
+}
+
+void RichTextBox::inputMethodEvent(QInputMethodEvent* event) {
+    if (paste_) { // dropped, as keys are
+        event->accept();
+        return;
+    }
+    if (holdsInput()) {
+        heldInput_.emplace_back(event->clone());
+        event->accept();
+        return;
+    }
+    QTextEdit::inputMethodEvent(event);
 }

@@ -10,6 +10,7 @@
 #include <memory>
 #include <vector>
 
+class QInputMethodEvent;
 class QKeyEvent;
 class QMimeData;
 class QTextCursor;
@@ -29,10 +30,13 @@ public:
     // Shows a document made elsewhere (with the box's default font and margin, on the box's
     // thread) in place of the one shown, as openDocument does; the box takes it. It shows at once
     // and is laid out in steps: one that proves taller than the box can show goes, the one shown
-    // before comes back, and documentRefused tells.
+    // before comes back, and documentRefused tells. Keys typed meanwhile wait for the layout to end,
+    // and go with the document refused.
     void showDocument(std::unique_ptr<QTextDocument> fresh);
-    // Whether the document shown is still being laid out (and may yet be refused).
+    // Whether the box is still laying out the document shown (just shown, or at a new width).
     bool layingOut() const { return layingOut_.isActive(); }
+    // Whether the document shown may yet be refused.
+    bool onTrial() const { return onTrial_; }
 
     // The picture at the caret, replacing the selection.
     void insertPicture(const QImage& picture);
@@ -60,6 +64,8 @@ protected:
     void insertFromMimeData(const QMimeData* source) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -75,22 +81,35 @@ private:
     // The rest of a document shown is laid out in short steps, one at each turn of the window's
     // events, from the top, in place of Qt's own steps (whose timer is held meanwhile): those grow
     // to 200,000 characters (0.6 s for a list), and a jump to the end lays out all the rest at
-    // once. A jump to the end waits for the last step.
-    // Past MaxShownHeight the document goes: Qt's own steps, which never run meanwhile, would
-    // hold the window for good past TextAreaHeightLimit.
-    void layOutAStep();
-    // Shows the document and starts laying it out.
-    void take(std::unique_ptr<QTextDocument> doc);
+    // once. A jump to the end waits for the last step. The box's steps lay it out again at each
+    // new width.
+    // Past MaxShownHeight a document just shown goes: Qt's own steps, which never run meanwhile,
+    // would hold the window for good past TextAreaHeightLimit. One kept that a narrower box would
+    // lay out that tall stays laid out at the last width it fitted (fixedAtFittedWidth).
+    void layOutAStep(bool mayRefuse = true);
+    // Shows the document and starts laying it out; one on trial goes if it proves too tall.
+    void take(std::unique_ptr<QTextDocument> doc, bool onTrial);
     // Stops laying out the document shown and puts back the one before it (or an empty one).
     void refuseShown();
+    // The steps found the document taller than it may be at the box's width.
+    void tooTall();
     // The document shown before the one being laid out, kept until that one is known to fit.
     std::unique_ptr<QTextDocument> previous_;
+    qreal previousFittedWidth_ = 0; // the width it was laid out at
     QTimer layingOut_;
     int laidOutBlocks_ = 0;
-    qreal stepsWidth_ = 0; // the width laidOutBlocks_ were laid out at
-    bool endWaits_ = false;
-    bool endSelects_ = false;
-    std::vector<std::unique_ptr<QKeyEvent>> keysAfterEnd_; // taken in their order once it is done
+    qreal stepsWidth_ = 0;  // the width laidOutBlocks_ were laid out at
+    qreal fittedWidth_ = 0; // the last width the whole document was laid out at within the limit
+    bool onTrial_ = false;  // the document shown may yet be refused
+    bool endWaits_ = false; // a jump to the end waits for the last step
+    // Keys (and what an input method writes) while the document shown may yet go, or after a
+    // jump to the end that waits: taken in their order once the layout is done, or dropped with
+    // the document refused.
+    std::vector<std::unique_ptr<QEvent>> heldInput_;
+    bool holdsInput() const { return layingOut_.isActive() && (onTrial_ || endWaits_); }
+    void takeHeldInput();
+    // Steps at once, for a jump to the end.
+    void layOutAtOnce();
     // Paragraphs the user adds after a document's notes stay in its own text.
     void keepNewParagraphsOutOfNotes(QTextDocument* doc);
     bool userEdit_ = false; // an edit of the user's (not an undo or a redo) is ending

@@ -490,7 +490,7 @@ void Form18::openingFinished() {
     const std::unique_ptr<DocumentOpening> done(std::exchange(opening_, nullptr));
     const rtf::Outcome opened = done->outcome();
     if (opened) {
-        if (!RichTextBox1->layingOut()) pathBefore_ = documentPath_; // what comes back on a refusal
+        if (!RichTextBox1->onTrial()) pathBefore_ = documentPath_; // what comes back on a refusal
         RichTextBox1->showDocument(done->takeDocument());
         RichTextBox1->document()->setModified(false);
         documentPath_ = done->path();

@@ -143,8 +143,8 @@ private Q_SLOTS:
         QVERIFY(!w.f->openingPanel());
         // The box goes on as an editor of it.
         w.text()->moveCursor(QTextCursor::End);
-        w.type("z");
-        QVERIFY(shown->isModified());
+        w.type("z"); // taken once the box knows the document fits
+        QTRY_VERIFY(shown->isModified());
         QVERIFY(shown->toPlainText().endsWith('z'));
     }
 
@@ -308,12 +308,15 @@ private Q_SLOTS:
     // and the one shown before comes back, unchanged. Big print wraps each short paragraph to
     // several lines, which counting paragraph ends and line breaks alone does not see. (Before,
     // 33,333 such paragraphs, 1.7 MB, showed and then held the window for good.) Ctrl+End straight
-    // after the opening lays out no further than the steps do.
+    // after the opening lays out no further than the steps do. Keys typed meanwhile wait for the
+    // layout: they go into the document once it is kept, in their order, and with it when it goes
+    // (before, they went into a document that then went, with nothing to show for them).
     void aDocumentTallerThanTheBoxShowsIsRefused_data() {
         QTest::addColumn<int>("paragraphs");
         QTest::addColumn<bool>("toTheEnd");
         QTest::addColumn<bool>("opens");
         QTest::newRow("10,000 paragraphs of big print") << 10000 << false << true;
+        QTest::newRow("10,000 paragraphs, Ctrl+End at once") << 10000 << true << true;
         QTest::newRow("33,333 paragraphs of big print") << 33333 << false << false;
         QTest::newRow("33,333 paragraphs, Ctrl+End at once") << 33333 << true << false;
     }
@@ -335,19 +338,95 @@ private Q_SLOTS:
                                          paragraph.repeated(paragraphs) + "}"));
         w.t.dialogs.answerOpen(path);
         w.click(w.f->Label22);
+        QVERIFY(w.f->RichTextBox1->onTrial());
+        w.type("ab");
         if (toTheEnd) QTest::keyClick(w.text(), Qt::Key_End, Qt::ControlModifier);
+        w.type("cd");
+        if (w.f->RichTextBox1->onTrial()) {
+            QVERIFY(!w.text()->document()->isModified());
+            QVERIFY(w.text()->toPlainText().startsWith("La Laia"));
+        }
         QTRY_VERIFY_WITH_TIMEOUT(!w.f->RichTextBox1->layingOut(), 5 * 60 * 1000);
         QVERIFY(w.text()->document()->documentLayout()->documentSize().height() <= rtf::MaxShownHeight);
         if (opens) {
             QVERIFY(w.t.dialogs.messages.isEmpty());
             QCOMPARE(w.text()->document()->blockCount(), paragraphs);
             QVERIFY(w.f->closeQuestion().contains("lletra grossa.rtf"));
+            const QString shown = w.text()->toPlainText();
+            if (toTheEnd) {
+                QVERIFY(shown.startsWith("abLa Laia"));
+                QVERIFY(shown.endsWith("petita.cd"));
+            } else {
+                QVERIFY(shown.startsWith("abcdLa Laia"));
+            }
+            QVERIFY(w.text()->document()->isModified());
             return;
         }
         QCOMPARE(w.t.dialogs.messages, QStringList{"El document té massa línies per mostrar-lo."});
         QCOMPARE(w.text()->toPlainText(), QStringLiteral("el meu text"));
         QVERIFY(!w.text()->document()->isModified());
         QVERIFY(w.f->closeQuestion().contains("conte.rtf")); // a save goes where it came from
+        // The box takes keys again.
+        w.type("x");
+        QCOMPARE(w.text()->toPlainText(), QStringLiteral("xel meu text"));
+    }
+
+    // A document laid out near the height Qt's text area can lay out, in a box then made narrower,
+    // which would lay it out past that height (before, Qt's own steps did, and the window never
+    // answered again): the box lays it out again in its steps and keeps it at the last width it
+    // fitted, the same document, until the box is wide enough again.
+    void aNarrowerBoxKeepsTheDocumentWithinTheHeight() {
+        RichTextBox box;
+        box.resize(860, 600);
+        box.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        // Each paragraph two lines in the wide box and about six in the narrow one, with a space
+        // below it: about 7 million pixels wide, past 9 million narrow.
+        auto doc = std::make_unique<QTextDocument>();
+        QFont big = box.document()->defaultFont();
+        big.setPointSize(72);
+        doc->setDefaultFont(big);
+        doc->setDocumentMargin(box.document()->documentMargin());
+        const QString text = QStringLiteral("La Laia llegeix un conte de por.");
+        QTextDocument one;
+        one.setDefaultFont(big);
+        one.setDocumentMargin(0);
+        one.setPlainText(text);
+        one.setTextWidth(box.viewport()->width() - 2 * doc->documentMargin());
+        const qreal line = one.size().height() / one.begin().layout()->lineCount();
+        QTextBlockFormat spaced;
+        spaced.setBottomMargin(8 * line);
+        const int paragraphs = int(7'000'000 / (one.size().height() + 8 * line));
+        QTextCursor c(doc.get());
+        c.setBlockFormat(spaced);
+        for (int i = 0; i < paragraphs; ++i) {
+            if (i > 0) c.insertBlock(spaced);
+            c.insertText(text);
+        }
+        QTextDocument* const shown = doc.get();
+        QSignalSpy refused(&box, &RichTextBox::documentRefused);
+        box.showDocument(std::move(doc));
+        const auto laidOut = [&] { return !box.layingOut() && shown->lastBlock().layout()->lineCount() > 0; };
+        QTRY_VERIFY_WITH_TIMEOUT(laidOut(), 5 * 60 * 1000);
+        const qreal wide = shown->documentLayout()->documentSize().height();
+        QVERIFY2(wide > 6'000'000 && wide <= rtf::MaxShownHeight, qPrintable(QString::number(wide)));
+        const qreal wideWidth = shown->pageSize().width();
+
+        box.resize(300, 600);
+        QTRY_VERIFY_WITH_TIMEOUT(laidOut(), 5 * 60 * 1000);
+        QCOMPARE(box.document(), shown);
+        QVERIFY(refused.isEmpty());
+        QCOMPARE(shown->blockCount(), paragraphs);
+        QCOMPARE(shown->pageSize().width(), wideWidth);
+        QCOMPARE(shown->documentLayout()->documentSize().height(), wide);
+        // Typing goes on, and wide enough again the box wraps it to its own width.
+        QTest::keyClick(&box, Qt::Key_X);
+        QVERIFY(shown->toPlainText().startsWith("xLa Laia"));
+        box.resize(1000, 600);
+        QTRY_VERIFY_WITH_TIMEOUT(laidOut(), 5 * 60 * 1000);
+        QCOMPARE(box.lineWrapMode(), QTextEdit::WidgetWidth);
+        QCOMPARE(shown->pageSize().width(), qreal(box.viewport()->width()));
+        QVERIFY(shown->documentLayout()->documentSize().height() <= wide);
     }
 
     // While a document opens, the window takes no input but the panel's: a second opening, a
