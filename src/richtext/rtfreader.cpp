@@ -141,8 +141,9 @@ void Reader::control() {
     leadByte_ = -1;
     if (stack_.empty()) return;
     const bool star = std::exchange(star_, false);
-    const auto it = keywords().constFind(name);
-    const Kw kw = it == keywords().cend() ? Kw::Symbol : *it;
+    const QHash<QByteArray, Kw>& words = keywords();
+    const auto it = words.constFind(name);
+    const Kw kw = it == words.cend() ? Kw::Symbol : *it;
     if (kw == Kw::Bin) {
         skipBinary(param.value_or(0), state().dest == Dest::Picture ? &picture_.pending.data : nullptr);
         return;
@@ -151,7 +152,7 @@ void Reader::control() {
         --skipChars_;
         return;
     }
-    if (it == keywords().cend()) {
+    if (it == words.cend()) {
         if (star) skipGroup();
         return;
     }

@@ -157,6 +157,7 @@ int codePageOfCharset(int charset) {
 }
 
 const std::array<char16_t, 256>& byteTable(int codePage) {
+    if (codePage == 1252) return byteTable(); // nearly every document's
     static const auto tables = [] {
         std::map<int, std::array<char16_t, 256>> t;
         for (const int page : {874, 1250, 1251, 1253, 1254, 1255, 1256, 1257, 1258}) {
