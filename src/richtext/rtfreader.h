@@ -107,7 +107,7 @@ private:
     void skipOne();
 
     // Reads a control word's letters and number after the backslash.
-    void readWord(QByteArray& name, std::optional<int>& param);
+    void readWord(QByteArrayView& name, std::optional<int>& param);
     // Skips \bin data, keeping it when into is given.
     void skipBinary(int count, QByteArray* into);
     // A control word or a control symbol (a backslash and one character that is not a letter).
