@@ -15,6 +15,7 @@ namespace rtf {
 namespace {
 
 constexpr double MaxShownPixels = MaxPictureSide;
+constexpr qsizetype MaxKeptBlockFormats = 256;
 
 // The families the document shows, the first MaxShownFamilies it uses, and those whose name it
 // keeps, MaxKeptFamilies more.
@@ -123,6 +124,15 @@ QString composed(QStringView text) {
     return QString::fromRawData(text.data(), text.size());
 }
 
+// The format with its hash worked out: copies of it keep the hash, so Qt need not work it out
+// again for each run it is given (comparing it with another format works it out).
+template <class Format> Format hashed(Format format) {
+    Format other;
+    other.setProperty(QTextFormat::UserProperty, true);
+    [[maybe_unused]] const bool same = format == other;
+    return format;
+}
+
 // A paragraph's formatting, each made once for its neighbours that share it.
 QTextBlockFormat blockFormat(const ReadDocument& read, const ReadParagraph& para) {
     QTextBlockFormat bf;
@@ -144,12 +154,13 @@ bool buildDocument(const ReadDocument& read, QTextDocument& doc, const Progress&
     bool stopped = false;
     const std::vector<DecodedPicture> pictures = decodePictures(read.pictures, progress, stopped);
     if (stopped) return false;
-    // A document uses few formats, each for many runs: each made once.
+    // A document uses few formats, each for many runs: each made once, with its hash (Qt hashes
+    // a format's properties each time it looks one up, unless the format knows its hash already).
     std::vector<std::optional<QTextCharFormat>> formats(read.keys.size());
     ShownFamilies families;
     const auto format = [&](int key) -> const QTextCharFormat& {
         std::optional<QTextCharFormat>& f = formats[size_t(key)];
-        if (!f) f = charFormat(read, read.keys[size_t(key)], families);
+        if (!f) f = hashed(charFormat(read, read.keys[size_t(key)], families));
         return *f;
     };
     const bool undo = doc.isUndoRedoEnabled();
@@ -160,11 +171,16 @@ bool buildDocument(const ReadDocument& read, QTextDocument& doc, const Progress&
     int named = 0;
     const ReadParagraph* last = nullptr;
     QTextBlockFormat bf;
+    QHash<ParaState, QTextBlockFormat> blockFormats;
     // Asked whether to go on after every so many paragraphs and runs built: the second half of a read.
     constexpr size_t ReportWork = 4096;
     size_t work = 0;
+    // Whether a paragraph is long enough to hold a stretch without a place to break: most
+    // documents have none, and need not be looked through for one.
+    bool longParagraph = false;
     for (size_t i = 0; i < read.paragraphs.size(); ++i) {
         const ReadParagraph& para = read.paragraphs[i];
+        qsizetype letters = 0;
         work += 1 + para.runCount;
         if (progress && work >= ReportWork) {
             work = 0;
@@ -173,8 +189,18 @@ bool buildDocument(const ReadDocument& read, QTextDocument& doc, const Progress&
                 break;
             }
         }
-        if (!last || !(last->para == para.para) || last->note != para.note || last->endnote != para.endnote)
-            bf = blockFormat(read, para);
+        if (!last || !(last->para == para.para) || last->note != para.note || last->endnote != para.endnote) {
+            // The document's own paragraphs take few formats, each made once (a note's has its
+            // number); a document of ever new ones has them made as they come.
+            const auto made = para.note > 0 ? blockFormats.cend() : blockFormats.constFind(para.para);
+            if (made != blockFormats.cend()) {
+                bf = *made;
+            } else {
+                bf = hashed(blockFormat(read, para));
+                if (para.note == 0 && blockFormats.size() < MaxKeptBlockFormats)
+                    blockFormats.insert(para.para, bf);
+            }
+        }
         last = &para;
         const QTextCharFormat& mark = format(para.mark);
         if (i == 0) {
@@ -197,7 +223,9 @@ bool buildDocument(const ReadDocument& read, QTextDocument& doc, const Progress&
             const QTextCharFormat& f = noted ? *noted : format(run.key);
             if (!run.isPicture()) {
                 // Composed, as all text that comes in: word processors may write accents apart.
-                cursor.insertText(composed(QStringView(read.text).sliced(run.start, run.length)), f);
+                const QString text = composed(QStringView(read.text).sliced(run.start, run.length));
+                letters += text.size();
+                cursor.insertText(text, f);
                 continue;
             }
             const DecodedPicture& picture = pictures[size_t(run.start)];
@@ -213,10 +241,12 @@ bool buildDocument(const ReadDocument& read, QTextDocument& doc, const Progress&
             image.setWidth(picture.shown.width());
             image.setHeight(picture.shown.height());
             cursor.insertImage(image);
+            ++letters;
         }
+        longParagraph = longParagraph || letters > MaxUnbrokenRun;
     }
     cursor.endEditBlock();
-    if (!stopped) breakLongRuns(doc, 0, doc.characterCount());
+    if (!stopped && longParagraph) breakLongRuns(doc, 0, doc.characterCount());
     doc.setUndoRedoEnabled(undo);
     return !stopped;
 }

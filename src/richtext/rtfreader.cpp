@@ -91,7 +91,7 @@ void Reader::skipOne() {
             ++p_;
             return;
         }
-        QByteArray name;
+        QByteArrayView name;
         std::optional<int> param;
         readWord(name, param);
         if (name == "bin" && param) skipBinary(*param, nullptr);
@@ -99,11 +99,11 @@ void Reader::skipOne() {
 }
 
 // Reads a control word's letters and number after the backslash.
-void Reader::readWord(QByteArray& name, std::optional<int>& param) {
+void Reader::readWord(QByteArrayView& name, std::optional<int>& param) {
     const char* start = p_;
     while (p_ < end_ && isLetter(*p_))
         ++p_;
-    name = QByteArray::fromRawData(start, std::min<qsizetype>(p_ - start, 32));
+    name = QByteArrayView(start, std::min<qsizetype>(p_ - start, 32));
     bool negative = false;
     if (p_ + 1 < end_ && *p_ == '-' && isDigit(p_[1])) {
         negative = true;
@@ -135,14 +135,14 @@ void Reader::control() {
         symbol(c);
         return;
     }
-    QByteArray name;
+    QByteArrayView name;
     std::optional<int> param;
     readWord(name, param);
     leadByte_ = -1;
     if (stack_.empty()) return;
     const bool star = std::exchange(star_, false);
-    const auto it = keywords().constFind(name);
-    const Kw kw = it == keywords().cend() ? Kw::Symbol : *it;
+    const std::optional<Kw> known = keyword(name);
+    const Kw kw = known.value_or(Kw::Symbol);
     if (kw == Kw::Bin) {
         skipBinary(param.value_or(0), state().dest == Dest::Picture ? &picture_.pending.data : nullptr);
         return;
@@ -151,7 +151,7 @@ void Reader::control() {
         --skipChars_;
         return;
     }
-    if (it == keywords().cend()) {
+    if (!known) {
         if (star) skipGroup();
         return;
     }

@@ -5,6 +5,7 @@
 #include "richtext/rtfsyntax.h"
 
 #include <QByteArray>
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -67,6 +68,7 @@ public:
     Reader(const QByteArray& in, qint64 availableMemory)
         : p_(in.constData()), end_(in.constData() + in.size()), fileBytes_(in.size()),
           available_(availableMemory) {
+        recentKeys_.fill(-1);
         keyOf(CharState{}); // formatting 0, that of a paragraph not yet ended
         // Room for what the file can hold, so that the text and the runs are never copied as
         // they grow: memory that is not written to is not taken.
@@ -105,7 +107,7 @@ private:
     void skipOne();
 
     // Reads a control word's letters and number after the backslash.
-    void readWord(QByteArray& name, std::optional<int>& param);
+    void readWord(QByteArrayView& name, std::optional<int>& param);
     // Skips \bin data, keeping it when into is given.
     void skipBinary(int count, QByteArray* into);
     // A control word or a control symbol (a backslash and one character that is not a letter).
@@ -152,15 +154,28 @@ private:
         return paragraph(g);
     }
 
-    // The number of a formatting among the document's: neighbouring runs mostly share one.
+    // The number of a formatting among the document's: neighbouring runs mostly share one, and
+    // a paragraph goes back and forth between a few (plain, bold, a colour): those are kept in a
+    // small table by a quick hash, and checked whole before one is taken from it.
     int keyOf(const CharState& c) {
         if (lastKey_ >= 0 && read_.keys[size_t(lastKey_)] == c) return lastKey_;
+        int& recent = recentKeys_[quickHash(c) % recentKeys_.size()];
+        if (recent >= 0 && read_.keys[size_t(recent)] == c) return lastKey_ = recent;
         auto it = keyIndex_.constFind(c);
         if (it == keyIndex_.cend()) {
             it = keyIndex_.insert(c, int(read_.keys.size()));
             read_.keys.push_back(c);
         }
-        return lastKey_ = *it;
+        return lastKey_ = recent = *it;
+    }
+    static quint32 quickHash(const CharState& c) {
+        const quint32 flags = quint32(c.bold) | quint32(c.italic) << 1 | quint32(c.underline) << 2 |
+                              quint32(c.struck) << 3 | quint32(c.hidden) << 4 | quint32(c.vertical) << 5 |
+                              quint32(c.capitals) << 7;
+        quint32 h = quint32(c.font) * 0x9E3779B1u ^ quint32(c.halfPoints) * 0x85EBCA77u ^
+                    flags * 0xC2B2AE3Du ^ quint32(c.colour) * 0x27D4EB2Fu ^ quint32(c.href) * 0x165667B1u ^
+                    quint32(c.note) * 0xD3A2646Cu;
+        return h ^ h >> 15;
     }
     // Text at the end of the runs: of the last run when it has the same formatting and its text
     // ends where this starts, else of a new one.
@@ -196,9 +211,9 @@ private:
         const qint64 structure = paragraphs * ParagraphMemory + notes * NoteMemory;
         if (structure > std::max(StructureFloor, fileBytes_ * StructurePerFileByte))
             refuse(paragraphs * ParagraphMemory >= notes * NoteMemory ? Refusal::Paragraphs : Refusal::Notes);
-        else if (available_ >= 0 && fileBytes_ * MemoryPerFileByte + structure +
-                                            picturePixels_ * PictureMemoryPerPixel >
-                                        available_)
+        else if (available_ >= 0 &&
+                 fileBytes_ * MemoryPerFileByte + structure + picturePixels_ * PictureMemoryPerPixel >
+                     available_)
             refuse(Refusal::Memory);
     }
     // A run of its own with this text.
@@ -291,12 +306,13 @@ private:
     Paragraph noteCurrent_;
     std::vector<Paragraph> notes_;
     Paragraph current_;
-    int marksInARow_ = 0; // combining marks just read, one after another
-    qint64 linesHeight_ = 0; // of the lines paragraph ends and line breaks start, as reckoned
+    int marksInARow_ = 0;      // combining marks just read, one after another
+    qint64 linesHeight_ = 0;   // of the lines paragraph ends and line breaks start, as reckoned
     qint64 picturePixels_ = 0; // of the pictures as they will be kept
     ReadDocument read_;
     QHash<CharState, int> keyIndex_;
     int lastKey_ = -1;
+    std::array<int, 64> recentKeys_{}; // keys by their quick hash, -1 where none
 };
 
 } // namespace rtf

@@ -47,6 +47,10 @@ inline size_t qHash(const CharState& c, size_t seed = 0) {
                       int(c.capitals), c.colour, c.href, c.note);
 }
 
+inline size_t qHash(const ParaState& p, size_t seed = 0) {
+    return qHashMulti(seed, int(p.align), p.left, p.right, p.first);
+}
+
 // A stretch of text in one formatting, or a picture. Runs are many (Word starts one at every
 // revision mark), so each is small: its formatting is a number for one of the document's few, and
 // its text lies in the document's one buffer.

@@ -2,66 +2,116 @@
 #include "core/cp1252.h"
 
 #include <QStringDecoder>
+#include <cstring>
 #include <map>
 
 namespace rtf {
 
+namespace {
+
 // clang-format off
-const QHash<QByteArray, Kw>& keywords() {
-    static const QHash<QByteArray, Kw> table = [] {
-        QHash<QByteArray, Kw> t;
-        for (const char* skip :
-             {"info", "stylesheet", "header", "headerl", "headerr", "headerf", "footer", "footerl", "footerr",
-              "footerf", "annotation", "listtable", "listoverridetable", "revtbl", "rsidtbl", "xe",
-              "tc", "txe", "rxe", "comment", "generator", "objdata", "objclass", "pgdsctbl", "filetbl",
-              "nonshppict", "template", "atnid", "atnauthor", "bkmkstart", "bkmkend", "themedata",
-              "colorschememapping", "datastore", "latentstyles", "falt", "panose", "pntxta", "pntxtb", "ftnsep",
-              "ftnsepc", "ftncn", "aftnsep", "aftnsepc", "aftncn", "background", "userprops",
-              "docvar", "xmlnstbl", "mmathPr", "author", "operator", "title", "subject", "keywords", "doccomm",
-              "company", "category", "manager", "creatim", "revtim", "printim", "buptim", "fldtype", "private",
-              "nonesttables"})
-            t.insert(skip, Kw::Skip);
-        const std::pair<const char*, Kw> words[] = {
-            {"rtf", Kw::Rtf}, {"deff", Kw::Deff}, {"ansicpg", Kw::AnsiCodePage},
-            {"fcharset", Kw::FontCharset}, {"cpg", Kw::FontCodePage}, {"uc", Kw::Uc}, {"u", Kw::U}, {"bin", Kw::Bin},
-            {"fonttbl", Kw::FontTable}, {"colortbl", Kw::ColourTable}, {"red", Kw::Red}, {"green", Kw::Green},
-            {"blue", Kw::Blue}, {"par", Kw::Par}, {"sect", Kw::Sect}, {"page", Kw::Page}, {"pard", Kw::Pard},
-            {"ql", Kw::Ql}, {"qr", Kw::Qr}, {"qc", Kw::Qc}, {"qj", Kw::Qj}, {"qd", Kw::Qj}, {"li", Kw::Li},
-            {"lin", Kw::Li}, {"ri", Kw::Ri}, {"rin", Kw::Ri}, {"fi", Kw::Fi}, {"line", Kw::Line},
-            {"tab", Kw::Tab}, {"cell", Kw::Cell}, {"nestcell", Kw::Cell}, {"row", Kw::Row},
-            {"nestrow", Kw::Row}, {"nesttableprops", Kw::NestTableProps}, {"plain", Kw::Plain}, {"b", Kw::B}, {"i", Kw::I}, {"ulnone", Kw::UlNone},
-            {"f", Kw::F}, {"fs", Kw::Fs}, {"cf", Kw::Cf}, {"v", Kw::V}, {"strike", Kw::Strike},
-            {"striked", Kw::StrikeDouble}, {"super", Kw::Super}, {"sub", Kw::Sub}, {"nosupersub", Kw::NoSuperSub},
-            {"up", Kw::Up}, {"dn", Kw::Down}, {"caps", Kw::Caps}, {"scaps", Kw::SmallCaps},
-            {"footnote", Kw::Footnote}, {"ftnalt", Kw::Endnote}, {"chftn", Kw::NoteNumber}, {"pict", Kw::Pict},
-            {"pngblip", Kw::PngBlip}, {"jpegblip", Kw::JpegBlip}, {"dibitmap", Kw::DibBitmap},
-            {"wbitmap", Kw::OtherPicture}, {"wmetafile", Kw::OtherPicture}, {"emfblip", Kw::OtherPicture},
-            {"macpict", Kw::OtherPicture}, {"pmmetafile", Kw::OtherPicture}, {"picw", Kw::PicW},
-            {"pich", Kw::PicH}, {"picwgoal", Kw::PicWGoal}, {"pichgoal", Kw::PicHGoal},
-            {"picscalex", Kw::PicScaleX}, {"picscaley", Kw::PicScaleY}, {"field", Kw::Field},
-            {"fldinst", Kw::FldInst}, {"fldrslt", Kw::FldRslt}, {"object", Kw::Object}, {"result", Kw::Result},
-            {"shppict", Kw::ShpPict}, {"shp", Kw::Shp}, {"shpinst", Kw::ShpInst}, {"shprslt", Kw::ShpRslt},
-            {"sn", Kw::Sn}, {"sv", Kw::Sv}, {"shpleft", Kw::ShpLeft}, {"shptop", Kw::ShpTop},
-            {"shpright", Kw::ShpRight}, {"shpbottom", Kw::ShpBottom}, {"shptxt", Kw::ShpTxt},
-            {"do", Kw::DrawingObject}, {"dptxbxtext", Kw::BoxText}};
-        for (const auto& [name, kw] : words)
-            t.insert(name, kw);
-        for (const char* ul :
-             {"ul", "uld", "uldash", "uldashd", "uldashdd", "uldb", "ulhwave", "ulldash", "ulth", "ulthd",
-              "ulthdash", "ulthdashd", "ulthdashdd", "ulthldash", "ululdbwave", "ulw", "ulwave"})
-            t.insert(ul, Kw::Ul);
-        for (const char* prefix : {"ftnn", "sftnn", "aftnn", "saftnn"})
-            for (const char* style : {"ar", "alc", "auc", "rlc", "ruc", "chi", "chosung", "cnum", "dbar",
-                                      "dbnum", "dbnumd", "dbnumk", "dbnumt", "ganada", "gbnum", "zodiac"})
-                t.insert(QByteArray(prefix) + style, Kw::NoteNumbering);
-        for (const char* symbol : {"lquote", "rquote", "ldblquote", "rdblquote", "emdash", "endash", "bullet",
-                                   "emspace", "enspace", "qmspace", "zwj", "zwnj", "ltrmark", "rtlmark"})
-            t.insert(symbol, Kw::Symbol);
-        return t;
-    }();
-    return table;
+QHash<QByteArray, Kw> keywordsByName() {
+    QHash<QByteArray, Kw> t;
+    for (const char* skip :
+         {"info", "stylesheet", "header", "headerl", "headerr", "headerf", "footer", "footerl", "footerr",
+          "footerf", "annotation", "listtable", "listoverridetable", "revtbl", "rsidtbl", "xe",
+          "tc", "txe", "rxe", "comment", "generator", "objdata", "objclass", "pgdsctbl", "filetbl",
+          "nonshppict", "template", "atnid", "atnauthor", "bkmkstart", "bkmkend", "themedata",
+          "colorschememapping", "datastore", "latentstyles", "falt", "panose", "pntxta", "pntxtb", "ftnsep",
+          "ftnsepc", "ftncn", "aftnsep", "aftnsepc", "aftncn", "background", "userprops",
+          "docvar", "xmlnstbl", "mmathPr", "author", "operator", "title", "subject", "keywords", "doccomm",
+          "company", "category", "manager", "creatim", "revtim", "printim", "buptim", "fldtype", "private",
+          "nonesttables"})
+        t.insert(skip, Kw::Skip);
+    const std::pair<const char*, Kw> words[] = {
+        {"rtf", Kw::Rtf}, {"deff", Kw::Deff}, {"ansicpg", Kw::AnsiCodePage},
+        {"fcharset", Kw::FontCharset}, {"cpg", Kw::FontCodePage}, {"uc", Kw::Uc}, {"u", Kw::U}, {"bin", Kw::Bin},
+        {"fonttbl", Kw::FontTable}, {"colortbl", Kw::ColourTable}, {"red", Kw::Red}, {"green", Kw::Green},
+        {"blue", Kw::Blue}, {"par", Kw::Par}, {"sect", Kw::Sect}, {"page", Kw::Page}, {"pard", Kw::Pard},
+        {"ql", Kw::Ql}, {"qr", Kw::Qr}, {"qc", Kw::Qc}, {"qj", Kw::Qj}, {"qd", Kw::Qj}, {"li", Kw::Li},
+        {"lin", Kw::Li}, {"ri", Kw::Ri}, {"rin", Kw::Ri}, {"fi", Kw::Fi}, {"line", Kw::Line},
+        {"tab", Kw::Tab}, {"cell", Kw::Cell}, {"nestcell", Kw::Cell}, {"row", Kw::Row},
+        {"nestrow", Kw::Row}, {"nesttableprops", Kw::NestTableProps}, {"plain", Kw::Plain}, {"b", Kw::B}, {"i", Kw::I}, {"ulnone", Kw::UlNone},
+        {"f", Kw::F}, {"fs", Kw::Fs}, {"cf", Kw::Cf}, {"v", Kw::V}, {"strike", Kw::Strike},
+        {"striked", Kw::StrikeDouble}, {"super", Kw::Super}, {"sub", Kw::Sub}, {"nosupersub", Kw::NoSuperSub},
+        {"up", Kw::Up}, {"dn", Kw::Down}, {"caps", Kw::Caps}, {"scaps", Kw::SmallCaps},
+        {"footnote", Kw::Footnote}, {"ftnalt", Kw::Endnote}, {"chftn", Kw::NoteNumber}, {"pict", Kw::Pict},
+        {"pngblip", Kw::PngBlip}, {"jpegblip", Kw::JpegBlip}, {"dibitmap", Kw::DibBitmap},
+        {"wbitmap", Kw::OtherPicture}, {"wmetafile", Kw::OtherPicture}, {"emfblip", Kw::OtherPicture},
+        {"macpict", Kw::OtherPicture}, {"pmmetafile", Kw::OtherPicture}, {"picw", Kw::PicW},
+        {"pich", Kw::PicH}, {"picwgoal", Kw::PicWGoal}, {"pichgoal", Kw::PicHGoal},
+        {"picscalex", Kw::PicScaleX}, {"picscaley", Kw::PicScaleY}, {"field", Kw::Field},
+        {"fldinst", Kw::FldInst}, {"fldrslt", Kw::FldRslt}, {"object", Kw::Object}, {"result", Kw::Result},
+        {"shppict", Kw::ShpPict}, {"shp", Kw::Shp}, {"shpinst", Kw::ShpInst}, {"shprslt", Kw::ShpRslt},
+        {"sn", Kw::Sn}, {"sv", Kw::Sv}, {"shpleft", Kw::ShpLeft}, {"shptop", Kw::ShpTop},
+        {"shpright", Kw::ShpRight}, {"shpbottom", Kw::ShpBottom}, {"shptxt", Kw::ShpTxt},
+        {"do", Kw::DrawingObject}, {"dptxbxtext", Kw::BoxText}};
+    for (const auto& [name, kw] : words)
+        t.insert(name, kw);
+    for (const char* ul :
+         {"ul", "uld", "uldash", "uldashd", "uldashdd", "uldb", "ulhwave", "ulldash", "ulth", "ulthd",
+          "ulthdash", "ulthdashd", "ulthdashdd", "ulthldash", "ululdbwave", "ulw", "ulwave"})
+        t.insert(ul, Kw::Ul);
+    for (const char* prefix : {"ftnn", "sftnn", "aftnn", "saftnn"})
+        for (const char* style : {"ar", "alc", "auc", "rlc", "ruc", "chi", "chosung", "cnum", "dbar",
+                                  "dbnum", "dbnumd", "dbnumk", "dbnumt", "ganada", "gbnum", "zodiac"})
+            t.insert(QByteArray(prefix) + style, Kw::NoteNumbering);
+    for (const char* symbol : {"lquote", "rquote", "ldblquote", "rdblquote", "emdash", "endash", "bullet",
+                               "emspace", "enspace", "qmspace", "zwj", "zwnj", "ltrmark", "rtlmark"})
+        t.insert(symbol, Kw::Symbol);
+    return t;
 }
 // clang-format on
+
+// The control words in a table of their own, looked up at every control word of a file: by a
+// hash of their letters, with no string made for the word read.
+class KeywordTable {
+public:
+    KeywordTable() {
+        const QHash<QByteArray, Kw> words = keywordsByName();
+        Q_ASSERT(words.size() < qsizetype(Slots / 2));
+        for (auto it = words.cbegin(); it != words.cend(); ++it) {
+            Q_ASSERT(it.key().size() <= MaxLength);
+            size_t i = hash(it.key()) & (Slots - 1);
+            while (slots_[i].size > 0)
+                i = (i + 1) & (Slots - 1);
+            std::memcpy(slots_[i].name, it.key().constData(), size_t(it.key().size()));
+            slots_[i].size = quint8(it.key().size());
+            slots_[i].kw = it.value();
+        }
+    }
+    std::optional<Kw> find(QByteArrayView name) const {
+        if (name.isEmpty() || name.size() > MaxLength) return std::nullopt;
+        for (size_t i = hash(name) & (Slots - 1); slots_[i].size > 0; i = (i + 1) & (Slots - 1))
+            if (slots_[i].size == name.size() &&
+                std::memcmp(slots_[i].name, name.data(), size_t(name.size())) == 0)
+                return slots_[i].kw;
+        return std::nullopt;
+    }
+
+private:
+    static constexpr size_t Slots = 512; // a power of two, at least twice the words
+    static constexpr qsizetype MaxLength = 32;
+    static quint32 hash(QByteArrayView name) {
+        quint32 h = 2166136261u;
+        for (const char c : name)
+            h = (h ^ uchar(c)) * 16777619u;
+        return h ^ h >> 16;
+    }
+    struct Slot {
+        char name[MaxLength];
+        quint8 size = 0; // 0: free
+        Kw kw = Kw::Skip;
+    };
+    std::array<Slot, Slots> slots_{};
+};
+
+} // namespace
+
+std::optional<Kw> keyword(QByteArrayView name) {
+    static const KeywordTable table;
+    return table.find(name);
+}
 
 char16_t symbolOf(QByteArrayView name) {
     static const std::pair<const char*, char16_t> symbols[] = {
@@ -157,6 +207,7 @@ int codePageOfCharset(int charset) {
 }
 
 const std::array<char16_t, 256>& byteTable(int codePage) {
+    if (codePage == 1252) return byteTable(); // nearly every document's
     static const auto tables = [] {
         std::map<int, std::array<char16_t, 256>> t;
         for (const int page : {874, 1250, 1251, 1253, 1254, 1255, 1256, 1257, 1258}) {

@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QString>
 #include <array>
+#include <optional>
 
 namespace rtf {
 
@@ -26,8 +27,8 @@ enum class Kw : quint8 {
 };
 // clang-format on
 
-// The control words by name; a word not in the table is unknown.
-const QHash<QByteArray, Kw>& keywords();
+// The control word of a name; nothing for a word the reader does not know.
+std::optional<Kw> keyword(QByteArrayView name);
 // The character a named-character control word stands for, or 0.
 char16_t symbolOf(QByteArrayView name);
 // The character a byte of the Symbol font stands for (Greek letters, arrows, mathematical signs),

@@ -16,7 +16,8 @@ private Q_SLOTS:
     void features_data() {
         QTest::addColumn<QByteArray>("rtf");
         QTest::addColumn<QString>("description");
-        const QByteArray head = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}{\\f1\\fcharset2 Symbol;}}";
+        const QByteArray head =
+            "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}{\\f1\\fcharset2 Symbol;}{\\f2 Verdana;}}";
         QTest::newRow("raised and lowered")
             << head + "10{\\super 3} m{\\super 2} H{\\sub 2}O}"
             << "L:[10|12 Arial][3|12 super Arial][ m|12 Arial][2|12 super Arial][ H|12 Arial][2|12 sub "
@@ -107,6 +108,24 @@ private Q_SLOTS:
                       "\\pard\\plain \\qc {\\rtlch\\fcs1 \\af0 \\ltrch\\fcs0 \\i\\f0\\fs24\\insrsid7 fi}"
                       "{\\rtlch\\fcs1 \\af0 \\ltrch\\fcs0 \\i\\f0\\fs24\\insrsid8 .\\par }}"
             << "L:[plaça |12 Arial][gran|12 b Arial][, i |12 Arial][l’àvia|14 Arial] / C:[fi.|12 i Arial]";
+        // Formats are looked up by a quick hash and made once each: neighbours that differ in one
+        // property, back and forth, each keep their own.
+        const QByteArray colours = "{\\colortbl;\\red255\\green0\\blue0;\\red255\\green0\\blue1;}";
+        QTest::newRow("runs that differ in one property, back and forth")
+            << head + colours +
+                   "a{\\fs25 b}c{\\fs25 d}{\\b e}f{\\b g}{\\i h}{\\ul i}{\\strike j}{\\super k}{\\sub l}"
+                   "{\\caps m}{\\scaps n}{\\cf1 o}{\\cf2 p}{\\cf1 q}{\\f2 r}s{\\f2 t}{\\b u}v\\par}"
+            << "L:[a|12 Arial][b|12.5 Arial][c|12 Arial][d|12.5 Arial][e|12 b Arial][f|12 Arial][g|12 b "
+               "Arial]"
+               "[h|12 i Arial][i|12 u Arial][j|12 s Arial][k|12 super Arial][l|12 sub Arial][m|12 caps Arial]"
+               "[n|12 smallcaps Arial][o|12 Arial #ff0000][p|12 Arial #ff0001][q|12 Arial #ff0000][r|12 "
+               "Verdana]"
+               "[s|12 Arial][t|12 Verdana][u|12 b Arial][v|12 Arial]";
+        QTest::newRow("paragraphs that differ in one property, back and forth")
+            << head + "\\pard\\qc a\\par\\pard\\qr b\\par\\pard\\qc c\\par\\pard\\li100 d\\par"
+                      "\\pard\\li101 e\\par\\pard\\li100 f\\par\\pard g\\par\\pard\\qj h\\par}"
+            << "C:[a|12 Arial] / R:[b|12 Arial] / C:[c|12 Arial] / L100:[d|12 Arial] / L101:[e|12 Arial]"
+               " / L100:[f|12 Arial] / L:[g|12 Arial] / J:[h|12 Arial]";
         QTest::newRow("text in groups deeper than two hundred")
             << head + "a" + QByteArray("{\\i0 ").repeated(300) + "b" + QByteArray(300, '}') + "c}"
             << "L:[abc|12 Arial]";
