@@ -1,12 +1,12 @@
 #include "textwork/documentopening.h"
 #include "core/userinput.h"
 #include "textwork/log.h"
+#include "textwork/workerprogress.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QMutex>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTextDocument>
@@ -16,24 +16,18 @@
 #include <atomic>
 
 namespace {
-#ifdef TAUDRIN_TEST_SEAMS
-QMutex seamLock;
-std::function<void(int)> progressSeam;
-#endif
+WorkerSeam progressSeam;
 } // namespace
 
 #ifdef TAUDRIN_TEST_SEAMS
 void setOpeningProgressSeam(std::function<void(int permille)> seam) {
-    const QMutexLocker lock(&seamLock);
-    progressSeam = std::move(seam);
+    progressSeam.set(std::move(seam));
 }
 #endif
 
 // What the reading thread and the window share: the thread writes the outcome and the document
 // before it finishes, and the window reads them only after.
-struct DocumentOpening::Shared {
-    std::atomic<bool> cancelled = false;
-    std::atomic<int> permille = 0;
+struct DocumentOpening::Shared : WorkerProgress {
     std::atomic<bool> done = false; // set last, once the outcome and the document are
     rtf::Outcome outcome;
     std::unique_ptr<QTextDocument> document;
@@ -53,16 +47,7 @@ DocumentOpening::DocumentOpening(const QString& path, const QFont& defaultFont, 
         document->setDefaultFont(defaultFont);
         document->setDocumentMargin(margin);
         const auto progress = [&shared](int permille) {
-            shared->permille.store(permille, std::memory_order_relaxed);
-#ifdef TAUDRIN_TEST_SEAMS
-            std::function<void(int)> seam;
-            {
-                const QMutexLocker lock(&seamLock);
-                seam = progressSeam;
-            }
-            if (seam) seam(permille);
-#endif
-            return !shared->cancelled.load(std::memory_order_relaxed);
+            return reportProgress(*shared, progressSeam, permille);
         };
         const rtf::Outcome outcome = rtf::load(path, *document, progress);
         shared->outcome = outcome;

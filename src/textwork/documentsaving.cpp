@@ -1,30 +1,24 @@
 #include "textwork/documentsaving.h"
 #include "platform/safefile.h"
 #include "richtext/rtfwriting.h"
+#include "textwork/workerprogress.h"
 
-#include <QMutex>
 #include <QThread>
 #include <atomic>
 
 namespace {
-#ifdef TAUDRIN_TEST_SEAMS
-QMutex savingSeamLock;
-std::function<void(int)> savingSeam;
-#endif
+WorkerSeam savingSeam;
 } // namespace
 
 #ifdef TAUDRIN_TEST_SEAMS
 void setSavingProgressSeam(std::function<void(int permille)> seam) {
-    const QMutexLocker lock(&savingSeamLock);
-    savingSeam = std::move(seam);
+    savingSeam.set(std::move(seam));
 }
 #endif
 
 // What the writing thread and the window share: the thread sets the outcome before it finishes,
 // and the window reads it only after.
-struct DocumentSaving::Shared {
-    std::atomic<bool> cancelled = false;
-    std::atomic<int> permille = 0;
+struct DocumentSaving::Shared : WorkerProgress {
     std::atomic<Outcome> outcome = Outcome::Cancelled; // until the writer has ended
 };
 
@@ -47,18 +41,8 @@ void DocumentSaving::startWriter(std::shared_ptr<const rtf::DocumentCopy> copy) 
     copying_.stop();
     copier_.reset();
     writer_.reset(QThread::create([shared = shared_, path = path_, copy = std::move(copy)]() mutable {
-        const std::optional<QByteArray> bytes = rtf::write(*copy, [&shared](int permille) {
-            shared->permille.store(permille, std::memory_order_relaxed);
-#ifdef TAUDRIN_TEST_SEAMS
-            std::function<void(int)> seam;
-            {
-                const QMutexLocker lock(&savingSeamLock);
-                seam = savingSeam;
-            }
-            if (seam) seam(permille);
-#endif
-            return !shared->cancelled.load(std::memory_order_relaxed);
-        });
+        const std::optional<QByteArray> bytes = rtf::write(
+            *copy, [&shared](int permille) { return reportProgress(*shared, savingSeam, permille); });
         copy.reset(); // the pictures shared with the document go before the file is written
         // Past this point the file is written whole: a cancel that comes later is too late.
         if (!bytes || shared->cancelled.load()) {

@@ -3,6 +3,7 @@
 #include "richtext/shownheight.h"
 #include "textwork/log.h"
 #include "textwork/textfragments.h"
+#include "textwork/workerprogress.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QCoreApplication>
@@ -10,7 +11,6 @@
 #include <QElapsedTimer>
 #include <QFontInfo>
 #include <QMimeData>
-#include <QMutex>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextDocumentFragment>
@@ -24,17 +24,15 @@
 #include <vector>
 
 namespace {
+WorkerSeam pasteProgressSeam;
 #ifdef TAUDRIN_TEST_SEAMS
-QMutex pasteSeamLock;
-std::function<void(int)> pasteProgressSeam;
 std::atomic<bool> pastesGoAside_ = true;
 #endif
 } // namespace
 
 #ifdef TAUDRIN_TEST_SEAMS
 void setPasteProgressSeam(std::function<void(int permille)> seam) {
-    const QMutexLocker lock(&pasteSeamLock);
-    pasteProgressSeam = std::move(seam);
+    pasteProgressSeam.set(std::move(seam));
 }
 void setPastesGoAside(bool aside) {
     pastesGoAside_ = aside;
@@ -178,9 +176,7 @@ QTextCharFormat ownCopy(const QTextCharFormat& format) {
 
 // What the thread and the window share: the thread writes the outcome and the document before
 // it ends, and the window reads them only after.
-struct PasteAside::Shared {
-    std::atomic<bool> cancelled = false;
-    std::atomic<int> permille = 0;
+struct PasteAside::Shared : WorkerProgress {
     std::atomic<bool> done = false; // set last
     rtf::Refusal refusal = rtf::Refusal::Cancelled;
     qreal height = 0;
@@ -207,16 +203,7 @@ PasteAside::PasteAside(QTextEdit& box, pasting::Content content, qreal layoutWid
     worker_.reset(QThread::create([shared = shared_, content = std::move(content), letters, font, layoutWidth,
                                    home] {
         const auto goOn = [&shared](int permille) {
-            shared->permille.store(permille, std::memory_order_relaxed);
-#ifdef TAUDRIN_TEST_SEAMS
-            std::function<void(int)> seam;
-            {
-                const QMutexLocker lock(&pasteSeamLock);
-                seam = pasteProgressSeam;
-            }
-            if (seam) seam(permille);
-#endif
-            return !shared->cancelled.load(std::memory_order_relaxed);
+            return reportProgress(*shared, pasteProgressSeam, permille);
         };
         const auto over = [&shared](rtf::Refusal refusal) {
             shared->refusal = refusal;
