@@ -308,6 +308,60 @@ private Q_SLOTS:
         QVERIFY(w.text()->toPlainText() != Own && Own.startsWith(w.text()->toPlainText()));
     }
 
+    // A paste from the toolbar into a document just shown, which then proves too tall for the box
+    // (keys wait for its layout; the tool does not): the paste goes with it at once, and the
+    // document before is back as it was, taking keys. (Before, the refused document went with the
+    // paste still under way: its panel stayed and keys were dropped until its thread ended and
+    // found the document gone.)
+    void aPasteIntoARefusedDocumentGoesWithIt() {
+        Window w;
+        RichTextBox* const box = w.f->RichTextBox1;
+        QDir().mkpath(w.documents());
+        const QString before = QDir(w.documents()).filePath("conte.rtf");
+        QVERIFY(writeFileBytes(before, "{\\rtf1\\ansi el meu text}"));
+        w.t.dialogs.answerOpen(before);
+        w.click(w.f->Label22);
+        QTRY_VERIFY(!box->layingOut());
+        // Big print: short paragraphs wrapped to several lines each, too tall once laid out.
+        const QString path = QDir(w.documents()).filePath("lletra grossa.rtf");
+        const QByteArray paragraph =
+            "\\pard\\fs144 La Laia llegeix un conte de por a la seva germana petita.\\par\r\n";
+        QVERIFY(writeFileBytes(path, "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}" +
+                                         paragraph.repeated(33'333) + "}"));
+        w.t.dialogs.answerOpen(path);
+        w.click(w.f->Label22);
+        QVERIFY(box->onTrial());
+
+        auto hold = std::make_unique<PasteHold>(); // still made when the document goes
+        auto* mime = new QMimeData;
+        mime->setText(prose(200'000, 300));
+        QApplication::clipboard()->setMimeData(mime);
+        w.click(w.f->Label9); // the toolbar's paste
+        QVERIFY(w.f->pastingText());
+        QVERIFY(hold->reached());
+        bool pastingWhenRefused = true;
+        connect(box, &RichTextBox::documentRefused, this, [&] { pastingWhenRefused = box->pasting(); });
+        QSignalSpy refused(box, &RichTextBox::documentRefused);
+        QSignalSpy ended(box, &RichTextBox::pasteEnded);
+        QVERIFY(refused.wait(5 * 60 * 1000));
+        QVERIFY(!pastingWhenRefused);
+        QCOMPARE(ended.size(), 1);
+        QVERIFY(!w.f->pastingText());
+        QVERIFY(!w.f->pastingPanel());
+        QCOMPARE(w.t.dialogs.messages, QStringList{"El document té massa línies per mostrar-lo."});
+        QCOMPARE(w.text()->toPlainText(), QStringLiteral("el meu text"));
+        QVERIFY(!w.text()->document()->isModified());
+        QVERIFY(w.f->closeQuestion().contains("conte.rtf"));
+        w.type("x");
+        QCOMPARE(w.text()->toPlainText(), QStringLiteral("xel meu text"));
+        hold.reset(); // the thread let go ends, and nothing comes of it
+        QTRY_VERIFY(!qApp->findChild<PasteAside*>());
+        QCOMPARE(w.text()->toPlainText(), QStringLiteral("xel meu text"));
+        QCOMPARE(ended.size(), 1);
+        w.f->Label5_Click();
+        QCOMPARE(w.text()->toPlainText(), QStringLiteral("el meu text"));
+    }
+
     // The window closed while the paste is made or put in: it closes at once, the thread let go
     // ends on its own, and nothing is left running or freed twice.
     void closingDuringAPaste_data() {
