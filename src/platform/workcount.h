@@ -13,6 +13,7 @@ enum class Work {
     PicturesDecoded,       // pictures decoded from a file's bytes
     PictureBytesDecoded,   // bytes of those pictures handed to the decoder
     SelectionPicturesMade, // a selection's pictures made into the form other programs paste
+    SelectionTextMade,     // a selection's markup, text or ODF made for a paste (ours or another's)
     SetBytesHashed,        // bytes of files hashed to judge a set's record
     DigitGroupProducts,    // products of two groups of digits in multiplying exact amounts
     PastesAside,           // pastes made on a thread of their own and put in in steps

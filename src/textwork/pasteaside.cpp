@@ -6,6 +6,7 @@
 #include "textwork/workerprogress.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QDataStream>
 #include <QElapsedTimer>
@@ -14,6 +15,7 @@
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextDocumentFragment>
+#include <QTextDocumentWriter>
 #include <QTextEdit>
 #include <QTextFrame>
 #include <QTextList>
@@ -105,6 +107,53 @@ QHash<QString, QImage> finishPasted(QTextDocument& doc, int start, int end,
     rtf::breakLongRuns(doc, start, end);
     edit.endEditBlock();
     return named;
+}
+
+namespace {
+const QString PlainForm = QStringLiteral("text/plain");
+const QString MarkupForm = QStringLiteral("text/html");
+const QString OdfForm = QStringLiteral("application/vnd.oasis.opendocument.text");
+} // namespace
+
+OwnSelection::OwnSelection(QTextDocumentFragment fragment, QHash<QString, QImage> pictures)
+    : fragment_(std::move(fragment)), pictures_(std::move(pictures)) {}
+
+QStringList OwnSelection::formats() const {
+    QStringList all;
+    if (!fragment_.isEmpty()) all << PlainForm << MarkupForm << OdfForm;
+    if (!pictures_.isEmpty()) all << PicturesFormat;
+    return all;
+}
+
+bool OwnSelection::hasFormat(const QString& format) const {
+    return formats().contains(format);
+}
+
+QVariant OwnSelection::retrieveData(const QString& format, QMetaType) const {
+    if (!formats().contains(format)) return {};
+    if (const auto made = made_.constFind(format); made != made_.constEnd()) return *made;
+    QVariant form;
+    if (format == PicturesFormat) {
+        workcount::add(workcount::Work::SelectionPicturesMade);
+        QByteArray bytes;
+        QDataStream out(&bytes, QIODevice::WriteOnly);
+        out << pictures_;
+        form = bytes;
+    } else {
+        workcount::add(workcount::Work::SelectionTextMade);
+        if (format == PlainForm) {
+            form = fragment_.toPlainText();
+        } else if (format == MarkupForm) {
+            form = fragment_.toHtml().toUtf8();
+        } else {
+            QBuffer buffer;
+            buffer.open(QIODevice::WriteOnly);
+            QTextDocumentWriter(&buffer, "ODF").write(fragment_);
+            form = buffer.data();
+        }
+    }
+    made_.insert(format, form);
+    return form;
 }
 
 bool Content::large() const {

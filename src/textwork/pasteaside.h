@@ -5,17 +5,18 @@
 #include <QFont>
 #include <QHash>
 #include <QImage>
+#include <QMimeData>
 #include <QObject>
 #include <QPointer>
 #include <QString>
 #include <QTextCharFormat>
 #include <QTextCursor>
+#include <QTextDocumentFragment>
 #include <QTimer>
 #include <functional>
 #include <memory>
 #include <optional>
 
-class QMimeData;
 class QTextDocument;
 class QTextEdit;
 class QThread;
@@ -36,6 +37,26 @@ QHash<QString, QImage> picturesOf(const QByteArray& bytes);
 // returned with its picture; long stretches without a place to break get the layout's breaks.
 QHash<QString, QImage> finishPasted(QTextDocument& doc, int start, int end,
                                     const QHash<QString, QImage>& pictures);
+
+// A selection of the word processor's, as it lies on the clipboard: each of its forms (text,
+// markup, ODF, its pictures) is made only when asked for, alone. A paste in this program asks for
+// its markup only, where Qt's own holder made all three text forms at once (seconds for a long
+// document), and a selection is offered to other programs at every change.
+class OwnSelection : public QMimeData {
+public:
+    // The pictures are shared with the document's, not copied.
+    OwnSelection(QTextDocumentFragment fragment, QHash<QString, QImage> pictures);
+    QStringList formats() const override;
+    bool hasFormat(const QString& format) const override;
+
+protected:
+    QVariant retrieveData(const QString& format, QMetaType type) const override;
+
+private:
+    QTextDocumentFragment fragment_;
+    QHash<QString, QImage> pictures_;
+    mutable QHash<QString, QVariant> made_;
+};
 
 // What a paste of clipboard content takes from it, when it can be made aside: its markup when the box
 // takes rich text, else its text, and its pictures.

@@ -270,42 +270,6 @@ bool RichTextBox::canInsertFromMimeData(const QMimeData* source) const {
     return source->hasImage() || QTextEdit::canInsertFromMimeData(source);
 }
 
-namespace {
-// A selection's forms, each made only when it is asked for: a selection is offered to other
-// programs at every mouse release, and encoding its pictures then would hold up the window.
-class SelectionData : public QMimeData {
-public:
-    SelectionData(QMimeData* text, QHash<QString, QImage> pictures)
-        : text_(text), pictures_(std::move(pictures)) {}
-
-    QStringList formats() const override {
-        QStringList all = text_ ? text_->formats() : QStringList();
-        if (!pictures_.isEmpty()) all << pasting::PicturesFormat;
-        return all;
-    }
-    bool hasFormat(const QString& format) const override { return formats().contains(format); }
-
-protected:
-    QVariant retrieveData(const QString& format, QMetaType) const override {
-        if (format == pasting::PicturesFormat) {
-            if (pictures_.isEmpty()) return {};
-            workcount::add(workcount::Work::SelectionPicturesMade);
-            QByteArray bytes;
-            QDataStream out(&bytes, QIODevice::WriteOnly);
-            out << pictures_;
-            return bytes;
-        }
-        // Qt's own holder makes its text forms when asked as well.
-        if (text_ && text_->hasFormat(format)) return text_->data(format);
-        return {};
-    }
-
-private:
-    std::unique_ptr<QMimeData> text_;
-    QHash<QString, QImage> pictures_; // shared with the document's, not copied
-};
-} // namespace
-
 QMimeData* RichTextBox::createMimeDataFromSelection() const {
     const QTextCursor selection = textCursor();
     QHash<QString, QImage> pictures;
@@ -316,19 +280,19 @@ QMimeData* RichTextBox::createMimeDataFromSelection() const {
             qvariant_cast<QImage>(document()->resource(QTextDocument::ImageResource, QUrl(name)));
         if (!picture.isNull()) pictures.insert(name, picture);
     }
-    return new SelectionData(selectionAsWritten(selection), std::move(pictures));
+    return new pasting::OwnSelection(selectionAsWritten(selection), std::move(pictures));
 }
 
-QMimeData* RichTextBox::selectionAsWritten(const QTextCursor& selection) const {
+QTextDocumentFragment RichTextBox::selectionAsWritten(const QTextCursor& selection) const {
     // The breaks put into long stretches for the layout stay out of what other programs, and
-    // this one, take: the selection without them, as markup and text.
+    // this one, take: the selection without them.
     bool breaks = false;
     textfragments::forFragmentsBetween(document(), selection.selectionStart(), selection.selectionEnd(),
                                        [&](const QTextFragment& fragment, int, int) {
                                            breaks =
                                                breaks || fragment.charFormat().boolProperty(rtf::LayoutBreak);
                                        });
-    if (!breaks) return QTextEdit::createMimeDataFromSelection();
+    if (!breaks) return selection.selection();
     QTextDocument written;
     written.setDefaultFont(document()->defaultFont());
     QTextCursor(&written).insertFragment(selection.selection());
@@ -346,10 +310,7 @@ QMimeData* RichTextBox::selectionAsWritten(const QTextCursor& selection) const {
                 edit.deleteChar();
             }
     }
-    auto* data = new QMimeData;
-    data->setHtml(written.toHtml());
-    data->setText(written.toPlainText());
-    return data;
+    return QTextDocumentFragment(&written);
 }
 
 bool RichTextBox::pastesAsPicture(const QMimeData* source) {

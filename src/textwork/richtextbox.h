@@ -14,6 +14,7 @@ class QInputMethodEvent;
 class QKeyEvent;
 class QMimeData;
 class QTextCursor;
+class QTextDocumentFragment;
 
 // The word processor's text area: a rich-text editor that also pastes pictures from the
 // clipboard, and reports a Ctrl+click on a link.
@@ -70,7 +71,7 @@ protected:
 
 private:
     // The selection's forms for the clipboard, without the layout's breaks.
-    QMimeData* selectionAsWritten(const QTextCursor& selection) const;
+    QTextDocumentFragment selectionAsWritten(const QTextCursor& selection) const;
     // The width the box lays its document out at: its own, or unwrapped.
     qreal layoutWidth() const;
     // The height of what a paste puts in, laid out as the box would lay it out.

@@ -289,6 +289,50 @@ private Q_SLOTS:
         QVERIFY(w.text()->toPlainText() != Own && Own.startsWith(w.text()->toPlainText()));
     }
 
+    // A copy of the word processor's own text pastes by its markup alone: its text and ODF, which
+    // Qt's holder made with it (seconds for a long document, on the window's thread), are made only
+    // when another program asks. Aside or at once, it lands the same. Other programs get all three.
+    void aCopyOfItsOwnTextPastesByItsMarkupAlone_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("formats and a list") << "markup";
+        QTest::newRow("a picture") << "markup with a picture";
+    }
+    void aCopyOfItsOwnTextPastesByItsMarkupAlone() {
+        QFETCH(QString, kind);
+        QStringList expected;
+        for (const bool aside : {false, true}) {
+            Window w;
+            QApplication::clipboard()->setMimeData(pasteOf(kind));
+            w.text()->paste();
+            w.waitForPasting();
+            w.text()->selectAll();
+            w.text()->copy();
+            const QString copied = w.text()->textCursor().selection().toPlainText();
+            w.text()->moveCursor(QTextCursor::End);
+            setPastesGoAside(aside);
+            workcount::reset();
+            w.text()->paste();
+            QCOMPARE(w.f->pastingText(), aside);
+            w.waitForPasting();
+            setPastesGoAside(true);
+            QCOMPARE(workcount::value(workcount::Work::PastesAside), aside ? 1 : 0);
+            QCOMPARE(workcount::value(workcount::Work::SelectionTextMade), 1);
+            const QStringList runs = runsOf(*w.text()->document());
+            if (!aside) {
+                expected = runs;
+            } else {
+                QCOMPARE(runs.size(), expected.size());
+                for (int i = 0; i < runs.size(); ++i)
+                    QCOMPARE(runs[i], expected[i]);
+            }
+            const QMimeData* forOthers = QApplication::clipboard()->mimeData();
+            QCOMPARE(forOthers->text(), copied);
+            QVERIFY(forOthers->html().contains(QStringLiteral("punt 1499 de la llista")));
+            QVERIFY(
+                forOthers->data(QStringLiteral("application/vnd.oasis.opendocument.text")).startsWith("PK"));
+        }
+    }
+
     // Too tall with the document it goes into, it is refused with its cause, the document as it was.
     void aTooTallPasteIsRefused() {
         Window w;
