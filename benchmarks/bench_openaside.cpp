@@ -649,6 +649,44 @@ void pasteCancelAndUndo() {
                 atStart.totalMs / 1000);
 }
 
+// The program's own copy and paste of a long document: the window's longest stop for selecting
+// all and copying it (Ctrl+A, Ctrl+C), then for pasting that copy at its end (Ctrl+V), until the
+// paste has gone in and Qt's layout has ended. Told, not held to a limit: the copy is made on the
+// window's thread (see docs/wordprocessor-limits.md).
+void ownCopyStops(const QTemporaryDir& dir) {
+    const struct {
+        const char* name;
+        QByteArray bytes;
+    } shapes[] = {{"100,000-line word list", shortLines(100'000)}, {"20 MB novel", novel(20'000'000)}};
+    for (const auto& shape : shapes) {
+        const QString file = QDir(dir.path()).filePath(QStringLiteral("owncopy.rtf"));
+        QFile out(file);
+        if (!out.open(QIODevice::WriteOnly) || out.write(shape.bytes) != shape.bytes.size()) return;
+        out.close();
+        Processor p;
+        p.t.dialogs.answerUnsaved(Dialogs::Unsaved::Discard);
+        p.t.dialogs.answerOpen(file);
+        p.f->Label22_Click();
+        p.settle();
+        QTextEdit* const box = p.f->RichTextBox1;
+        const WindowStall copied = measureWindowStall(
+            [&] {
+                QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+                QTest::keyClick(box, Qt::Key_C, Qt::ControlModifier);
+            },
+            [] { return true; });
+        QTest::keyClick(box, Qt::Key_End, Qt::ControlModifier);
+        p.settle();
+        const WindowStall pasted =
+            measureWindowStall([&] { QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier); },
+                               [&] { return !p.f->pastingText() && laidOut(box->document()); }, 120'000);
+        std::printf(
+            "%s: Ctrl+A and Ctrl+C stop the window %.0f ms; Ctrl+V of that copy %.0f ms (%s in %.1f s)\n",
+            shape.name, copied.longestMs, pasted.longestMs, pasted.ended ? "pasted" : "still pasting",
+            pasted.totalMs / 1000);
+    }
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -672,6 +710,11 @@ int main(int argc, char* argv[]) {
                            argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString())
                    ? 0
                    : 1;
+    }
+    if (argc >= 2 && qstrcmp(argv[1], "--own-copy") == 0) {
+        QTemporaryDir dir;
+        ownCopyStops(dir);
+        return 0;
     }
     if (argc >= 2 && qstrcmp(argv[1], "--reader-cancel") == 0) {
         QTemporaryDir dir;
