@@ -17,6 +17,7 @@
 #include <QThread>
 #include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
@@ -366,13 +367,28 @@ private Q_SLOTS:
         buffer.open(QIODevice::ReadOnly);
         QImageReader qt(&buffer, "jpeg");
         qt.setAutoTransform(false);
-        if (qt.size() != size) qt.setScaledSize(size);
+        const QSize whole = qt.size();
+        if (whole != size) qt.setScaledSize(size);
         const QImage theirs = qt.read();
-        const QImage ours = rtf::decodePicture(rtf::PictureKind::Jpeg, data, size);
+        const QImage ours = rtf::decodePicture(rtf::PictureKind::Jpeg, data, size, [] { return true; });
         QCOMPARE(ours.isNull(), theirs.isNull());
         QCOMPARE(ours.size(), theirs.size());
         QCOMPARE(ours.format(), theirs.format());
         QVERIFY(ours == theirs);
+
+        // Stopped while it is smoothed down, once every row is made (libjpeg makes eighths of the
+        // size): no picture or the whole one, and what was left ends alone.
+        if (whole.isEmpty()) return;
+        const double f =
+            std::min(double(whole.width()) / size.width(), double(whole.height()) / size.height());
+        const qint64 rowsMade = (qint64(whole.height()) * std::clamp(int(std::ceil(8 / f)), 1, 8) + 7) / 8;
+        workcount::reset();
+        int askedAfter = 0;
+        const QImage stopped =
+            rtf::decodePicture(rtf::PictureKind::Jpeg, data, size, [rowsMade, &askedAfter] {
+                return workcount::value(workcount::Work::PictureRowsDecoded) < rowsMade || ++askedAfter < 2;
+            });
+        QVERIFY(stopped.isNull() || stopped == theirs);
     }
 
     // A cancel while the reader works (the button, Escape, or closing the window) gives the
