@@ -160,9 +160,12 @@ bool decodeInto(Decoding& d, QSize size) {
         if (!cmyk)
             for (int i = 0; i < band; ++i)
                 d.rows[size_t(i)] = d.image.scanLine(first + i);
-        int done = 0;
-        while (done < band)
-            done += int(jpeg_read_scanlines(&info, d.rows.data() + done, JDIMENSION(band - done)));
+        for (int done = 0; done < band;) {
+            // None only when the source waits for bytes, which ours never does.
+            const int made = int(jpeg_read_scanlines(&info, d.rows.data() + done, JDIMENSION(band - done)));
+            if (made == 0) return false;
+            done += made;
+        }
         workcount::add(workcount::Work::PictureRowsDecoded, band);
         // Adobe's CMYK is stored inverted: each colour times black is the colour shown.
         for (int i = 0; cmyk && i < band; ++i) {
