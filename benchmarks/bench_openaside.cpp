@@ -487,8 +487,8 @@ bool actionStops(const QString& self, const QTemporaryDir& dir, const QString& o
 }
 
 // How soon the reader ends after a cancel said while it decodes one large picture (a 40-megapixel
-// photo as JPEG, and as PNG): the cancel comes a while after the reader starts on the pictures,
-// and the time to its end is printed beside the time the whole reading takes.
+// photo as JPEG, and as PNG): the cancel comes at a few moments after the reader starts on the
+// pictures, and the time to its end is printed beside the time the whole reading takes.
 void readerAfterCancel(const QTemporaryDir& dir) {
     QByteArray png;
     {
@@ -502,15 +502,19 @@ void readerAfterCancel(const QTemporaryDir& dir) {
          Head + "{\\pict\\pngblip\\picw8000\\pich5000\\picwgoal9000\\pichgoal6000\r\n" + png.toHex() +
              "}\\par}"},
     };
-    constexpr int CancelAfterMs = 100;
+    // Early in the decoding, and late, when a large photo is being smoothed down to its size.
+    constexpr int CancelAfterMs[] = {100, 300, 600, 900};
     for (const Shape& shape : pictures) {
         const QString file = QDir(dir.path()).filePath(QStringLiteral("picture.rtf"));
         QFile out(file);
         if (!out.open(QIODevice::WriteOnly) || out.write(shape.bytes) != shape.bytes.size()) return;
         out.close();
-        // Read to the end once, and once cancelled a while into the picture.
-        double wholeMs = 0, endedMs = 0;
-        for (const bool cancelled : {false, true}) {
+        // Read to the end once, and once cancelled at each moment into the picture.
+        double wholeMs = 0;
+        QByteArray ended;
+        for (const int cancelAfter :
+             {-1, CancelAfterMs[0], CancelAfterMs[1], CancelAfterMs[2], CancelAfterMs[3]}) {
+            const bool cancelled = cancelAfter >= 0;
             DocumentOpening opening(file, QFont(), 4);
             QElapsedTimer clock;
             clock.start();
@@ -518,17 +522,24 @@ void readerAfterCancel(const QTemporaryDir& dir) {
             QObject::connect(&opening, &DocumentOpening::finished, [&finished] { finished = true; });
             while (cancelled && opening.permille() < 500 && !finished)
                 QThread::usleep(200);
-            QThread::msleep(cancelled ? CancelAfterMs : 0);
+            QThread::msleep(cancelled ? cancelAfter : 0);
             QElapsedTimer sinceCancel;
             sinceCancel.start();
+            const bool wasFinished = finished;
             if (cancelled) opening.cancel();
             while (!finished)
                 QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-            (cancelled ? endedMs : wholeMs) = (cancelled ? sinceCancel : clock).nsecsElapsed() / 1e6;
+            if (!cancelled)
+                wholeMs = clock.nsecsElapsed() / 1e6;
+            else
+                ended +=
+                    QByteArray::number(cancelAfter) + " ms in: " +
+                    (wasFinished ? QByteArray("read already")
+                                 : QByteArray::number(sinceCancel.nsecsElapsed() / 1e6, 'f', 0) + " ms") +
+                    "; ";
         }
-        std::printf("%s (%.1f MB): read whole in %.0f ms; cancelled %d ms into the picture, the reader "
-                    "ends %.0f ms later\n",
-                    shape.name, shape.bytes.size() / 1e6, wholeMs, CancelAfterMs, endedMs);
+        std::printf("%s (%.1f MB): read whole in %.0f ms; the reader ends after a cancel said %s\n",
+                    shape.name, shape.bytes.size() / 1e6, wholeMs, ended.chopped(2).constData());
     }
 }
 

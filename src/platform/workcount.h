@@ -12,6 +12,7 @@ enum class Work {
     UserFileBytesRead,     // bytes read from the user's files
     PicturesDecoded,       // pictures decoded from a file's bytes
     PictureBytesDecoded,   // bytes of those pictures handed to the decoder
+    PictureRowsDecoded,    // rows of those pictures the decoder made
     SelectionPicturesMade, // a selection's pictures made into the form other programs paste
     SelectionTextMade,     // a selection's markup, text or ODF made for a paste (ours or another's)
     SetBytesHashed,        // bytes of files hashed to judge a set's record

@@ -1,6 +1,7 @@
 #include "richtext/rtfpictures.h"
 #include "platform/workcount.h"
 #include "richtext/log.h"
+#include "richtext/rtfjpeg.h"
 
 #include <QBuffer>
 #include <QImageReader>
@@ -74,7 +75,10 @@ QImage decodeDib(const QByteArray& data, QSize size, const GoOn& goOn) {
     if (image.isNull()) return {};
     constexpr int RowsAsked = 256;
     for (int y = 0; y < size.height(); ++y) {
-        if (goOn && y % RowsAsked == 0 && !goOn()) return {};
+        if (y % RowsAsked == 0) {
+            if (goOn && !goOn()) return {};
+            workcount::add(workcount::Work::PictureRowsDecoded, std::min(RowsAsked, size.height() - y));
+        }
         const qint64 sy = y * d->height / size.height();
         const auto* row = reinterpret_cast<const uchar*>(data.constData() + d->pixelsAt +
                                                          d->stride * (d->topDown ? sy : d->height - 1 - sy));
@@ -96,8 +100,7 @@ QImage decodeDib(const QByteArray& data, QSize size, const GoOn& goOn) {
 }
 
 // A picture's bytes as Qt's readers take them, refused once goOn says no: a PNG reader fails at
-// its next read, a JPEG reader ends the picture short. Never a QBuffer, whose memory the JPEG
-// reader would read directly, past any asking.
+// its next read.
 class PictureBytes final : public QIODevice {
 public:
     PictureBytes(const QByteArray& bytes, GoOn goOn) : bytes_(bytes), goOn_(std::move(goOn)) {
@@ -126,10 +129,6 @@ private:
     bool stopped_ = false;
 };
 
-const char* qtFormat(PictureKind kind) {
-    return kind == PictureKind::Png ? "png" : "jpeg";
-}
-
 QSize sizeWithQt(const QByteArray& data, const char* format) {
     QBuffer buffer;
     buffer.setData(data);
@@ -153,14 +152,14 @@ QImage decodeWithQt(const QByteArray& data, const char* format, QSize size, cons
         return true;
     }();
     Q_UNUSED(roomForLargePictures);
-    // Read as the decoder asks for the bytes, so that a cancel stops it within the picture (but a
-    // JPEG reader short of bytes ends the picture grey, still decoding every row).
+    // Read as the decoder asks for the bytes, so that a cancel stops it within the picture.
     PictureBytes bytes(data, goOn);
     QImageReader reader(&bytes, format);
     reader.setAutoTransform(false);
-    // A photo decodes small at once (JPEG); other pictures are made smaller once decoded.
+    // Made smaller once decoded.
     if (reader.size() != size) reader.setScaledSize(size);
     QImage image = reader.read();
+    workcount::add(workcount::Work::PictureRowsDecoded, image.height());
     if (bytes.stopped()) return {};
     if (image.isNull()) qCDebug(lcRichText) << "picture not decoded:" << reader.errorString();
     return image;
@@ -187,8 +186,9 @@ QSize storedPictureSize(QSize picture, double share) {
 QSize pictureSize(PictureKind kind, const QByteArray& data) {
     switch (kind) {
     case PictureKind::Png:
+        return sizeWithQt(data, "png");
     case PictureKind::Jpeg:
-        return sizeWithQt(data, qtFormat(kind));
+        return sizeWithQt(data, "jpeg");
     case PictureKind::Dib:
         if (const std::optional<Dib> d = dibLayout(data)) return QSize(int(d->width), int(d->height));
         break;
@@ -204,8 +204,10 @@ QImage decodePicture(PictureKind kind, const QByteArray& data, QSize size, const
     workcount::add(workcount::Work::PicturesDecoded);
     switch (kind) {
     case PictureKind::Png:
+        return decodeWithQt(data, "png", size, goOn);
     case PictureKind::Jpeg:
-        return decodeWithQt(data, qtFormat(kind), size, goOn);
+        // Our own decoder: Qt's ends a photo cut short by a cancel grey, still decoding every row.
+        return decodeJpeg(data, size, goOn);
     case PictureKind::Dib:
         return decodeDib(data, size, goOn);
     case PictureKind::None:

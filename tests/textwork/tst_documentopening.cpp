@@ -17,6 +17,14 @@
 #include <QThread>
 #include <algorithm>
 #include <atomic>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+extern "C" {
+#include <jpeglib.h>
+}
 
 using namespace wordprocessortest;
 
@@ -83,6 +91,67 @@ QImage noisePicture() {
             row[x] |= 0xff000000;
     }
     return noise;
+}
+
+// A photo's shapes: smooth shades with a little noise, and sharp edges.
+QImage photoPicture(QSize size) {
+    QImage photo(size, QImage::Format_RGB32);
+    QRandomGenerator random(11);
+    for (int y = 0; y < size.height(); ++y)
+        for (int x = 0; x < size.width(); ++x) {
+            const int edge = (x / 37 + y / 29) % 2 ? 60 : 0;
+            photo.setPixel(x, y,
+                           qRgb((x * 255 / size.width() + edge) % 256, (y * 255 / size.height()) % 256,
+                                (x + y + int(random.bounded(24))) % 256));
+        }
+    return photo;
+}
+
+QByteArray jpegWithQt(const QImage& image, bool progressive) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "jpeg");
+    writer.setQuality(85);
+    writer.setProgressiveScanWrite(progressive);
+    writer.write(image);
+    return bytes;
+}
+
+// A CMYK photo as libjpeg writes it, stored as CMYK or YCCK, with Adobe's marker.
+QByteArray cmykJpeg(QSize size, J_COLOR_SPACE stored) {
+    jpeg_compress_struct info{};
+    jpeg_error_mgr errors{};
+    info.err = jpeg_std_error(&errors);
+    jpeg_create_compress(&info);
+    unsigned char* out = nullptr;
+    unsigned long outSize = 0;
+    jpeg_mem_dest(&info, &out, &outSize);
+    info.image_width = JDIMENSION(size.width());
+    info.image_height = JDIMENSION(size.height());
+    info.input_components = 4;
+    info.in_color_space = JCS_CMYK;
+    jpeg_set_defaults(&info);
+    jpeg_set_colorspace(&info, stored);
+    jpeg_set_quality(&info, 90, TRUE);
+    jpeg_start_compress(&info, TRUE);
+    std::vector<JSAMPLE> row(size_t(size.width()) * 4);
+    while (info.next_scanline < info.image_height) {
+        const int y = int(info.next_scanline);
+        for (int x = 0; x < size.width(); ++x) {
+            row[size_t(x) * 4] = JSAMPLE(x * 255 / size.width());
+            row[size_t(x) * 4 + 1] = JSAMPLE(y * 255 / size.height());
+            row[size_t(x) * 4 + 2] = JSAMPLE((x + y) % 256);
+            row[size_t(x) * 4 + 3] = JSAMPLE(255 - (x / 40 + y / 30) % 4 * 50);
+        }
+        JSAMPROW rows[] = {row.data()};
+        jpeg_write_scanlines(&info, rows, 1);
+    }
+    jpeg_finish_compress(&info);
+    const QByteArray bytes(reinterpret_cast<const char*>(out), qsizetype(outSize));
+    jpeg_destroy_compress(&info);
+    std::free(out);
+    return bytes;
 }
 
 // A document of the user's, opened from conte.rtf and then changed: a word typed, to undo.
@@ -185,9 +254,10 @@ private Q_SLOTS:
 
 #ifdef TAUDRIN_TEST_SEAMS
     // A cancel said while one large picture decodes refuses the decoder its next read of the
-    // picture's bytes, well before it has them all (a PNG stops there), and the opening ends
-    // cancelled, without the picture; a picture decoded to the end is Qt's own, pixel for pixel, at
-    // its size or a smaller one. (Before, a large picture decoded whole after the cancel.)
+    // picture's bytes, well before it has them all, and stops it before its next rows; the opening
+    // ends cancelled, without the picture; a picture decoded to the end is Qt's own, pixel for
+    // pixel, at its size or a smaller one. (Before, a large picture decoded whole after the cancel,
+    // and then a JPEG still decoded every row, grey past the cancel.)
     void aCancelStopsWithinAPicture_data() {
         QTest::addColumn<QByteArray>("format");
         QTest::addColumn<QByteArray>("words");
@@ -247,6 +317,78 @@ private Q_SLOTS:
         const qint64 handed = workcount::value(workcount::Work::PictureBytesDecoded);
         QVERIFY2(handed < data.size() / 4,
                  qPrintable(QString("%1 of %2 bytes").arg(handed).arg(data.size())));
+        const qint64 rows = workcount::value(workcount::Work::PictureRowsDecoded);
+        QVERIFY2(rows < noise.height() / 4,
+                 qPrintable(QString("%1 of %2 rows").arg(rows).arg(noise.height())));
+    }
+
+    // A JPEG decoded to the end has the pixels Qt's reader gives for it at the same size: colour,
+    // grey and CMYK (stored inverted, as Adobe's programs write it), baseline and progressive, at
+    // its own size and at smaller ones; one cut short or spoilt gives what Qt's reader gives too
+    // (grey where the data ends, or no picture), never a crash.
+    void aJpegDecodesAsQtDoes_data() {
+        QTest::addColumn<QByteArray>("data");
+        QTest::addColumn<QSize>("size");
+        const QByteArray colour = jpegWithQt(photoPicture(QSize(999, 777)), false);
+        const QByteArray progressive = jpegWithQt(photoPicture(QSize(640, 480)), true);
+        const QByteArray grey =
+            jpegWithQt(photoPicture(QSize(501, 333)).convertToFormat(QImage::Format_Grayscale8), false);
+        const QByteArray cmyk = cmykJpeg(QSize(400, 300), JCS_CMYK),
+                         ycck = cmykJpeg(QSize(400, 300), JCS_YCCK);
+        for (const QSize size : {QSize(999, 777), QSize(700, 544), QSize(500, 389), QSize(120, 93)})
+            QTest::addRow("colour %dx%d", size.width(), size.height()) << colour << size;
+        QTest::newRow("progressive") << progressive << QSize(640, 480);
+        QTest::newRow("progressive, smaller") << progressive << QSize(300, 225);
+        QTest::newRow("grey") << grey << QSize(501, 333);
+        QTest::newRow("grey, smaller") << grey << QSize(250, 166);
+        QTest::newRow("CMYK") << cmyk << QSize(400, 300);
+        QTest::newRow("CMYK, smaller") << cmyk << QSize(150, 112);
+        QTest::newRow("YCCK") << ycck << QSize(400, 300);
+        QTest::newRow("cut at half") << colour.left(colour.size() / 2) << QSize(999, 777);
+        QTest::newRow("cut at half, smaller") << colour.left(colour.size() / 2) << QSize(500, 389);
+        QTest::newRow("progressive cut at half")
+            << progressive.left(progressive.size() / 2) << QSize(640, 480);
+        QTest::newRow("cut in the header") << colour.left(200) << QSize(999, 777);
+        QTest::newRow("the header alone") << colour.left(colour.indexOf("\xff\xda")) << QSize(999, 777);
+        QByteArray spoilt = colour;
+        for (qsizetype i = spoilt.size() / 3; i < spoilt.size() / 3 + 400; i += 7)
+            spoilt[i] = char(spoilt[i] ^ 0x5a);
+        QTest::newRow("spoilt within") << spoilt << QSize(999, 777);
+        QByteArray badTables = colour;
+        badTables.replace(badTables.indexOf("\xff\xc4") + 4, 40, QByteArray(40, '\xff'));
+        QTest::newRow("spoilt tables") << badTables << QSize(999, 777);
+        QTest::newRow("not a JPEG") << QByteArray(5000, 'x') << QSize(100, 100);
+        QTest::newRow("nothing") << QByteArray() << QSize(100, 100);
+    }
+    void aJpegDecodesAsQtDoes() {
+        QFETCH(QByteArray, data);
+        QFETCH(QSize, size);
+        QBuffer buffer(&data);
+        buffer.open(QIODevice::ReadOnly);
+        QImageReader qt(&buffer, "jpeg");
+        qt.setAutoTransform(false);
+        const QSize whole = qt.size();
+        if (whole != size) qt.setScaledSize(size);
+        const QImage theirs = qt.read();
+        const QImage ours = rtf::decodePicture(rtf::PictureKind::Jpeg, data, size, [] { return true; });
+        QCOMPARE(ours.isNull(), theirs.isNull());
+        QCOMPARE(ours.size(), theirs.size());
+        QCOMPARE(ours.format(), theirs.format());
+        QVERIFY(ours == theirs);
+
+        // Stopped while it is smoothed down, once every row is made (libjpeg makes eighths of the
+        // size): no picture or the whole one, and what was left ends alone.
+        if (whole.isEmpty()) return;
+        const double f =
+            std::min(double(whole.width()) / size.width(), double(whole.height()) / size.height());
+        const qint64 rowsMade = (qint64(whole.height()) * std::clamp(int(std::ceil(8 / f)), 1, 8) + 7) / 8;
+        workcount::reset();
+        int askedAfter = 0;
+        const QImage stopped =
+            rtf::decodePicture(rtf::PictureKind::Jpeg, data, size, [rowsMade, &askedAfter] {
+                return workcount::value(workcount::Work::PictureRowsDecoded) < rowsMade || ++askedAfter < 2;
+            });
+        QVERIFY(stopped.isNull() || stopped == theirs);
     }
 
     // A cancel while the reader works (the button, Escape, or closing the window) gives the
