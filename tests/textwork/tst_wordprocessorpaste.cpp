@@ -398,6 +398,36 @@ private Q_SLOTS:
         QVERIFY(forOthers->data(QStringLiteral("application/vnd.oasis.opendocument.text")).startsWith("PK"));
     }
 
+    // A cancel of a long copy (the panel's button, Escape) leaves the clipboard and the document
+    // as they were, even for a cut.
+    void aCancelledCopyLeavesTheClipboard_data() {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("button") << "button";
+        QTest::newRow("Escape") << "escape";
+    }
+    void aCancelledCopyLeavesTheClipboard() {
+        QFETCH(QString, how);
+        Window w;
+        RichTextBox* const box = w.f->RichTextBox1;
+        QApplication::clipboard()->setMimeData(pasteOf("text"));
+        box->paste();
+        w.waitForPasting();
+        box->selectAll();
+        const QString text = box->toPlainText();
+        QApplication::clipboard()->setText(QStringLiteral("abans"));
+        QTest::keyClick(box, Qt::Key_X, Qt::ControlModifier);
+        QVERIFY(box->copying());
+        if (how == "button")
+            w.f->copyingPanel()->CancelButton->click();
+        else
+            QTest::keyClick(box, Qt::Key_Escape);
+        QVERIFY(!box->copying());
+        QVERIFY(!w.f->copyingPanel());
+        QTest::qWait(50); // no step comes after it
+        QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("abans"));
+        QCOMPARE(box->toPlainText(), text);
+    }
+
     // A long selection offered to other programs' selection (X11's, at each change of the
     // selection: Ctrl+A alone) is made only when they ask for it: nothing is copied before. Asked,
     // it gives the selection; once the document has changed, nothing.
