@@ -661,9 +661,9 @@ void pasteCancelAndUndo() {
 }
 
 // The program's own copy and paste of a long document: the window's longest stop for selecting
-// all and copying it (Ctrl+A, Ctrl+C), then for pasting that copy at its end (Ctrl+V), until the
-// paste has gone in and Qt's layout has ended. Told, not held to a limit: the copy is made on the
-// window's thread (see docs/wordprocessor-limits.md).
+// all (Ctrl+A: on X11, with QT_QPA_PLATFORM=xcb, Qt offers it as the selection), for copying it
+// (Ctrl+C, until it is copied in its steps), then for pasting that copy at its end (Ctrl+V), until
+// the paste has gone in and Qt's layout has ended. Told, not held to a limit.
 void ownCopyStops(const QTemporaryDir& dir) {
     const struct {
         const char* name;
@@ -680,21 +680,23 @@ void ownCopyStops(const QTemporaryDir& dir) {
         p.f->Label22_Click();
         p.settle();
         QTextEdit* const box = p.f->RichTextBox1;
-        const WindowStall copied = measureWindowStall(
-            [&] {
-                QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
-                QTest::keyClick(box, Qt::Key_C, Qt::ControlModifier);
-            },
-            [] { return true; });
+        // Ctrl+A alone: on X11 Qt offers the selection to other programs at each change.
+        const WindowStall selected =
+            measureWindowStall([&] { QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier); }, [] { return true; });
+        const WindowStall copied =
+            measureWindowStall([&] { QTest::keyClick(box, Qt::Key_C, Qt::ControlModifier); },
+                               [&] { return !p.f->RichTextBox1->copying(); }, 120'000);
         QTest::keyClick(box, Qt::Key_End, Qt::ControlModifier);
         p.settle();
         const WindowStall pasted =
             measureWindowStall([&] { QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier); },
                                [&] { return !p.f->pastingText() && laidOut(box->document()); }, 120'000);
-        std::printf(
-            "%s: Ctrl+A and Ctrl+C stop the window %.0f ms; Ctrl+V of that copy %.0f ms (%s in %.1f s)\n",
-            shape.name, copied.longestMs, pasted.longestMs, pasted.ended ? "pasted" : "still pasting",
-            pasted.totalMs / 1000);
+        std::printf("%s: Ctrl+A stops the window %.0f ms (X11's selection %s); Ctrl+C %.0f ms (copied in %.1f "
+                    "s); Ctrl+V of that copy %.0f ms (%s in %.1f s)\n",
+                    shape.name, selected.longestMs,
+                    QGuiApplication::clipboard()->supportsSelection() ? "offered" : "not supported here",
+                    copied.longestMs, copied.totalMs / 1000, pasted.longestMs,
+                    pasted.ended ? "pasted" : "still pasting", pasted.totalMs / 1000);
     }
 }
 

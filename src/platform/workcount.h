@@ -18,6 +18,7 @@ enum class Work {
     SetBytesHashed,        // bytes of files hashed to judge a set's record
     DigitGroupProducts,    // products of two groups of digits in multiplying exact amounts
     PastesAside,           // pastes made on a thread of their own and put in in steps
+    LargestCopyAtOnce,     // the most characters of a selection copied at once on the window's thread
     Count
 };
 

@@ -22,6 +22,7 @@
 #include <QThread>
 #include <QUrl>
 #include <atomic>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -118,9 +119,23 @@ const QString OdfForm = QStringLiteral("application/vnd.oasis.opendocument.text"
 OwnSelection::OwnSelection(QTextDocumentFragment fragment, QHash<QString, QImage> pictures)
     : fragment_(std::move(fragment)), pictures_(std::move(pictures)) {}
 
+OwnSelection::OwnSelection(std::shared_ptr<const QTextDocument> copy, QHash<QString, QImage> pictures)
+    : copy_(std::move(copy)), pictures_(std::move(pictures)) {}
+
+OwnSelection::OwnSelection(std::function<Made()> later) : later_(std::move(later)) {}
+
+const QTextDocumentFragment& OwnSelection::fragment() const {
+    if (later_) {
+        std::tie(fragment_, pictures_) = std::exchange(later_, {})();
+    } else if (copy_ && fragment_.isEmpty() && !copy_->isEmpty()) {
+        fragment_ = QTextDocumentFragment(copy_.get()); // its markup wants a fragment's
+    }
+    return fragment_;
+}
+
 QStringList OwnSelection::formats() const {
     QStringList all;
-    if (!fragment_.isEmpty()) all << PlainForm << MarkupForm << OdfForm;
+    if (copy_ ? !copy_->isEmpty() : !fragment().isEmpty()) all << PlainForm << MarkupForm << OdfForm;
     if (!pictures_.isEmpty()) all << PicturesFormat;
     return all;
 }
@@ -142,13 +157,17 @@ QVariant OwnSelection::retrieveData(const QString& format, QMetaType) const {
     } else {
         workcount::add(workcount::Work::SelectionTextMade);
         if (format == PlainForm) {
-            form = fragment_.toPlainText();
+            form = copy_ ? copy_->toPlainText() : fragment_.toPlainText();
         } else if (format == MarkupForm) {
-            form = fragment_.toHtml().toUtf8();
+            form = fragment().toHtml().toUtf8();
         } else {
             QBuffer buffer;
             buffer.open(QIODevice::WriteOnly);
-            QTextDocumentWriter(&buffer, "ODF").write(fragment_);
+            QTextDocumentWriter writer(&buffer, "ODF");
+            if (copy_)
+                writer.write(copy_.get());
+            else
+                writer.write(fragment_);
             form = buffer.data();
         }
     }
@@ -230,27 +249,62 @@ struct PasteAside::Shared : WorkerProgress {
     rtf::Refusal refusal = rtf::Refusal::Cancelled;
     qreal height = 0;
     std::unique_ptr<QTextDocument> made;
-    std::vector<int> cuts;           // where each piece of it ends
-    QHash<QString, QImage> pictures; // under the names it gave them
+    std::unique_ptr<QTextDocument> given; // the own copy the thread takes, without a thread till then
+    std::vector<int> cuts;                // where each piece of it ends
+    QHash<QString, QImage> pictures;      // under the names it gave them
 };
 
 PasteAside::PasteAside(QTextEdit& box, pasting::Content content, qreal layoutWidth, QObject* parent)
     : QObject(parent), shared_(std::make_shared<Shared>()), box_(&box), doc_(box.document()) {
+    takeCaret(box);
+    startWorker(std::move(content), {}, layoutWidth);
+}
+
+PasteAside::PasteAside(QTextEdit& box, std::shared_ptr<const QTextDocument> own,
+                       QHash<QString, QImage> pictures, qreal layoutWidth, QObject* parent)
+    : QObject(parent), shared_(std::make_shared<Shared>()), box_(&box), doc_(box.document()),
+      own_(std::move(own)), copier_(std::make_unique<SelectionCopier>(*own_, 0, own_->characterCount() - 1)) {
+    takeCaret(box);
+    inserting_.setInterval(0);
+    connect(&inserting_, &QTimer::timeout, this, [this, pictures = std::move(pictures), layoutWidth] {
+        if (!doc_ || !box_ || box_->document() != doc_) return end(Outcome::Cancelled);
+        if (!copier_->copySome(StepMs)) {
+            shared_->permille = copier_->permille() * BuiltAt / 1000;
+            return;
+        }
+        inserting_.stop();
+        disconnect(&inserting_, &QTimer::timeout, this, nullptr);
+        std::unique_ptr<QTextDocument> copy = copier_->take();
+        copier_.reset();
+        own_.reset();
+        shared_->given = std::move(copy);
+        startWorker({}, pictures, layoutWidth);
+    });
+    inserting_.start();
+}
+
+void PasteAside::takeCaret(QTextEdit& box) {
     workcount::add(workcount::Work::PastesAside);
     const QTextCursor caret = box.textCursor();
     anchor_ = caret.anchor();
     position_ = caret.position();
     wasModified_ = doc_->isModified();
     undoSteps_ = doc_->availableUndoSteps();
+}
+
+void PasteAside::startWorker(std::optional<pasting::Content> given, QHash<QString, QImage> givenPictures,
+                             qreal layoutWidth) {
     // The letters that text takes: those at the caret once the selection is gone.
     QTextCursor at(doc_);
-    at.setPosition(caret.selectionStart());
-    const QTextCharFormat letters = ownCopy(caret.hasSelection() ? at.charFormat() : caret.charFormat());
+    at.setPosition(std::min(anchor_, position_));
+    const QTextCharFormat letters =
+        ownCopy(anchor_ != position_ ? at.charFormat() : box_->textCursor().charFormat());
     QFont font = doc_->defaultFont();
     font.setKerning(font.kerning()); // a copy of its own, its cache not shared with the window's
+    if (shared_->given) shared_->given->setDefaultFont(font);
     QThread* const home = thread();
-    worker_.reset(QThread::create([shared = shared_, content = std::move(content), letters, font, layoutWidth,
-                                   home] {
+    worker_.reset(QThread::create([shared = shared_, content = std::move(given), givenPictures, letters, font,
+                                   layoutWidth, home] {
         const auto goOn = [&shared](int permille) {
             return reportProgress(*shared, pasteProgressSeam, permille);
         };
@@ -258,23 +312,33 @@ PasteAside::PasteAside(QTextEdit& box, pasting::Content content, qreal layoutWid
             shared->refusal = refusal;
             shared->done.store(true, std::memory_order_release);
         };
-        auto doc = std::make_unique<QTextDocument>();
-        doc->setUndoRedoEnabled(false);
-        doc->setDefaultFont(font);
-        doc->setDocumentMargin(0);
-        const QHash<QString, QImage> pictures = pasting::picturesOf(content.pictures);
-        if (!goOn(0)) return over(rtf::Refusal::Cancelled);
-        QTextCursor into(doc.get());
-        if (content.rich) {
-            // Its pictures' sizes are found among those that came with it, never in the window's document.
-            QTextDocument provider;
-            for (auto it = pictures.cbegin(); it != pictures.cend(); ++it)
-                provider.addResource(QTextDocument::ImageResource, QUrl(it.key()), it.value());
-            into.insertFragment(QTextDocumentFragment::fromHtml(content.markup, &provider));
+        std::unique_ptr<QTextDocument> doc;
+        QHash<QString, QImage> pictures = givenPictures;
+        if (shared->given) {
+            // The program's own copy, already a document: no markup made or read.
+            doc = std::move(shared->given);
+            doc->setDocumentMargin(0);
+            if (!goOn(BuiltAt)) return over(rtf::Refusal::Cancelled);
         } else {
-            into.insertText(content.text, letters);
+            doc = std::make_unique<QTextDocument>();
+            doc->setUndoRedoEnabled(false);
+            doc->setDefaultFont(font);
+            doc->setDocumentMargin(0);
+            pictures = pasting::picturesOf(content->pictures);
+            if (!goOn(0)) return over(rtf::Refusal::Cancelled);
+            QTextCursor into(doc.get());
+            if (content->rich) {
+                // Its pictures' sizes are found among those that came with it, never in the window's
+                // document.
+                QTextDocument provider;
+                for (auto it = pictures.cbegin(); it != pictures.cend(); ++it)
+                    provider.addResource(QTextDocument::ImageResource, QUrl(it.key()), it.value());
+                into.insertFragment(QTextDocumentFragment::fromHtml(content->markup, &provider));
+            } else {
+                into.insertText(content->text, letters);
+            }
+            if (!goOn(BuiltAt)) return over(rtf::Refusal::Cancelled);
         }
-        if (!goOn(BuiltAt)) return over(rtf::Refusal::Cancelled);
         shared->pictures = pasting::finishPasted(*doc, 0, doc->characterCount() - 1, pictures);
         qreal height = 0;
         const rtf::Refusal measured = rtf::measureShownHeight(
@@ -288,6 +352,7 @@ PasteAside::PasteAside(QTextEdit& box, pasting::Content content, qreal layoutWid
         goOn(MeasuredAt);
         over(rtf::Refusal::None);
     }));
+    if (shared_->given) shared_->given->moveToThread(worker_.get());
     worker_->setObjectName(QStringLiteral("paste maker"));
     connect(worker_.get(), &QThread::finished, this, &PasteAside::prepared, Qt::QueuedConnection);
     inserting_.setInterval(0);
@@ -297,7 +362,7 @@ PasteAside::PasteAside(QTextEdit& box, pasting::Content content, qreal layoutWid
 
 PasteAside::~PasteAside() {
     shared_->cancelled = true;
-    worker_->wait();
+    if (worker_) worker_->wait();
 }
 
 int PasteAside::permille() const {
@@ -398,7 +463,7 @@ void PasteAside::cancelAndLetGo(bool restore) {
     if (outcome_ == Outcome::Working) outcome_ = Outcome::Cancelled;
     made_.reset();
     setParent(QCoreApplication::instance());
-    if (worker_->isFinished())
+    if (!worker_ || worker_->isFinished())
         deleteLater();
     else
         connect(worker_.get(), &QThread::finished, this, &QObject::deleteLater);

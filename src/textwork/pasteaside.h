@@ -1,5 +1,6 @@
 #pragma once
 #include "richtext/richtext.h"
+#include "textwork/selectioncopy.h"
 
 #include <QByteArray>
 #include <QFont>
@@ -46,15 +47,31 @@ class OwnSelection : public QMimeData {
 public:
     // The pictures are shared with the document's, not copied.
     OwnSelection(QTextDocumentFragment fragment, QHash<QString, QImage> pictures);
+    // A long selection, copied in steps into a document of its own: pasted here from that document.
+    OwnSelection(std::shared_ptr<const QTextDocument> copy, QHash<QString, QImage> pictures);
+    // One made only when first asked for (what the selection holds then, nothing once its document
+    // has changed or gone): a long selection offered to other programs at each change.
+    using Made = std::pair<QTextDocumentFragment, QHash<QString, QImage>>;
+    explicit OwnSelection(std::function<Made()> later);
     QStringList formats() const override;
     bool hasFormat(const QString& format) const override;
+    // One made only when asked for is made now (a copy to the clipboard that came another way).
+    void makeNow() const {
+        if (later_) fragment();
+    }
+    // The copy made in steps, if it is one, and its pictures.
+    std::shared_ptr<const QTextDocument> copy() const { return copy_; }
+    const QHash<QString, QImage>& pictures() const { return pictures_; }
 
 protected:
     QVariant retrieveData(const QString& format, QMetaType type) const override;
 
 private:
-    QTextDocumentFragment fragment_;
-    QHash<QString, QImage> pictures_;
+    const QTextDocumentFragment& fragment() const;
+    mutable QTextDocumentFragment fragment_;
+    std::shared_ptr<const QTextDocument> copy_;
+    mutable QHash<QString, QImage> pictures_;
+    mutable std::function<Made()> later_;
     mutable QHash<QString, QVariant> made_;
 };
 
@@ -96,6 +113,10 @@ public:
     enum class Outcome { Working, Pasted, Refused, Cancelled };
 
     PasteAside(QTextEdit& box, pasting::Content content, qreal layoutWidth, QObject* parent = nullptr);
+    // The program's own copy of a long selection: copied again in steps on this thread (the copy
+    // stays on the clipboard), then measured aside, with no markup made.
+    PasteAside(QTextEdit& box, std::shared_ptr<const QTextDocument> own, QHash<QString, QImage> pictures,
+               qreal layoutWidth, QObject* parent = nullptr);
     // Waits for the thread, which is told to stop first.
     ~PasteAside() override;
 
@@ -112,6 +133,9 @@ Q_SIGNALS:
 
 private:
     static constexpr qint64 StepMs = 20;
+    void takeCaret(QTextEdit& box);
+    void startWorker(std::optional<pasting::Content> content, QHash<QString, QImage> pictures,
+                     qreal layoutWidth);
     void prepared();
     void insertAStep();
     void end(Outcome outcome);
@@ -131,6 +155,9 @@ private:
     int start_ = -1; // where it goes in the document, once it has begun
     size_t nextPiece_ = 0;
     size_t batch_ = 1; // pieces put in at once
+    // The own copy being copied again before it goes aside.
+    std::shared_ptr<const QTextDocument> own_;
+    std::unique_ptr<SelectionCopier> copier_;
 };
 
 #ifdef TAUDRIN_TEST_SEAMS

@@ -7,13 +7,18 @@
 #include "textwork/textfragments.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QDataStream>
 #include <QElapsedTimer>
 #include <QFontInfo>
+#include <QGuiApplication>
 #include <QIODevice>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -32,6 +37,14 @@ RichTextBox::RichTextBox(QWidget* parent) : QTextEdit(parent) {
     document()->documentLayout()->installEventFilter(this);
     layingOut_.setInterval(0);
     connect(&layingOut_, &QTimer::timeout, this, [this] { layOutAStep(); });
+    // A long selection made only when asked for is meant for the selection of X11 and for drags: a
+    // copy of it that came by way of QTextEdit itself is made at once, before the document changes.
+    connect(QGuiApplication::clipboard(), &QClipboard::changed, this, [](QClipboard::Mode mode) {
+        if (mode != QClipboard::Clipboard) return;
+        if (const auto* own =
+                dynamic_cast<const pasting::OwnSelection*>(QGuiApplication::clipboard()->mimeData()))
+            own->makeNow();
+    });
 }
 
 RichTextBox::~RichTextBox() {
@@ -196,6 +209,7 @@ rtf::Outcome RichTextBox::openDocument(const QString& path) {
 void RichTextBox::showDocument(std::unique_ptr<QTextDocument> fresh) {
     if (!fresh) return;
     cancelPaste();
+    cancelCopy();
     QTextDocument* const old = document();
     if (onTrial_) {
         // Not yet known to fit: it goes, and the one before it stays aside.
@@ -272,45 +286,134 @@ bool RichTextBox::canInsertFromMimeData(const QMimeData* source) const {
 
 QMimeData* RichTextBox::createMimeDataFromSelection() const {
     const QTextCursor selection = textCursor();
-    QHash<QString, QImage> pictures;
-    for (const auto& [at, name] :
-         textfragments::picturesBetween(document(), selection.selectionStart(), selection.selectionEnd())) {
-        if (pictures.contains(name) || pictures.size() >= pasting::MostPictures) continue;
-        const QImage picture =
-            qvariant_cast<QImage>(document()->resource(QTextDocument::ImageResource, QUrl(name)));
-        if (!picture.isNull()) pictures.insert(name, picture);
+    // A long selection is offered to other programs' selection (at each change, on X11) and to a
+    // drag made only once they ask, while the document is as it was: at each change it would
+    // hold the window most of a second. A copy or a cut of one never comes here (copyOrCut).
+    if (selectionWeight(*document(), selection.selectionStart(), selection.selectionEnd()) >= LongSelection) {
+        return new pasting::OwnSelection(
+            [selection, doc = QPointer<const QTextDocument>(document()), revision = document()->revision()] {
+                if (!doc || doc->revision() != revision) return pasting::OwnSelection::Made();
+                return selectionAsWritten(selection);
+            });
     }
-    return new pasting::OwnSelection(selectionAsWritten(selection), std::move(pictures));
+    auto [fragment, pictures] = selectionAsWritten(selection);
+    return new pasting::OwnSelection(std::move(fragment), std::move(pictures));
 }
 
-QTextDocumentFragment RichTextBox::selectionAsWritten(const QTextCursor& selection) const {
+namespace {
+QHash<QString, QImage> picturesOf(const QTextDocument& doc, int start, int end) {
+    QHash<QString, QImage> pictures;
+    for (const auto& [at, name] : textfragments::picturesBetween(&doc, start, end)) {
+        if (pictures.contains(name) || pictures.size() >= pasting::MostPictures) continue;
+        const QImage picture = qvariant_cast<QImage>(doc.resource(QTextDocument::ImageResource, QUrl(name)));
+        if (!picture.isNull()) pictures.insert(name, picture);
+    }
+    return pictures;
+}
+} // namespace
+
+pasting::OwnSelection::Made RichTextBox::selectionAsWritten(const QTextCursor& selection) {
+    const QTextDocument* const doc = selection.document();
+    const int start = selection.selectionStart(), end = selection.selectionEnd();
+    workcount::atLeast(workcount::Work::LargestCopyAtOnce, end - start);
+    QHash<QString, QImage> pictures = picturesOf(*doc, start, end);
     // The breaks put into long stretches for the layout stay out of what other programs, and
     // this one, take: the selection without them.
     bool breaks = false;
-    textfragments::forFragmentsBetween(document(), selection.selectionStart(), selection.selectionEnd(),
-                                       [&](const QTextFragment& fragment, int, int) {
-                                           breaks =
-                                               breaks || fragment.charFormat().boolProperty(rtf::LayoutBreak);
-                                       });
-    if (!breaks) return selection.selection();
+    textfragments::forFragmentsBetween(doc, start, end, [&](const QTextFragment& fragment, int, int) {
+        breaks = breaks || fragment.charFormat().boolProperty(rtf::LayoutBreak);
+    });
+    if (!breaks) return {selection.selection(), std::move(pictures)};
     QTextDocument written;
-    written.setDefaultFont(document()->defaultFont());
+    written.setDefaultFont(doc->defaultFont());
     QTextCursor(&written).insertFragment(selection.selection());
-    QList<std::pair<int, int>> spans;
-    textfragments::forFragmentsBetween(&written, 0, written.characterCount(),
-                                       [&](const QTextFragment& fragment, int from, int to) {
-                                           if (fragment.charFormat().boolProperty(rtf::LayoutBreak))
-                                               spans.append({from, to});
-                                       });
-    QTextCursor edit(&written);
-    for (auto it = spans.crbegin(); it != spans.crend(); ++it) {
-        for (int at = it->second - 1; at >= it->first; --at)
-            if (written.characterAt(at) == QChar(0x200B)) {
-                edit.setPosition(at);
-                edit.deleteChar();
-            }
+    dropLayoutBreaks(written, 0, written.characterCount());
+    return {QTextDocumentFragment(&written), std::move(pictures)};
+}
+
+void RichTextBox::copy() {
+    copyOrCut(false);
+}
+
+void RichTextBox::cut() {
+    copyOrCut(true);
+}
+
+void RichTextBox::copyOrCut(bool cut) {
+    if (copier_ || paste_) return;
+    const QTextCursor selection = textCursor();
+    if (!selection.hasSelection() || (cut && isReadOnly())) return;
+    const int start = selection.selectionStart(), end = selection.selectionEnd();
+    if (selectionWeight(*document(), start, end) < LongSelection) {
+        auto [fragment, pictures] = selectionAsWritten(selection);
+        QGuiApplication::clipboard()->setMimeData(
+            new pasting::OwnSelection(std::move(fragment), std::move(pictures)));
+        if (cut) {
+            QTextCursor c = textCursor();
+            c.removeSelectedText();
+            setTextCursor(c);
+        }
+        return;
     }
-    return QTextDocumentFragment(&written);
+    copier_ = std::make_unique<SelectionCopier>(*document(), start, end);
+    copiedPictures_ = picturesOf(*document(), start, end);
+    cutting_ = cut;
+    copiedFrom_ = start;
+    copiedTo_ = end;
+    copying_.setInterval(0);
+    disconnect(&copying_, &QTimer::timeout, this, nullptr);
+    connect(&copying_, &QTimer::timeout, this, &RichTextBox::copyAStep);
+    copying_.start();
+    Q_EMIT copyStarted();
+}
+
+void RichTextBox::copyAStep() {
+    constexpr qint64 StepMs = 20;
+    if (!copier_->copySome(StepMs)) return;
+    copying_.stop();
+    const std::unique_ptr<SelectionCopier> done = std::move(copier_);
+    if (done->changed()) { // an edit meanwhile: what it copied is no longer the selection
+        Q_EMIT copyEnded();
+        return;
+    }
+    std::shared_ptr<const QTextDocument> copy(done->take());
+    QGuiApplication::clipboard()->setMimeData(
+        new pasting::OwnSelection(copy, std::exchange(copiedPictures_, {})));
+    if (cutting_) {
+        QTextCursor c(document());
+        c.setPosition(copiedFrom_);
+        c.setPosition(copiedTo_, QTextCursor::KeepAnchor);
+        c.removeSelectedText();
+        setTextCursor(c);
+    }
+    Q_EMIT copyEnded();
+}
+
+int RichTextBox::copyPermille() const {
+    return copier_ ? copier_->permille() : 0;
+}
+
+void RichTextBox::cancelCopy() {
+    if (!copier_) return;
+    qCInfo(lcWordProcessor) << "copy cancelled";
+    copying_.stop();
+    copier_.reset();
+    copiedPictures_.clear();
+    Q_EMIT copyEnded();
+}
+
+void RichTextBox::contextMenuEvent(QContextMenuEvent* event) {
+    // Its copy and cut are the box's, which copy a long selection in steps.
+    QMenu* const menu = createStandardContextMenu(event->pos());
+    for (QAction* action : menu->actions()) {
+        const bool copies = action->objectName() == QLatin1String("edit-copy");
+        if (!copies && action->objectName() != QLatin1String("edit-cut")) continue;
+        disconnect(action, &QAction::triggered, nullptr, nullptr);
+        connect(action, &QAction::triggered, this, copies ? &RichTextBox::copy : &RichTextBox::cut);
+    }
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(event->globalPos());
+    event->accept();
 }
 
 bool RichTextBox::pastesAsPicture(const QMimeData* source) {
@@ -341,7 +444,14 @@ qreal RichTextBox::pastedHeight(const QMimeData* source) const {
 }
 
 void RichTextBox::insertFromMimeData(const QMimeData* source) {
-    if (paste_) return; // one at a time: the document must not change under it
+    if (paste_ || copier_) return; // one at a time: the document must not change under it
+    // The program's own copy of a long selection goes in from its document, no markup made.
+    if (const auto* own = dynamic_cast<const pasting::OwnSelection*>(source);
+        own && own->copy() && acceptRichText()) {
+        paste_ = new PasteAside(*this, own->copy(), own->pictures(), layoutWidth(), this);
+        watchPaste();
+        return;
+    }
     // Measured before it goes in: laying out a paste past the height the text area can show
     // would hold the window in Qt itself. A large one is made and measured aside.
     if (!pastesAsPicture(source) && (source->hasText() || source->hasHtml())) {
@@ -370,6 +480,10 @@ void RichTextBox::insertFromMimeData(const QMimeData* source) {
 
 void RichTextBox::pasteAside(pasting::Content content) {
     paste_ = new PasteAside(*this, std::move(content), layoutWidth(), this);
+    watchPaste();
+}
+
+void RichTextBox::watchPaste() {
     connect(paste_, &PasteAside::finished, this, [this] {
         PasteAside* const done = std::exchange(paste_, nullptr);
         const bool refused = done->outcome() == PasteAside::Outcome::Refused;
@@ -404,7 +518,12 @@ void RichTextBox::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void RichTextBox::keyPressEvent(QKeyEvent* event) {
-    if (paste_) { // dropped: the document must not change under a paste
+    if (paste_ || copier_) { // dropped: the document must not change under a paste or a copy
+        event->accept();
+        return;
+    }
+    if (event->matches(QKeySequence::Copy) || event->matches(QKeySequence::Cut)) {
+        copyOrCut(event->matches(QKeySequence::Cut));
         event->accept();
         return;
     }
@@ -448,7 +567,7 @@ void RichTextBox::layOutAtOnce() {
 }
 
 void RichTextBox::inputMethodEvent(QInputMethodEvent* event) {
-    if (paste_) { // dropped, as keys are
+    if (paste_ || copier_) { // dropped, as keys are
         event->accept();
         return;
     }

@@ -1,6 +1,7 @@
 #pragma once
 #include "richtext/richtext.h"
 #include "textwork/pasteaside.h"
+#include "textwork/selectioncopy.h"
 
 #include <QHash>
 #include <QImage>
@@ -49,6 +50,15 @@ public:
     int pastePermille() const;
     // Stops the paste under way, if any: the document is as it was before it.
     void cancelPaste();
+    // Copy and cut put the selection on the clipboard as QTextEdit's would; a long one is copied
+    // in steps (SelectionCopier) between copyStarted and copyEnded, keys dropped meanwhile, and a
+    // cut takes it out only once it is copied. Qt's keys, its menu and the tools come here.
+    void copy();
+    void cut();
+    bool copying() const { return copier_ != nullptr; }
+    int copyPermille() const;
+    // Stops the copy under way, if any: the clipboard and the document stay as they were.
+    void cancelCopy();
 
 Q_SIGNALS:
     void linkOpened(const QUrl& url);
@@ -56,6 +66,8 @@ Q_SIGNALS:
     void pasteRefused();
     void pasteStarted();
     void pasteEnded();
+    void copyStarted();
+    void copyEnded();
     // The document shown last was refused once laid out (Lines): the one before it is back.
     void documentRefused(rtf::Refusal why);
 
@@ -64,14 +76,22 @@ protected:
     bool canInsertFromMimeData(const QMimeData* source) const override;
     void insertFromMimeData(const QMimeData* source) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // The selection's forms for the clipboard, without the layout's breaks.
-    QTextDocumentFragment selectionAsWritten(const QTextCursor& selection) const;
+    // The selection's forms for the clipboard, without the layout's breaks, and its pictures.
+    static pasting::OwnSelection::Made selectionAsWritten(const QTextCursor& selection);
+    void copyOrCut(bool cut);
+    void copyAStep();
+    std::unique_ptr<SelectionCopier> copier_;
+    QTimer copying_;
+    QHash<QString, QImage> copiedPictures_;
+    bool cutting_ = false;
+    int copiedFrom_ = 0, copiedTo_ = 0;
     // The width the box lays its document out at: its own, or unwrapped.
     qreal layoutWidth() const;
     // The height of what a paste puts in, laid out as the box would lay it out.
@@ -115,5 +135,6 @@ private:
     void keepNewParagraphsOutOfNotes(QTextDocument* doc);
     bool userEdit_ = false; // an edit of the user's (not an undo or a redo) is ending
     void pasteAside(pasting::Content content);
+    void watchPaste();
     PasteAside* paste_ = nullptr;
 };

@@ -88,6 +88,15 @@ Form18::Form18(Services& services) : MainForm(services) {
     connect(RichTextBox1, &RichTextBox::pasteEnded, this, [this] {
         if (pastingPanel_) dropPanel(pastingPanel_);
     });
+    connect(RichTextBox1, &RichTextBox::copyStarted, this, [this] {
+        copyingPanel_ =
+            new OpeningPanel(this, RichTextBox1, [box = RichTextBox1] { return box->copyPermille(); });
+        copyingPanel_->Label->setText(QStringLiteral("S'està copiant el text..."));
+        connect(copyingPanel_, &OpeningPanel::cancelRequested, RichTextBox1, &RichTextBox::cancelCopy);
+    });
+    connect(RichTextBox1, &RichTextBox::copyEnded, this, [this] {
+        if (copyingPanel_) dropPanel(copyingPanel_);
+    });
     // A document shown is laid out in steps, and goes when it proves too tall: the one before is back.
     connect(RichTextBox1, &RichTextBox::documentRefused, this, [this](rtf::Refusal why) {
         qCWarning(lcWordProcessor) << "document refused once laid out" << documentPath_;

@@ -142,6 +142,8 @@ public:
     OpeningPanel* pastingPanel() const { return pastingPanel_; }
     // Stops the paste under way, if any: the document stays as it was before it.
     void cancelPasting();
+    // The panel of a long selection's copy under way (shown after a moment), else null.
+    OpeningPanel* copyingPanel() const { return copyingPanel_; }
     // Whether the save button's save is being written, and its panel (shown after a moment), else null.
     bool savingDocument() const { return saving_ != nullptr; }
     OpeningPanel* savingPanel() const { return savingPanel_; }
@@ -208,6 +210,8 @@ private:
     // A large paste is made aside and put in in steps, the input held as for an opening.
     void showPastingPanel();
     OpeningPanel* pastingPanel_ = nullptr;
+    // A long selection is copied in steps, the input held as for a paste.
+    OpeningPanel* copyingPanel_ = nullptr;
     // Whether the document holds changes not saved.
     bool documentChanged() const;
     // At the session's end: false when a changed document must stay, the user wanting it saved

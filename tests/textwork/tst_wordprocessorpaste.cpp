@@ -6,6 +6,8 @@
 #include "platform/workcount.h"
 #include "textwork/documentopening.h"
 #include "textwork/pasteaside.h"
+#include "textwork/selectioncopy.h"
+#include "textwork/textfragments.h"
 #include "wordprocessorwindow.h"
 
 #include <QDataStream>
@@ -331,6 +333,126 @@ private Q_SLOTS:
             QVERIFY(
                 forOthers->data(QStringLiteral("application/vnd.oasis.opendocument.text")).startsWith("PK"));
         }
+    }
+
+    // A copy of a long selection (Ctrl+C, Ctrl+X, the tool) is made in steps behind a panel: no
+    // more than a piece of a few thousand characters is copied at once on the window's thread,
+    // where the whole selection was (most of a second for 20 MB). Other programs get its text,
+    // markup and ODF; the program's own paste of it is copied again in steps, no markup made, and
+    // a cut pasted back leaves the document as it was (a list cut between pieces is one list).
+    void aLongCopyGoesInSteps_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("how");
+        QTest::newRow("text, Ctrl+C") << "text"
+                                      << "key";
+        QTest::newRow("a list and a picture, the tool") << "markup with a picture"
+                                                        << "tool";
+        QTest::newRow("a list and a table, Ctrl+X") << "markup with a table"
+                                                    << "cut";
+    }
+    void aLongCopyGoesInSteps() {
+        QFETCH(QString, kind);
+        QFETCH(QString, how);
+        Window w;
+        RichTextBox* const box = w.f->RichTextBox1;
+        QApplication::clipboard()->setMimeData(pasteOf(kind));
+        box->paste();
+        w.waitForPasting();
+        box->selectAll();
+        const QStringList own = runsOf(*box->document());
+        const QString text = box->toPlainText().remove(QChar(0x200B));
+        QApplication::clipboard()->setText(QStringLiteral("abans"));
+        workcount::reset();
+        if (how == "tool")
+            w.f->Label6_Click();
+        else
+            QTest::keyClick(box, how == "cut" ? Qt::Key_X : Qt::Key_C, Qt::ControlModifier);
+        QVERIFY(box->copying());
+        QVERIFY(w.f->copyingPanel());
+        QCOMPARE(w.f->copyingPanel()->Label->text(), QStringLiteral("S'està copiant el text..."));
+        QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("abans"));
+        QTRY_VERIFY_WITH_TIMEOUT(!box->copying(), 5 * 60 * 1000);
+        QVERIFY(!w.f->copyingPanel());
+        const qint64 atOnce = workcount::value(workcount::Work::LargestCopyAtOnce);
+        QVERIFY2(atOnce > 0 && atOnce <= 2 * SelectionCopier::PieceChars,
+                 qPrintable(QString::number(atOnce)));
+        QCOMPARE(workcount::value(workcount::Work::SelectionTextMade), 0);
+        if (how == "cut") {
+            QCOMPARE(box->toPlainText(), QString());
+        } else {
+            QCOMPARE(runsOf(*box->document()), own);
+        }
+        box->moveCursor(QTextCursor::End);
+        box->paste();
+        QVERIFY(w.f->pastingText());
+        w.waitForPasting();
+        QCOMPARE(workcount::value(workcount::Work::SelectionTextMade), 0);
+        QVERIFY(workcount::value(workcount::Work::LargestCopyAtOnce) <= 2 * SelectionCopier::PieceChars);
+        const QStringList runs = runsOf(*box->document());
+        // Cut and pasted back, the document is as it was.
+        if (how == "cut") QCOMPARE(runs, own);
+        QCOMPARE(box->toPlainText().remove(QChar(0x200B)), how == "cut" ? text : text + text);
+        const QMimeData* forOthers = QApplication::clipboard()->mimeData();
+        QCOMPARE(forOthers->text(), text);
+        if (kind != "text") QVERIFY(forOthers->html().contains(QStringLiteral("punt 1499 de la llista")));
+        QVERIFY(forOthers->data(QStringLiteral("application/vnd.oasis.opendocument.text")).startsWith("PK"));
+    }
+
+    // A cancel of a long copy (the panel's button, Escape) leaves the clipboard and the document
+    // as they were, even for a cut.
+    void aCancelledCopyLeavesTheClipboard_data() {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("button") << "button";
+        QTest::newRow("Escape") << "escape";
+    }
+    void aCancelledCopyLeavesTheClipboard() {
+        QFETCH(QString, how);
+        Window w;
+        RichTextBox* const box = w.f->RichTextBox1;
+        QApplication::clipboard()->setMimeData(pasteOf("text"));
+        box->paste();
+        w.waitForPasting();
+        box->selectAll();
+        const QString text = box->toPlainText();
+        QApplication::clipboard()->setText(QStringLiteral("abans"));
+        QTest::keyClick(box, Qt::Key_X, Qt::ControlModifier);
+        QVERIFY(box->copying());
+        if (how == "button")
+            w.f->copyingPanel()->CancelButton->click();
+        else
+            QTest::keyClick(box, Qt::Key_Escape);
+        QVERIFY(!box->copying());
+        QVERIFY(!w.f->copyingPanel());
+        QTest::qWait(50); // no step comes after it
+        QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("abans"));
+        QCOMPARE(box->toPlainText(), text);
+    }
+
+    // A long selection offered to other programs' selection (X11's, at each change of the
+    // selection: Ctrl+A alone) is made only when they ask for it: nothing is copied before. Asked,
+    // it gives the selection; once the document has changed, nothing.
+    void aLongSelectionIsOfferedWithoutACopy() {
+        struct Offer : RichTextBox {
+            static QMimeData* of(const RichTextBox& box) {
+                return (box.*(&Offer::createMimeDataFromSelection))();
+            }
+        };
+        Window w;
+        RichTextBox* const box = w.f->RichTextBox1;
+        QApplication::clipboard()->setMimeData(pasteOf("text"));
+        box->paste();
+        w.waitForPasting();
+        box->selectAll();
+        workcount::reset();
+        const std::unique_ptr<QMimeData> offered(Offer::of(*box));
+        const std::unique_ptr<QMimeData> unasked(Offer::of(*box));
+        QCOMPARE(workcount::value(workcount::Work::LargestCopyAtOnce), 0);
+        QCOMPARE(offered->text(), box->toPlainText().remove(QChar(0x200B)));
+        QVERIFY(workcount::value(workcount::Work::LargestCopyAtOnce) > 0);
+        box->moveCursor(QTextCursor::End);
+        QTest::keyClick(box, Qt::Key_A);
+        QVERIFY(unasked->formats().isEmpty());
+        QCOMPARE(unasked->text(), QString());
     }
 
     // Too tall with the document it goes into, it is refused with its cause, the document as it was.
