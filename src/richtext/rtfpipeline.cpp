@@ -41,6 +41,8 @@ Refusal readWhileBuilding(QByteArray bytes, qint64 availableMemory, QTextDocumen
         told = std::max(told, std::min(permille, 1000));
         return !progress || progress(told);
     };
+    // Asked first before anything is read, as the reader asks at its first byte.
+    if (!tell(0)) return Refusal::Cancelled;
     ReadPipe pipe;
     std::atomic<int> readPermille = 0;
     std::atomic<bool> stop = false;
