@@ -428,7 +428,12 @@ void Reader::handOverPart() {
         pipe_ = nullptr;
         return;
     }
-    if (to == handed_) {
+    // Runs that nearly all have a format of their own (a font each) would have their formats held
+    // twice while the file is read: such a file is read first, and its bytes freed, as before.
+    const size_t runs = to > handed_ ? read_.paragraphs[to - 1].firstRun + read_.paragraphs[to - 1].runCount -
+                                           read_.paragraphs[handed_].firstRun
+                                     : 0;
+    if (to == handed_ || (read_.keys.size() - handedKeys_) * 2 > runs) {
         pipe_ = nullptr;
         return;
     }

@@ -88,9 +88,9 @@ private Q_SLOTS:
             << "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Times New Roman;}{\\f1 Arial;}}" + switches(9000) +
                    "{\\colortbl;\\red200\\green0\\blue0;\\red0\\green0\\blue200;}}";
         QByteArray links;
-        for (int i = 0; i < 6000; ++i)
+        for (int i = 0; i < 600; ++i) // a link among runs of few formats, so the parts carry them
             links += "{\\field{\\*\\fldinst HYPERLINK \"https://example.org/" + QByteArray::number(i) +
-                     "\"}{\\fldrslt link}} ";
+                     "\"}{\\fldrslt link}} " + switches(10, i * 10);
         QTest::newRow("links in every part") << Head + links + "}";
         QTest::newRow("a footnote after the first part")
             << Head + switches(5000) + "{\\super\\chftn}{\\footnote {\\super\\chftn} la nota}" +
