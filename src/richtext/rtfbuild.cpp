@@ -1,6 +1,7 @@
 // What the rich-text reader took from a file, made into a document.
 #include "core/textinput.h"
 #include "richtext/richtext.h"
+#include "richtext/rtfbuilder.h"
 #include "richtext/rtfreadmodel.h"
 #include "richtext/shownheight.h"
 
@@ -16,27 +17,6 @@ namespace {
 
 constexpr double MaxShownPixels = MaxPictureSide;
 constexpr qsizetype MaxKeptBlockFormats = 256;
-
-// The families the document shows, the first MaxShownFamilies it uses, and those whose name it
-// keeps, MaxKeptFamilies more.
-class ShownFamilies {
-public:
-    enum Use { Shown, Named, Dropped };
-    Use use(const QString& family) {
-        if (shown_.contains(family)) return Shown;
-        if (shown_.size() < MaxShownFamilies) {
-            shown_.insert(family);
-            return Shown;
-        }
-        if (named_.contains(family)) return Named;
-        if (named_.size() >= MaxKeptFamilies) return Dropped;
-        named_.insert(family);
-        return Named;
-    }
-
-private:
-    QSet<QString> shown_, named_;
-};
 
 QTextCharFormat charFormat(const ReadDocument& read, const CharState& c, ShownFamilies& families) {
     QTextCharFormat f;
@@ -77,45 +57,6 @@ double shownPixels(int goal, int pixels, int scale) {
     return std::clamp(twips * s / 100.0 / 15.0, 1.0, MaxShownPixels);
 }
 
-// Every picture that decodes, each within the pixels of one picture and all of them within the
-// document's, as a save stores them: a larger one with fewer pixels, shown at the same size.
-struct DecodedPicture {
-    QImage image;
-    QSizeF shown;
-};
-
-// Stopped, with the rest left undecoded, when the progress says no between two pictures or
-// while one decodes.
-std::vector<DecodedPicture> decodePictures(const std::vector<PendingPicture>& pending,
-                                           const Progress& progress, bool& stopped) {
-    const auto goOn = [&progress, &stopped] {
-        if (progress && !progress(500)) stopped = true;
-        return !stopped;
-    };
-    std::vector<QSize> sizes;
-    qint64 total = 0;
-    for (const PendingPicture& p : pending) {
-        sizes.push_back(pictureSize(p.kind, p.data));
-        if (sizes.back().isValid()) total += qint64(sizes.back().width()) * sizes.back().height();
-    }
-    const double share = pictureShare(total);
-    std::vector<DecodedPicture> out(pending.size());
-    for (size_t i = 0; i < pending.size(); ++i) {
-        if (progress && !progress(500)) {
-            stopped = true;
-            break;
-        }
-        const QSize whole = sizes[i];
-        if (!whole.isValid()) continue;
-        const PendingPicture& p = pending[i];
-        out[i].image = decodePicture(p.kind, p.data, storedPictureSize(whole, share), goOn);
-        if (stopped) break;
-        out[i].shown = QSizeF(shownPixels(p.goalw, whole.width(), p.scalex),
-                              shownPixels(p.goalh, whole.height(), p.scaley));
-    }
-    return out;
-}
-
 // The text composed (NFC); text without combining marks or other letters that composing changes,
 // as nearly all is, as it stands, without a copy.
 QString composed(QStringView text) {
@@ -150,64 +91,137 @@ QTextBlockFormat blockFormat(const ReadDocument& read, const ReadParagraph& para
 
 } // namespace
 
-bool buildDocument(const ReadDocument& read, QTextDocument& doc, const Progress& progress) {
-    bool stopped = false;
-    const std::vector<DecodedPicture> pictures = decodePictures(read.pictures, progress, stopped);
-    if (stopped) return false;
-    // A document uses few formats, each for many runs: each made once, with its hash (Qt hashes
-    // a format's properties each time it looks one up, unless the format knows its hash already).
-    std::vector<std::optional<QTextCharFormat>> formats(read.keys.size());
-    ShownFamilies families;
-    const auto format = [&](int key) -> const QTextCharFormat& {
-        std::optional<QTextCharFormat>& f = formats[size_t(key)];
-        if (!f) f = hashed(charFormat(read, read.keys[size_t(key)], families));
-        return *f;
+// As a save stores them: a larger one with fewer pixels, shown at the same size. Stopped when the
+// progress says no between two pictures or while one decodes.
+std::vector<DecodedPicture> decodePictures(const std::vector<PendingPicture>& pending,
+                                           const Progress& progress, bool& stopped) {
+    const auto goOn = [&progress, &stopped] {
+        if (progress && !progress(500)) stopped = true;
+        return !stopped;
     };
-    const bool undo = doc.isUndoRedoEnabled();
-    doc.setUndoRedoEnabled(false);
-    doc.clear();
-    QTextCursor cursor(&doc);
-    cursor.beginEditBlock();
-    int named = 0;
-    const ReadParagraph* last = nullptr;
-    QTextBlockFormat bf;
-    QHash<ParaState, QTextBlockFormat> blockFormats;
-    // Asked whether to go on after every so many paragraphs and runs built: the second half of a read.
+    std::vector<QSize> sizes;
+    qint64 total = 0;
+    for (const PendingPicture& p : pending) {
+        sizes.push_back(pictureSize(p.kind, p.data));
+        if (sizes.back().isValid()) total += qint64(sizes.back().width()) * sizes.back().height();
+    }
+    const double share = pictureShare(total);
+    std::vector<DecodedPicture> out(pending.size());
+    for (size_t i = 0; i < pending.size(); ++i) {
+        if (progress && !progress(500)) {
+            stopped = true;
+            break;
+        }
+        const QSize whole = sizes[i];
+        if (!whole.isValid()) continue;
+        const PendingPicture& p = pending[i];
+        out[i].image = decodePicture(p.kind, p.data, storedPictureSize(whole, share), goOn);
+        if (stopped) break;
+        out[i].shown = QSizeF(shownPixels(p.goalw, whole.width(), p.scalex),
+                              shownPixels(p.goalh, whole.height(), p.scaley));
+    }
+    return out;
+}
+
+ShownFamilies::Use ShownFamilies::use(const QString& family) {
+    if (shown_.contains(family)) return Shown;
+    if (shown_.size() < MaxShownFamilies) {
+        shown_.insert(family);
+        return Shown;
+    }
+    if (named_.contains(family)) return Named;
+    if (named_.size() >= MaxKeptFamilies) return Dropped;
+    named_.insert(family);
+    return Named;
+}
+
+DocumentBuilder::DocumentBuilder(QTextDocument& doc, const Progress& progress)
+    : doc_(doc), progress_(progress), undo_(doc.isUndoRedoEnabled()) {
+    doc_.setUndoRedoEnabled(false);
+    doc_.clear();
+    cursor_ = QTextCursor(&doc_);
+    cursor_.beginEditBlock();
+}
+
+DocumentBuilder::~DocumentBuilder() {
+    if (!ended_) finish(false);
+}
+
+void DocumentBuilder::restart() {
+    cursor_.endEditBlock();
+    doc_.clear();
+    cursor_ = QTextCursor(&doc_);
+    cursor_.beginEditBlock();
+    formats_.clear();
+    made_.clear();
+    families_ = ShownFamilies();
+    named_ = 0;
+    first_ = true;
+    last_.reset();
+    blockFormats_.clear();
+    longParagraph_ = false;
+}
+
+void DocumentBuilder::finish(bool whole) {
+    ended_ = true;
+    cursor_.endEditBlock();
+    if (whole && longParagraph_) breakLongRuns(doc_, 0, doc_.characterCount());
+    doc_.setUndoRedoEnabled(undo_);
+}
+
+// A document uses few formats, each for many runs: each made once, with its hash (Qt hashes a
+// format's properties each time it looks one up, unless the format knows its hash already).
+const QTextCharFormat& DocumentBuilder::format(const ReadDocument& read, int key) {
+    if (size_t(key) >= formats_.size()) formats_.resize(read.keys.size());
+    std::optional<QTextCharFormat>& f = formats_[size_t(key)];
+    if (!f) {
+        f = hashed(charFormat(read, read.keys[size_t(key)], families_));
+        made_.push_back(key);
+    }
+    return *f;
+}
+
+bool DocumentBuilder::formatsHold(const ReadDocument& whole) const {
+    ShownFamilies families;
+    for (const int key : made_)
+        if (size_t(key) >= whole.keys.size() ||
+            !(charFormat(whole, whole.keys[size_t(key)], families) == *formats_[size_t(key)]))
+            return false;
+    return true;
+}
+
+bool DocumentBuilder::build(const ReadDocument& read, size_t from, size_t to, int low, int high) {
+    // Asked whether to go on after every so many paragraphs and runs built.
     constexpr size_t ReportWork = 4096;
-    size_t work = 0;
-    // Whether a paragraph is long enough to hold a stretch without a place to break: most
-    // documents have none, and need not be looked through for one.
-    bool longParagraph = false;
-    for (size_t i = 0; i < read.paragraphs.size(); ++i) {
+    for (size_t i = from; i < to; ++i) {
         const ReadParagraph& para = read.paragraphs[i];
         qsizetype letters = 0;
-        work += 1 + para.runCount;
-        if (progress && work >= ReportWork) {
-            work = 0;
-            if (!progress(int(500 + 500 * i / read.paragraphs.size()))) {
-                stopped = true;
-                break;
-            }
+        work_ += 1 + para.runCount;
+        if (progress_ && work_ >= ReportWork) {
+            work_ = 0;
+            told_ = std::max(told_, int(low + qint64(high - low) * qint64(i - from) / qint64(to - from)));
+            if (!progress_(told_)) return false;
         }
-        if (!last || !(last->para == para.para) || last->note != para.note || last->endnote != para.endnote) {
+        if (!last_ || !(last_->para == para.para) || last_->note != para.note ||
+            last_->endnote != para.endnote) {
             // The document's own paragraphs take few formats, each made once (a note's has its
             // number); a document of ever new ones has them made as they come.
-            const auto made = para.note > 0 ? blockFormats.cend() : blockFormats.constFind(para.para);
-            if (made != blockFormats.cend()) {
-                bf = *made;
+            const auto made = para.note > 0 ? blockFormats_.cend() : blockFormats_.constFind(para.para);
+            if (made != blockFormats_.cend()) {
+                bf_ = *made;
             } else {
-                bf = hashed(blockFormat(read, para));
-                if (para.note == 0 && blockFormats.size() < MaxKeptBlockFormats)
-                    blockFormats.insert(para.para, bf);
+                bf_ = hashed(blockFormat(read, para));
+                if (para.note == 0 && blockFormats_.size() < MaxKeptBlockFormats)
+                    blockFormats_.insert(para.para, bf_);
             }
         }
-        last = &para;
-        const QTextCharFormat& mark = format(para.mark);
-        if (i == 0) {
-            cursor.setBlockFormat(bf);
-            cursor.setBlockCharFormat(mark);
+        last_ = para;
+        const QTextCharFormat& mark = format(read, para.mark);
+        if (std::exchange(first_, false)) {
+            cursor_.setBlockFormat(bf_);
+            cursor_.setBlockCharFormat(mark);
         } else {
-            cursor.insertBlock(bf, mark);
+            cursor_.insertBlock(bf_, mark);
         }
         for (size_t r = para.firstRun; r < para.firstRun + para.runCount; ++r) {
             const Run& run = read.runs[r];
@@ -215,40 +229,51 @@ bool buildDocument(const ReadDocument& read, QTextDocument& doc, const Progress&
             // A note's number carries the note's properties; other runs share their format.
             std::optional<QTextCharFormat> noted;
             if (key.note > 0) {
-                noted = format(run.key);
+                noted = format(read, run.key);
                 noted->setProperty(para.note > 0 ? NoteMark : NoteAnchor, key.note);
                 if (size_t(key.note) <= read.noteLabels.size())
                     noted->setProperty(NoteLabel, read.noteLabels[size_t(key.note - 1)]);
             }
-            const QTextCharFormat& f = noted ? *noted : format(run.key);
+            const QTextCharFormat& f = noted ? *noted : format(read, run.key);
             if (!run.isPicture()) {
                 // Composed, as all text that comes in: word processors may write accents apart.
                 const QString text = composed(QStringView(read.text).sliced(run.start, run.length));
                 letters += text.size();
-                cursor.insertText(text, f);
+                cursor_.insertText(text, f);
                 continue;
             }
-            const DecodedPicture& picture = pictures[size_t(run.start)];
+            const DecodedPicture& picture = pictures_[size_t(run.start)];
             if (picture.image.isNull()) continue;
-            const QString name = QStringLiteral("rtf-picture-%1").arg(++named);
-            doc.addResource(QTextDocument::ImageResource, QUrl(name), picture.image);
+            const QString name = QStringLiteral("rtf-picture-%1").arg(++named_);
+            doc_.addResource(QTextDocument::ImageResource, QUrl(name), picture.image);
             if (const PendingPicture& p = read.pictures[size_t(run.start)]; p.kind == PictureKind::Jpeg)
-                doc.addResource(QTextDocument::UserResource, originalPictureUrl(name),
-                                QVariantList{p.data, picture.image.cacheKey()});
+                doc_.addResource(QTextDocument::UserResource, originalPictureUrl(name),
+                                 QVariantList{p.data, picture.image.cacheKey()});
             QTextImageFormat image;
             image.merge(f);
             image.setName(name);
             image.setWidth(picture.shown.width());
             image.setHeight(picture.shown.height());
-            cursor.insertImage(image);
+            cursor_.insertImage(image);
             ++letters;
         }
-        longParagraph = longParagraph || letters > MaxUnbrokenRun;
+        // Whether a paragraph is long enough to hold a stretch without a place to break: most
+        // documents have none, and need not be looked through for one.
+        longParagraph_ = longParagraph_ || letters > MaxUnbrokenRun;
     }
-    cursor.endEditBlock();
-    if (!stopped && longParagraph) breakLongRuns(doc, 0, doc.characterCount());
-    doc.setUndoRedoEnabled(undo);
-    return !stopped;
+    return true;
+}
+
+bool buildDocument(const ReadDocument& read, QTextDocument& doc, const Progress& progress) {
+    // Stopped while the pictures decode, the document is left untouched.
+    bool stopped = false;
+    std::vector<DecodedPicture> pictures = decodePictures(read.pictures, progress, stopped);
+    if (stopped) return false;
+    DocumentBuilder builder(doc, progress);
+    builder.setPictures(std::move(pictures));
+    const bool built = builder.build(read, 0, read.paragraphs.size(), 500, 1000);
+    builder.finish(built);
+    return built;
 }
 
 void keepNewParagraphsOutOfNotes(QTextDocument& document, int position, int added) {

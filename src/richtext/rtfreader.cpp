@@ -405,6 +405,69 @@ void Reader::finish() {
     done_ = true;
 }
 
+void Reader::handOverPart() {
+    const auto waits = [this](const ReadParagraph& p) {
+        for (size_t r = p.firstRun; r < p.firstRun + p.runCount; ++r)
+            if (read_.runs[r].isPicture() || read_.keys[size_t(read_.runs[r].key)].note > 0) return true;
+        return false;
+    };
+    size_t to = handed_;
+    while (to < read_.paragraphs.size() && !waits(read_.paragraphs[to]))
+        ++to;
+    const bool last = to < read_.paragraphs.size();
+    ReadPart part;
+    if (handedFonts_ < 0) {
+        part.fonts.emplace();
+        part.fonts->deff = read_.deff;
+        part.fonts->fonts = read_.fonts;
+        part.fonts->symbolFonts = read_.symbolFonts;
+        part.fonts->wingdingsFonts = read_.wingdingsFonts;
+        handedFonts_ = read_.fonts.size();
+        handedDeff_ = read_.deff;
+    } else if (handedFonts_ != read_.fonts.size() || handedDeff_ != read_.deff) {
+        pipe_ = nullptr;
+        return;
+    }
+    // Runs that nearly all have a format of their own (a font each) would have their formats held
+    // twice while the file is read: such a file is read first, and its bytes freed, as before.
+    const size_t runs = to > handed_ ? read_.paragraphs[to - 1].firstRun + read_.paragraphs[to - 1].runCount -
+                                           read_.paragraphs[handed_].firstRun
+                                     : 0;
+    if (to == handed_ || (read_.keys.size() - handedKeys_) * 2 > runs) {
+        pipe_ = nullptr;
+        return;
+    }
+    part.keys.assign(read_.keys.begin() + qsizetype(handedKeys_), read_.keys.end());
+    handedKeys_ = read_.keys.size();
+    part.colours.assign(read_.colours.begin() + qsizetype(handedColours_), read_.colours.end());
+    handedColours_ = read_.colours.size();
+    part.hrefs = read_.hrefs.mid(handedHrefs_);
+    handedHrefs_ = read_.hrefs.size();
+    const ReadParagraph& end = read_.paragraphs[to - 1];
+    part.runs.reserve(end.firstRun + end.runCount - read_.paragraphs[handed_].firstRun);
+    for (size_t i = handed_; i < to; ++i) {
+        ReadParagraph para = read_.paragraphs[i];
+        const size_t first = para.firstRun;
+        para.firstRun = part.runs.size();
+        for (size_t r = first; r < first + para.runCount; ++r) {
+            Run run = read_.runs[r];
+            part.text.append(QStringView(read_.text).sliced(run.start, run.length));
+            run.start = part.text.size() - run.length;
+            part.runs.push_back(run);
+        }
+        part.paragraphs.push_back(para);
+    }
+    part.permille = int(500 * (fileBytes_ - (end_ - p_)) / std::max<qint64>(fileBytes_, 1));
+    handed_ = to;
+    handedRuns_ = read_.runs.size();
+    if (!pipe_->put(std::move(part))) {
+        refuse(Refusal::Cancelled);
+        pipe_ = nullptr;
+    } else if (last) {
+        pipe_ = nullptr;
+    }
+}
+
 QString refusalText(Refusal refusal) {
     switch (refusal) {
     case Refusal::None:
@@ -478,6 +541,13 @@ Outcome load(const QString& path, QTextDocument& document, const Progress& progr
     if (!file.bytes.startsWith("{\\rtf")) {
         qCWarning(lcRichText) << "not rich text:" << path;
         return {Refusal::Unreadable};
+    }
+    // A document of its own (empty, nothing to undo) is built as the file is read, on another thread.
+    if (document.isEmpty() && !document.isUndoAvailable() && !document.isRedoAvailable()) {
+        const Refusal refusal = readWhileBuilding(std::move(file.bytes), available, document, progress);
+        if (refusal != Refusal::None && refusal != Refusal::Cancelled)
+            qCWarning(lcRichText) << "document refused:" << path << refusalText(refusal);
+        return {refusal};
     }
     ReadDocument read;
     if (const Refusal refusal = readAll(file.bytes, available, read, progress); refusal != Refusal::None) {

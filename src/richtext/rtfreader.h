@@ -1,6 +1,7 @@
 #pragma once
 // The rich-text reader: the state it keeps while it goes through a file once, token by token.
 #include "richtext/rtfgroupstack.h"
+#include "richtext/rtfpipe.h"
 #include "richtext/rtfreadmodel.h"
 #include "richtext/rtfsyntax.h"
 
@@ -82,9 +83,15 @@ public:
     void run();
     // Why the reading stopped before the end: the document holds more than it may.
     Refusal refusal() const { return refusal_; }
+    // The document's paragraphs handed to the pipe as they are read, a part of some thousand runs
+    // at a time, up to the first that waits for the whole file: one with a picture (pictures are
+    // decoded all together) or a note's number (its label may yet change), or any once the fonts
+    // change after the first part.
+    void handOver(ReadPipe& pipe) { pipe_ = &pipe; }
 
     // What was read, the notes' paragraphs after the document's own.
     ReadDocument result() && {
+        pipe_ = nullptr;
         for (const Paragraph& p : notes_)
             keep(p);
         notes_.clear();
@@ -227,7 +234,9 @@ private:
         read_.paragraphs.push_back(
             ReadParagraph{p.para, p.mark, p.note, p.endnote, read_.runs.size(), p.runs.size()});
         read_.runs.insert(read_.runs.end(), p.runs.begin(), p.runs.end());
+        if (pipe_ && read_.runs.size() - handedRuns_ >= ReadPipe::PartRuns) handOverPart();
     }
+    void handOverPart();
     // Ready for the next paragraph, keeping the room its runs took.
     static void clear(Paragraph& p) {
         p.runs.clear();
@@ -313,6 +322,17 @@ private:
     QHash<CharState, int> keyIndex_;
     int lastKey_ = -1;
     std::array<int, 64> recentKeys_{}; // keys by their quick hash, -1 where none
+    ReadPipe* pipe_ = nullptr;
+    size_t handed_ = 0;     // paragraphs
+    size_t handedRuns_ = 0; // runs read when they were handed
+    size_t handedKeys_ = 0, handedColours_ = 0;
+    qsizetype handedHrefs_ = 0, handedFonts_ = -1; // -1: the fonts not yet handed
+    int handedDeff_ = 0;
 };
+
+// Reads the file's bytes on a thread of its own while this one builds the empty document of what
+// was read so far; the document is left empty when the file is refused.
+Refusal readWhileBuilding(QByteArray bytes, qint64 availableMemory, QTextDocument& document,
+                          const Progress& progress);
 
 } // namespace rtf
