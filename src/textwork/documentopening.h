@@ -24,9 +24,11 @@ class QThread;
 class DocumentOpening : public QObject {
     Q_OBJECT
 public:
-    // The document is made with the font and margin of the box that is to show it.
+    // The document is made with the font and margin of the box that is to show it, and reckoned
+    // at the width the box lays it out at now (none: not reckoned).
     DocumentOpening(const QString& path, const QTextEdit& box, QObject* parent = nullptr);
-    DocumentOpening(const QString& path, const QFont& defaultFont, qreal margin, QObject* parent = nullptr);
+    DocumentOpening(const QString& path, const QFont& defaultFont, qreal margin, qreal width = 0,
+                    QObject* parent = nullptr);
     ~DocumentOpening() override;
 
     QString path() const { return path_; }
@@ -37,6 +39,9 @@ public:
     // thread that made this, and to the caller).
     rtf::Outcome outcome() const;
     std::unique_ptr<QTextDocument> takeDocument();
+    // Once finished: the width at which the document is known to stay within rtf::MaxShownHeight
+    // (by rtf::shownHeightAtMost, an upper bound), or 0 when that is not known.
+    qreal fitsAtWidth() const;
 
 Q_SIGNALS:
     void finished();

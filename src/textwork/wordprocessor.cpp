@@ -491,7 +491,7 @@ void Form18::openingFinished() {
     const rtf::Outcome opened = done->outcome();
     if (opened) {
         if (!RichTextBox1->onTrial()) pathBefore_ = documentPath_; // what comes back on a refusal
-        RichTextBox1->showDocument(done->takeDocument());
+        RichTextBox1->showDocument(done->takeDocument(), done->fitsAtWidth());
         RichTextBox1->document()->setModified(false);
         documentPath_ = done->path();
     }
