@@ -97,6 +97,24 @@ void changedDocumentShown(Window& w) {
     w.type("x");
     QCOMPARE(w.text()->toPlainText(), QString("Hi havia una vegadax"));
 }
+// A file of big print in the documents' folder: each short paragraph wrapped to several lines.
+QString bigPrintFile(const Window& w, int paragraphs) {
+    QDir().mkpath(w.documents());
+    const QString path = QDir(w.documents()).filePath("lletra grossa.rtf");
+    const QByteArray paragraph =
+        "\\pard\\fs144 La Laia llegeix un conte de por a la seva germana petita.\\par\r\n";
+    if (!writeFileBytes(path, "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}" +
+                                  paragraph.repeated(paragraphs) + "}"))
+        return {};
+    return path;
+}
+
+// A text area of its own, shown.
+bool shownBox(RichTextBox& box) {
+    box.resize(860, 600);
+    box.show();
+    return QTest::qWaitForWindowExposed(&box);
+}
 } // namespace
 
 class TestDocumentOpening : public QObject {
@@ -388,12 +406,8 @@ private Q_SLOTS:
         QFETCH(bool, known);
         Window w;
         RichTextBox* const box = w.f->RichTextBox1;
-        QDir().mkpath(w.documents());
-        const QString path = QDir(w.documents()).filePath("lletra grossa.rtf");
-        const QByteArray paragraph =
-            "\\pard\\fs144 La Laia llegeix un conte de por a la seva germana petita.\\par\r\n";
-        QVERIFY(writeFileBytes(path, "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}" +
-                                         paragraph.repeated(paragraphs) + "}"));
+        const QString path = bigPrintFile(w, paragraphs);
+        QVERIFY(!path.isEmpty());
         w.t.dialogs.answerOpen(path);
         w.click(w.f->Label22);
         QVERIFY(box->layingOut());
@@ -420,9 +434,7 @@ private Q_SLOTS:
     // the reader worked puts the document on trial.
     void aWordThatADocumentFitsIsCheckedStill() {
         RichTextBox box;
-        box.resize(860, 600);
-        box.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        QVERIFY(shownBox(box));
         box.setPlainText(QStringLiteral("el meu text"));
         const auto bigPrint = [&box](int paragraphs) {
             auto doc = std::make_unique<QTextDocument>();
@@ -463,11 +475,8 @@ private Q_SLOTS:
         const int scrolled = bar->value();
         QVERIFY(scrolled > 1000);
 
-        const QString path = QDir(w.documents()).filePath("lletra grossa.rtf");
-        const QByteArray paragraph =
-            "\\pard\\fs144 La Laia llegeix un conte de por a la seva germana petita.\\par\r\n";
-        QVERIFY(writeFileBytes(path, "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}" +
-                                         paragraph.repeated(33333) + "}"));
+        const QString path = bigPrintFile(w, 33333);
+        QVERIFY(!path.isEmpty());
         w.t.dialogs.answerOpen(path);
         w.click(w.f->Label22);
         QSignalSpy refused(box, &RichTextBox::documentRefused);
@@ -487,9 +496,7 @@ private Q_SLOTS:
     // fitted, the same document, until the box is wide enough again.
     void aNarrowerBoxKeepsTheDocumentWithinTheHeight() {
         RichTextBox box;
-        box.resize(860, 600);
-        box.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        QVERIFY(shownBox(box));
         // Each paragraph two lines in the wide box and about six in the narrow one, with a space
         // below it: about 7 million pixels wide, past 9 million narrow.
         auto doc = std::make_unique<QTextDocument>();
