@@ -375,6 +375,19 @@ int actionsChild(const QString& file, const QString& folder) {
         std::printf("refused\n");
         return 0;
     }
+    // A key typed straight after the document shows: how long it waits to go in.
+    measureWindowStall(
+        open, [&] { return handed; }, 60'000);
+    {
+        p.f->RichTextBox1->moveCursor(QTextCursor::Start);
+        QElapsedTimer typed;
+        typed.start();
+        QTest::keyClick(p.f->RichTextBox1, Qt::Key_X);
+        measureWindowStall(
+            [] {}, [&] { return p.f->RichTextBox1->document()->begin().text().startsWith(u'x'); }, 60'000);
+        std::printf("keys %.0f\n", typed.nsecsElapsed() / 1e6);
+        p.settle();
+    }
     // Ctrl+End straight after the document shows.
     measureWindowStall(
         open, [&] { return handed; }, 60'000);
@@ -476,6 +489,7 @@ bool actionStops(const QString& self, const QTemporaryDir& dir, const QString& o
         }
         if (seen.contains("refused")) row += "  (refused)";
         if (seen.contains("pastedin")) row += "  (pasted whole in " + seen.value("pastedin") + " s)";
+        if (seen.contains("keys")) row += "  (a key waited " + seen.value("keys") + " ms)";
         if (shape.bytes.size() > 10'000'000 && seen.value("shown", "99999").toDouble() > 2000) {
             row += "  (shown after more than 2 s)";
             ok = false;

@@ -1,5 +1,6 @@
 #include "textwork/documentopening.h"
 #include "core/userinput.h"
+#include "richtext/shownheight.h"
 #include "textwork/log.h"
 #include "textwork/workerprogress.h"
 
@@ -31,18 +32,23 @@ struct DocumentOpening::Shared : WorkerProgress {
     std::atomic<bool> done = false; // set last, once the outcome and the document are
     rtf::Outcome outcome;
     std::unique_ptr<QTextDocument> document;
+    qreal fitsAt = 0;
 };
 
 DocumentOpening::DocumentOpening(const QString& path, const QTextEdit& box, QObject* parent)
-    : DocumentOpening(path, box.document()->defaultFont(), box.document()->documentMargin(), parent) {}
+    : DocumentOpening(path, box.document()->defaultFont(), box.document()->documentMargin(),
+                      box.lineWrapMode() == QTextEdit::WidgetWidth ? box.viewport()->width() : 0, parent) {}
 
-DocumentOpening::DocumentOpening(const QString& path, const QFont& defaultFont, qreal margin, QObject* parent)
+DocumentOpening::DocumentOpening(const QString& path, const QFont& defaultFont, qreal margin, qreal width,
+                                 QObject* parent)
     : QObject(parent), path_(path), shared_(std::make_shared<Shared>()) {
     QThread* const home = thread();
     // QTextDocument is reentrant: one with no parent is built on the reading thread, holding
     // pictures as images and fonts as values, never laid out here: the box that shows it lays it
     // out in steps, and refuses it past the height it can show.
-    reader_.reset(QThread::create([shared = shared_, path, defaultFont, margin, home] {
+    // The height is reckoned here too, from the letters' widths alone: a document known to fit
+    // takes keys as soon as it shows, where one not known is on trial until laid out.
+    reader_.reset(QThread::create([shared = shared_, path, defaultFont, margin, width, home] {
         auto document = std::make_unique<QTextDocument>();
         document->setDefaultFont(defaultFont);
         document->setDocumentMargin(margin);
@@ -51,6 +57,10 @@ DocumentOpening::DocumentOpening(const QString& path, const QFont& defaultFont, 
         };
         const rtf::Outcome outcome = rtf::load(path, *document, progress);
         shared->outcome = outcome;
+        if (outcome && width > 0 && !shared->cancelled) {
+            const qreal most = rtf::shownHeightAtMost(*document, width);
+            if (most >= 0 && most <= rtf::MaxShownHeight) shared->fitsAt = width;
+        }
         if (outcome) {
             document->moveToThread(home);
             shared->document = std::move(document);
@@ -83,6 +93,10 @@ rtf::Outcome DocumentOpening::outcome() const {
 std::unique_ptr<QTextDocument> DocumentOpening::takeDocument() {
     if (!shared_->done.load(std::memory_order_acquire)) return {};
     return std::move(shared_->document);
+}
+
+qreal DocumentOpening::fitsAtWidth() const {
+    return shared_->done.load(std::memory_order_acquire) ? shared_->fitsAt : 0;
 }
 
 OpeningPanel::OpeningPanel(QWidget* window, QWidget* over, std::function<int()> permille)
@@ -139,7 +153,7 @@ void OpeningPanel::appear() {
     progress_.start(ProgressEveryMs);
     show();
     raise();
-    CancelButton->setFocus();
+    if (!holdsKeys_) CancelButton->setFocus();
 }
 
 namespace {
@@ -160,6 +174,10 @@ bool OpeningPanel::eventFilter(QObject* watched, QEvent* event) {
     }
     for (QObject* o = watched; o; o = o->parent())
         if (o == this) return false;
+    if (holdsKeys_ && (event->type() == QEvent::KeyPress || event->type() == QEvent::InputMethod)) {
+        heldKeys_.emplace_back(event->clone());
+        return true;
+    }
     if (event->type() == QEvent::KeyPress || event->type() == QEvent::MouseButtonPress)
         qCDebug(lcWordProcessor) << "input held while a document opens";
     return true;

@@ -2,6 +2,7 @@
 #include "core/busycursor.h"
 #include "richtext/richtext.h"
 
+#include <QEvent>
 #include <QFont>
 #include <QFrame>
 #include <QString>
@@ -9,6 +10,8 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
+#include <vector>
 
 class QLabel;
 class QProgressBar;
@@ -24,9 +27,11 @@ class QThread;
 class DocumentOpening : public QObject {
     Q_OBJECT
 public:
-    // The document is made with the font and margin of the box that is to show it.
+    // The document is made with the font and margin of the box that is to show it, and reckoned
+    // at the width the box lays it out at now (none: not reckoned).
     DocumentOpening(const QString& path, const QTextEdit& box, QObject* parent = nullptr);
-    DocumentOpening(const QString& path, const QFont& defaultFont, qreal margin, QObject* parent = nullptr);
+    DocumentOpening(const QString& path, const QFont& defaultFont, qreal margin, qreal width = 0,
+                    QObject* parent = nullptr);
     ~DocumentOpening() override;
 
     QString path() const { return path_; }
@@ -37,6 +42,9 @@ public:
     // thread that made this, and to the caller).
     rtf::Outcome outcome() const;
     std::unique_ptr<QTextDocument> takeDocument();
+    // Once finished: the width at which the document is known to stay within rtf::MaxShownHeight
+    // (by rtf::shownHeightAtMost, an upper bound), or 0 when that is not known.
+    qreal fitsAtWidth() const;
 
 Q_SIGNALS:
     void finished();
@@ -69,6 +77,10 @@ public:
     ~OpeningPanel() override;
     // Hidden, the window's input and cursor given back, before the panel goes.
     void release();
+    // Keys and typed text for the window are kept, not dropped, and the focus stays where it is:
+    // what is typed during a short wait (a copy) goes in once it ends.
+    void holdKeys() { holdsKeys_ = true; }
+    std::vector<std::unique_ptr<QEvent>> takeHeldKeys() { return std::exchange(heldKeys_, {}); }
 
     QLabel* Label = nullptr;
     QProgressBar* ProgressBar = nullptr;
@@ -88,4 +100,6 @@ private:
     QTimer appearing_;
     QTimer progress_;
     std::optional<BusyCursor> busy_;
+    bool holdsKeys_ = false;
+    std::vector<std::unique_ptr<QEvent>> heldKeys_;
 };

@@ -19,12 +19,14 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextDocumentFragment>
 #include <QTextImageFormat>
 #include <QTextLayout>
+#include <algorithm>
 #include <memory>
 #include <utility>
 
@@ -86,6 +88,7 @@ void RichTextBox::layOutAStep(bool mayRefuse) {
         // The text area sizes its scroll bar to what is laid out when told the size changed (no
         // shorter than it was, which would move the view of a document laid out again).
         Q_EMIT layout->documentSizeChanged(QSizeF(stepsWidth_, std::max(bottom, laidOutHeight_)));
+        bringBack();
         return;
     }
     if (layout->documentSize().height() > most) {
@@ -95,10 +98,37 @@ void RichTextBox::layOutAStep(bool mayRefuse) {
     layingOut_.stop();
     fittedWidth_ = stepsWidth_;
     onTrial_ = false;
+    onWord_ = false;
     // It fits: the one shown before goes.
     if (previous_) previous_.release()->deleteLater();
     Q_EMIT layout->documentSizeChanged(layout->documentSize());
     endWaits_ = false;
+    bringBack();
+    takeHeldInput();
+}
+
+void RichTextBox::bringBack() {
+    if (!comingBack_) return;
+    const Spot spot = *comingBack_;
+    const int last = document()->characterCount() - 1;
+    const int anchor = std::clamp(spot.anchor, 0, last), position = std::clamp(spot.position, 0, last);
+    if (layingOut_.isActive() &&
+        (laidOutBlocks_ <= document()->findBlock(std::max(anchor, position)).blockNumber() ||
+         verticalScrollBar()->maximum() < spot.scrollY))
+        return;
+    comingBack_.reset();
+    QTextCursor caret(document());
+    caret.setPosition(anchor);
+    caret.setPosition(position, QTextCursor::KeepAnchor);
+    setTextCursor(caret);
+    horizontalScrollBar()->setValue(spot.scrollX);
+    verticalScrollBar()->setValue(spot.scrollY);
+    takeHeldInput();
+}
+
+void RichTextBox::takeInput(std::vector<std::unique_ptr<QEvent>> input) {
+    for (std::unique_ptr<QEvent>& event : input)
+        heldInput_.push_back(std::move(event));
     takeHeldInput();
 }
 
@@ -113,10 +143,21 @@ void RichTextBox::takeHeldInput() {
             keyPressEvent(static_cast<QKeyEvent*>(input.get()));
         }
     }
+    showHolding();
+}
+
+void RichTextBox::showHolding() {
+    if (!heldInput_.empty() && !cursorBeforeHolding_) {
+        cursorBeforeHolding_ = viewport()->cursor();
+        viewport()->setCursor(Qt::BusyCursor);
+    } else if (heldInput_.empty() && cursorBeforeHolding_) {
+        viewport()->setCursor(*std::exchange(cursorBeforeHolding_, std::nullopt));
+    }
 }
 
 void RichTextBox::tooTall() {
-    if (onTrial_) {
+    // Kept on a word that proves wrong at the width it was given for: it goes, as on trial.
+    if (onTrial_ || (onWord_ && stepsWidth_ >= fittedWidth_)) {
         refuseShown();
         return;
     }
@@ -161,6 +202,7 @@ void RichTextBox::refuseShown() {
         Q_EMIT pasteEnded();
     }
     QTextDocument* const refused = document();
+    const bool hadOne = previous_ != nullptr;
     std::unique_ptr<QTextDocument> back = std::move(previous_);
     if (!back) {
         back = std::make_unique<QTextDocument>();
@@ -170,6 +212,10 @@ void RichTextBox::refuseShown() {
     const qreal fitted = std::exchange(previousFittedWidth_, 0);
     take(std::move(back), false);
     fittedWidth_ = fitted;
+    if (hadOne) {
+        comingBack_ = previousSpot_;
+        layOutAStep(false); // a short one is back at once
+    }
     // At once, with its layout, whose own steps would otherwise run again once no longer held.
     delete refused;
     Q_EMIT documentRefused(rtf::Refusal::Lines);
@@ -206,14 +252,16 @@ rtf::Outcome RichTextBox::openDocument(const QString& path) {
     return {};
 }
 
-void RichTextBox::showDocument(std::unique_ptr<QTextDocument> fresh) {
+void RichTextBox::showDocument(std::unique_ptr<QTextDocument> fresh, qreal fitsAtWidth) {
     if (!fresh) return;
     cancelPaste();
     cancelCopy();
+    // Known to fit only at the width the box lays it out at now (take gives it the box's own).
+    const qreal fitsAt = fitsAtWidth > 0 && fitsAtWidth == viewport()->width() ? fitsAtWidth : 0;
     QTextDocument* const old = document();
     if (onTrial_) {
         // Not yet known to fit: it goes, and the one before it stays aside.
-        take(std::move(fresh), true);
+        take(std::move(fresh), fitsAt == 0, fitsAt);
         delete old;
         return;
     }
@@ -224,12 +272,15 @@ void RichTextBox::showDocument(std::unique_ptr<QTextDocument> fresh) {
     disconnect(old->documentLayout(), &QAbstractTextDocumentLayout::documentSizeChanged, this, nullptr);
     old->documentLayout()->installEventFilter(this);
     old->setParent(nullptr);
+    const QTextCursor caret = textCursor();
+    previousSpot_ = {caret.anchor(), caret.position(), horizontalScrollBar()->value(),
+                     verticalScrollBar()->value()};
     previous_.reset(old);
     previousFittedWidth_ = layingOut_.isActive() ? fittedWidth_ : old->pageSize().width();
-    take(std::move(fresh), true);
+    take(std::move(fresh), fitsAt == 0, fitsAt);
 }
 
-void RichTextBox::take(std::unique_ptr<QTextDocument> doc, bool onTrial) {
+void RichTextBox::take(std::unique_ptr<QTextDocument> doc, bool onTrial, qreal fitsAt) {
     doc->setParent(this);
     keepNewParagraphsOutOfNotes(doc.get());
     // An empty page holds Qt's layout until the text area gives the document its width, so that
@@ -247,9 +298,13 @@ void RichTextBox::take(std::unique_ptr<QTextDocument> doc, bool onTrial) {
     laidOutBlocks_ = 0;
     stepsWidth_ = document()->pageSize().width();
     onTrial_ = onTrial;
-    fittedWidth_ = 0;
+    // Known to fit there: a narrower box keeps it at that width (tooTall), as one laid out whole.
+    fittedWidth_ = fitsAt;
+    onWord_ = fitsAt > 0;
     endWaits_ = false;
+    comingBack_.reset();
     heldInput_.clear();
+    showHolding();
     layingOut_.start();
     document()->documentLayout()->installEventFilter(this);
     // A short document is known to fit at once, and keys typed straight after it shows go into it;
@@ -373,7 +428,7 @@ void RichTextBox::copyAStep() {
     copying_.stop();
     const std::unique_ptr<SelectionCopier> done = std::move(copier_);
     if (done->changed()) { // an edit meanwhile: what it copied is no longer the selection
-        Q_EMIT copyEnded();
+        Q_EMIT copyEnded(false);
         return;
     }
     std::shared_ptr<const QTextDocument> copy(done->take());
@@ -386,7 +441,7 @@ void RichTextBox::copyAStep() {
         c.removeSelectedText();
         setTextCursor(c);
     }
-    Q_EMIT copyEnded();
+    Q_EMIT copyEnded(true);
 }
 
 int RichTextBox::copyPermille() const {
@@ -399,7 +454,7 @@ void RichTextBox::cancelCopy() {
     copying_.stop();
     copier_.reset();
     copiedPictures_.clear();
-    Q_EMIT copyEnded();
+    Q_EMIT copyEnded(false);
 }
 
 void RichTextBox::contextMenuEvent(QContextMenuEvent* event) {
@@ -505,6 +560,15 @@ void RichTextBox::cancelPaste() {
     Q_EMIT pasteEnded();
 }
 
+void RichTextBox::mousePressEvent(QMouseEvent* event) {
+    // The user has chosen a place of their own.
+    if (comingBack_) {
+        comingBack_.reset();
+        if (!holdsInput()) takeHeldInput();
+    }
+    QTextEdit::mousePressEvent(event);
+}
+
 void RichTextBox::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton && (event->modifiers() & Qt::ControlModifier)) {
         const QString anchor = anchorAt(event->position().toPoint());
@@ -529,6 +593,7 @@ void RichTextBox::keyPressEvent(QKeyEvent* event) {
     }
     if (holdsInput()) {
         heldInput_.emplace_back(event->clone());
+        showHolding();
         event->accept();
         // A jump to the end hurries the layout: a short rest is laid out at once.
         if (event->matches(QKeySequence::MoveToEndOfDocument) ||
@@ -550,6 +615,7 @@ void RichTextBox::keyPressEvent(QKeyEvent* event) {
         // A long rest is laid out in its steps, the key and those after it waiting.
         endWaits_ = true;
         heldInput_.emplace_back(event->clone());
+        showHolding();
         event->accept();
         layOutAtOnce();
         return;
@@ -573,6 +639,7 @@ void RichTextBox::inputMethodEvent(QInputMethodEvent* event) {
     }
     if (holdsInput()) {
         heldInput_.emplace_back(event->clone());
+        showHolding();
         event->accept();
         return;
     }

@@ -3,12 +3,14 @@
 #include "textwork/pasteaside.h"
 #include "textwork/selectioncopy.h"
 
+#include <QCursor>
 #include <QHash>
 #include <QImage>
 #include <QTextEdit>
 #include <QTimer>
 #include <QUrl>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QInputMethodEvent;
@@ -33,8 +35,9 @@ public:
     // thread) in place of the one shown, as openDocument does; the box takes it. It shows at once
     // and is laid out in steps: one that proves taller than the box can show goes, the one shown
     // before comes back, and documentRefused tells. Keys typed meanwhile wait for the layout to end,
-    // and go with the document refused.
-    void showDocument(std::unique_ptr<QTextDocument> fresh);
+    // and go with the document refused. One known to fit at the box's width (fitsAtWidth, from
+    // rtf::shownHeightAtMost) is not on trial: keys go straight in.
+    void showDocument(std::unique_ptr<QTextDocument> fresh, qreal fitsAtWidth = 0);
     // Whether the box is still laying out the document shown (just shown, or at a new width).
     bool layingOut() const { return layingOut_.isActive(); }
     // Whether the document shown may yet be refused.
@@ -51,9 +54,12 @@ public:
     // Stops the paste under way, if any: the document is as it was before it.
     void cancelPaste();
     // Copy and cut put the selection on the clipboard as QTextEdit's would; a long one is copied
-    // in steps (SelectionCopier) between copyStarted and copyEnded, keys dropped meanwhile, and a
-    // cut takes it out only once it is copied. Qt's keys, its menu and the tools come here.
+    // in steps (SelectionCopier) between copyStarted and copyEnded (copied false when it was
+    // cancelled or the document changed), and a cut takes it out only once it is copied. Qt's keys, its menu
+    // and the tools come here.
     void copy();
+    // Keys and typed text held elsewhere meanwhile (during a copy), taken in their order.
+    void takeInput(std::vector<std::unique_ptr<QEvent>> input);
     void cut();
     bool copying() const { return copier_ != nullptr; }
     int copyPermille() const;
@@ -67,7 +73,7 @@ Q_SIGNALS:
     void pasteStarted();
     void pasteEnded();
     void copyStarted();
-    void copyEnded();
+    void copyEnded(bool copied);
     // The document shown last was refused once laid out (Lines): the one before it is back.
     void documentRefused(rtf::Refusal why);
 
@@ -75,6 +81,7 @@ protected:
     QMimeData* createMimeDataFromSelection() const override;
     bool canInsertFromMimeData(const QMimeData* source) const override;
     void insertFromMimeData(const QMimeData* source) override;
+    void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -109,7 +116,8 @@ private:
     // lay out that tall stays laid out at the last width it fitted (fixedAtFittedWidth).
     void layOutAStep(bool mayRefuse = true);
     // Shows the document and starts laying it out; one on trial goes if it proves too tall.
-    void take(std::unique_ptr<QTextDocument> doc, bool onTrial);
+    // fitsAt: the width it is known to fit at, when it is taken on that word.
+    void take(std::unique_ptr<QTextDocument> doc, bool onTrial, qreal fitsAt = 0);
     // Stops laying out the document shown and puts back the one before it (or an empty one).
     void refuseShown();
     // The steps found the document taller than it may be at the box's width.
@@ -117,18 +125,32 @@ private:
     // The document shown before the one being laid out, kept until that one is known to fit.
     std::unique_ptr<QTextDocument> previous_;
     qreal previousFittedWidth_ = 0; // the width it was laid out at
+    // Where the user was in a document: a refused one's predecessor comes back there, once laid
+    // out that far (placing it sooner would lay the rest out at once); keys wait for it.
+    struct Spot {
+        int anchor = 0, position = 0, scrollX = 0, scrollY = 0;
+    };
+    Spot previousSpot_;
+    std::optional<Spot> comingBack_;
+    void bringBack();
     QTimer layingOut_;
     int laidOutBlocks_ = 0;
     qreal stepsWidth_ = 0;  // the width laidOutBlocks_ were laid out at
     qreal fittedWidth_ = 0; // the last width the whole document was laid out at within the limit
     bool onTrial_ = false;  // the document shown may yet be refused
+    // Kept on the word that it fits at fittedWidth_, not yet laid out whole: should the word prove
+    // wrong at that width, it goes as one on trial does (the one before is still aside).
+    bool onWord_ = false;
     bool endWaits_ = false; // a jump to the end waits for the last step
     // Keys (and what an input method writes) while the document shown may yet go, or after a
     // jump to the end that waits: taken in their order once the layout is done, or dropped with
     // the document refused.
     std::vector<std::unique_ptr<QEvent>> heldInput_;
-    bool holdsInput() const { return layingOut_.isActive() && (onTrial_ || endWaits_); }
+    bool holdsInput() const { return layingOut_.isActive() && (onTrial_ || endWaits_ || comingBack_); }
     void takeHeldInput();
+    // The busy cursor over the text while keys wait, the one before it back once they are taken.
+    void showHolding();
+    std::optional<QCursor> cursorBeforeHolding_;
     // Steps at once, for a jump to the end.
     void layOutAtOnce();
     // Paragraphs the user adds after a document's notes stay in its own text.

@@ -92,10 +92,15 @@ Form18::Form18(Services& services) : MainForm(services) {
         copyingPanel_ =
             new OpeningPanel(this, RichTextBox1, [box = RichTextBox1] { return box->copyPermille(); });
         copyingPanel_->Label->setText(QStringLiteral("S'està copiant el text..."));
+        // A copy is short: Ctrl+C and Ctrl+V typed at once paste what it copied.
+        copyingPanel_->holdKeys();
         connect(copyingPanel_, &OpeningPanel::cancelRequested, RichTextBox1, &RichTextBox::cancelCopy);
     });
-    connect(RichTextBox1, &RichTextBox::copyEnded, this, [this] {
-        if (copyingPanel_) dropPanel(copyingPanel_);
+    connect(RichTextBox1, &RichTextBox::copyEnded, this, [this](bool copied) {
+        if (!copyingPanel_) return;
+        std::vector<std::unique_ptr<QEvent>> typed = copyingPanel_->takeHeldKeys();
+        dropPanel(copyingPanel_);
+        if (copied) RichTextBox1->takeInput(std::move(typed));
     });
     // A document shown is laid out in steps, and goes when it proves too tall: the one before is back.
     connect(RichTextBox1, &RichTextBox::documentRefused, this, [this](rtf::Refusal why) {
@@ -500,7 +505,7 @@ void Form18::openingFinished() {
     const rtf::Outcome opened = done->outcome();
     if (opened) {
         if (!RichTextBox1->onTrial()) pathBefore_ = documentPath_; // what comes back on a refusal
-        RichTextBox1->showDocument(done->takeDocument());
+        RichTextBox1->showDocument(done->takeDocument(), done->fitsAtWidth());
         RichTextBox1->document()->setModified(false);
         documentPath_ = done->path();
     }

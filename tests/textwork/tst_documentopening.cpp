@@ -13,6 +13,7 @@
 #include <QImageWriter>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSemaphore>
 #include <QThread>
 #include <algorithm>
@@ -164,6 +165,24 @@ void changedDocumentShown(Window& w) {
     w.text()->moveCursor(QTextCursor::End);
     w.type("x");
     QCOMPARE(w.text()->toPlainText(), QString("Hi havia una vegadax"));
+}
+// A file of big print in the documents' folder: each short paragraph wrapped to several lines.
+QString bigPrintFile(const Window& w, int paragraphs) {
+    QDir().mkpath(w.documents());
+    const QString path = QDir(w.documents()).filePath("lletra grossa.rtf");
+    const QByteArray paragraph =
+        "\\pard\\fs144 La Laia llegeix un conte de por a la seva germana petita.\\par\r\n";
+    if (!writeFileBytes(path, "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}" +
+                                  paragraph.repeated(paragraphs) + "}"))
+        return {};
+    return path;
+}
+
+// A text area of its own, shown.
+bool shownBox(RichTextBox& box) {
+    box.resize(860, 600);
+    box.show();
+    return QTest::qWaitForWindowExposed(&box);
 }
 } // namespace
 
@@ -480,7 +499,8 @@ private Q_SLOTS:
                                          paragraph.repeated(paragraphs) + "}"));
         w.t.dialogs.answerOpen(path);
         w.click(w.f->Label22);
-        QVERIFY(w.f->RichTextBox1->onTrial());
+        // The reader's bound knows the shorter one fits: it is not on trial.
+        QCOMPARE(w.f->RichTextBox1->onTrial(), !opens);
         w.type("ab");
         if (toTheEnd) QTest::keyClick(w.text(), Qt::Key_End, Qt::ControlModifier);
         w.type("cd");
@@ -513,15 +533,112 @@ private Q_SLOTS:
         QCOMPARE(w.text()->toPlainText(), QStringLiteral("xel meu text"));
     }
 
+    // The opening reckons on its thread whether the document fits at the box's width: one known to
+    // fit takes keys at once, while it is still being laid out (before, every document was on trial
+    // and a 20 MB novel held keys for its whole layout, 4.5 s); one not known is on trial, its keys
+    // held under the busy cursor, and refused with its message. Keys wait only when they must.
+    void keysWaitOnlyForADocumentNotKnownToFit_data() {
+        QTest::addColumn<int>("paragraphs");
+        QTest::addColumn<bool>("known");
+        QTest::newRow("known to fit") << 10000 << true;
+        QTest::newRow("not known, refused") << 33333 << false;
+    }
+    void keysWaitOnlyForADocumentNotKnownToFit() {
+        QFETCH(int, paragraphs);
+        QFETCH(bool, known);
+        Window w;
+        RichTextBox* const box = w.f->RichTextBox1;
+        const QString path = bigPrintFile(w, paragraphs);
+        QVERIFY(!path.isEmpty());
+        w.t.dialogs.answerOpen(path);
+        w.click(w.f->Label22);
+        QVERIFY(box->layingOut());
+        QCOMPARE(box->onTrial(), !known);
+        QCOMPARE(box->viewport()->cursor().shape(), Qt::IBeamCursor);
+        w.type("ab");
+        if (known) {
+            QVERIFY(box->layingOut());
+            QVERIFY(w.text()->toPlainText().startsWith("abLa Laia"));
+            QCOMPARE(box->viewport()->cursor().shape(), Qt::IBeamCursor);
+            QTRY_VERIFY_WITH_TIMEOUT(!box->layingOut(), 5 * 60 * 1000);
+            QVERIFY(w.t.dialogs.messages.isEmpty());
+            return;
+        }
+        QVERIFY(w.text()->toPlainText().startsWith("La Laia"));
+        QCOMPARE(box->viewport()->cursor().shape(), Qt::BusyCursor);
+        QTRY_VERIFY_WITH_TIMEOUT(!box->layingOut(), 5 * 60 * 1000);
+        QCOMPARE(w.t.dialogs.messages, QStringList{"El document té massa línies per mostrar-lo."});
+        QVERIFY(w.text()->document()->isEmpty());
+        QCOMPARE(box->viewport()->cursor().shape(), Qt::IBeamCursor);
+    }
+
+    // The word that a document fits holds only at the width it was given for: a box resized while
+    // the reader worked puts the document on trial.
+    void aWordThatADocumentFitsIsCheckedStill() {
+        RichTextBox box;
+        QVERIFY(shownBox(box));
+        box.setPlainText(QStringLiteral("el meu text"));
+        const auto bigPrint = [&box](int paragraphs) {
+            auto doc = std::make_unique<QTextDocument>();
+            QFont big = box.document()->defaultFont();
+            big.setPointSize(72);
+            doc->setDefaultFont(big);
+            doc->setDocumentMargin(box.document()->documentMargin());
+            doc->setPlainText(QStringLiteral("La Laia llegeix un conte de por a la seva germana. Fa por!\n")
+                                  .repeated(paragraphs));
+            return doc;
+        };
+        const qreal width = box.viewport()->width();
+        box.showDocument(bigPrint(5000), width + 1);
+        QVERIFY(box.onTrial());
+        QTRY_VERIFY(!box.layingOut());
+        box.showDocument(bigPrint(10), width);
+        QVERIFY(!box.onTrial());
+        QTRY_VERIFY(!box.layingOut());
+    }
+
+    // A document refused once laid out gives back the one before where the user was in it: the
+    // caret, the selection and the view (before, it came back at the top). Keys typed as it comes
+    // back go in there.
+    void theDocumentBeforeComesBackWhereItWas() {
+        Window w;
+        RichTextBox* const box = w.f->RichTextBox1;
+        QDir().mkpath(w.documents());
+        const QString before = QDir(w.documents()).filePath("conte.rtf");
+        QVERIFY(writeFileBytes(before, manyParagraphs(3000)));
+        w.t.dialogs.answerOpen(before);
+        w.click(w.f->Label22);
+        QTRY_VERIFY(!box->layingOut());
+        const QTextBlock middle = w.text()->document()->findBlockByNumber(2000);
+        w.select(middle.position() + 3, middle.position() + 10);
+        w.text()->ensureCursorVisible();
+        QScrollBar* const bar = w.text()->verticalScrollBar();
+        bar->setValue(bar->value() + 100); // the caret still in view
+        const int scrolled = bar->value();
+        QVERIFY(scrolled > 1000);
+
+        const QString path = bigPrintFile(w, 33333);
+        QVERIFY(!path.isEmpty());
+        w.t.dialogs.answerOpen(path);
+        w.click(w.f->Label22);
+        QSignalSpy refused(box, &RichTextBox::documentRefused);
+        QVERIFY(refused.wait(5 * 60 * 1000));
+        w.type("z");
+        QTRY_VERIFY_WITH_TIMEOUT(!box->layingOut(), 5 * 60 * 1000);
+        QVERIFY(w.text()->toPlainText().startsWith("la paraula 0 escola"));
+        QCOMPARE(w.text()->textCursor().position(), middle.position() + 4);
+        QCOMPARE(w.text()->document()->findBlock(middle.position()).text(), "la z 2000 escola");
+        QCOMPARE(bar->value(), scrolled);
+        QCOMPARE(box->viewport()->cursor().shape(), Qt::IBeamCursor);
+    }
+
     // A document laid out near the height Qt's text area can lay out, in a box then made narrower,
     // which would lay it out past that height (before, Qt's own steps did, and the window never
     // answered again): the box lays it out again in its steps and keeps it at the last width it
     // fitted, the same document, until the box is wide enough again.
     void aNarrowerBoxKeepsTheDocumentWithinTheHeight() {
         RichTextBox box;
-        box.resize(860, 600);
-        box.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        QVERIFY(shownBox(box));
         // Each paragraph two lines in the wide box and about six in the narrow one, with a space
         // below it: about 7 million pixels wide, past 9 million narrow.
         auto doc = std::make_unique<QTextDocument>();

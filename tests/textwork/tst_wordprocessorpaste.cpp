@@ -528,6 +528,39 @@ private Q_SLOTS:
         QCOMPARE(w.text()->toPlainText(), QStringLiteral("el meu text"));
     }
 
+    // Keys typed straight after a long document shows, while it is still laid out: all of it
+    // selected and copied (in steps, the keys after it kept meanwhile), Ctrl+End (which waits for
+    // the layout's end, and the keys after it with it) and Ctrl+V. The paste held that long still
+    // pastes: the whole text a second time.
+    void aHeldPasteStillPastes() {
+        Window w;
+        RichTextBox* const box = w.f->RichTextBox1;
+        QDir().mkpath(w.documents());
+        const QString path = QDir(w.documents()).filePath("novel·la.rtf");
+        const QString text = prose(6'000'000, 400);
+        {
+            QTextDocument doc;
+            doc.setPlainText(text);
+            QVERIFY(rtf::save(path, doc));
+        }
+        w.t.dialogs.answerOpen(path);
+        w.click(w.f->Label22);
+        QVERIFY(box->layingOut());
+        w.text()->setFocus();
+        QTest::keyClick(w.text(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(w.text(), Qt::Key_C, Qt::ControlModifier);
+        QTest::keyClick(w.text(), Qt::Key_End, Qt::ControlModifier);
+        QTest::keyClick(w.text(), Qt::Key_V, Qt::ControlModifier);
+        QVERIFY(box->copying());
+        QTRY_VERIFY_WITH_TIMEOUT(!box->copying() && !box->layingOut() && !w.f->pastingText(), 5 * 60 * 1000);
+        w.waitForPasting();
+        QTRY_VERIFY_WITH_TIMEOUT(!box->layingOut(), 5 * 60 * 1000);
+        QVERIFY(w.t.dialogs.messages.isEmpty());
+        const QString shown = w.text()->toPlainText().remove(QChar(0x200B));
+        QCOMPARE(shown.size(), 2 * text.size());
+        QVERIFY(shown == text + text);
+    }
+
     // The window closed while the paste is made or put in: it closes at once, the thread let go
     // ends on its own, and nothing is left running or freed twice.
     void closingDuringAPaste_data() {
