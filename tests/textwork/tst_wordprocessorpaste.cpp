@@ -139,6 +139,14 @@ QMimeData* pasteOf(const QString& kind) {
     return mime;
 }
 
+// The box holding a long paste of text, all of it selected: long enough to be copied in steps.
+void selectALongPaste(wordprocessortest::Window& w) {
+    QApplication::clipboard()->setMimeData(pasteOf("text"));
+    w.f->RichTextBox1->paste();
+    w.waitForPasting();
+    w.f->RichTextBox1->selectAll();
+}
+
 #ifdef TAUDRIN_TEST_SEAMS
 // Holds the paste's thread at its first report of progress until released.
 class PasteHold {
@@ -409,10 +417,7 @@ private Q_SLOTS:
         QFETCH(QString, how);
         Window w;
         RichTextBox* const box = w.f->RichTextBox1;
-        QApplication::clipboard()->setMimeData(pasteOf("text"));
-        box->paste();
-        w.waitForPasting();
-        box->selectAll();
+        selectALongPaste(w);
         const QString text = box->toPlainText();
         QApplication::clipboard()->setText(QStringLiteral("abans"));
         QTest::keyClick(box, Qt::Key_X, Qt::ControlModifier);
@@ -439,10 +444,7 @@ private Q_SLOTS:
         };
         Window w;
         RichTextBox* const box = w.f->RichTextBox1;
-        QApplication::clipboard()->setMimeData(pasteOf("text"));
-        box->paste();
-        w.waitForPasting();
-        box->selectAll();
+        selectALongPaste(w);
         workcount::reset();
         const std::unique_ptr<QMimeData> offered(Offer::of(*box));
         const std::unique_ptr<QMimeData> unasked(Offer::of(*box));
