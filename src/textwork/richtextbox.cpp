@@ -309,7 +309,7 @@ void RichTextBox::take(std::unique_ptr<QTextDocument> doc, bool onTrial, qreal f
     document()->documentLayout()->installEventFilter(this);
     // A short document is known to fit at once, and keys typed straight after it shows go into it;
     // one refused goes only at the next step, once whoever showed it has seen it shown.
-    if (onTrial) layOutAStep(false);
+    if (onTrial || onWord_) layOutAStep(false);
 }
 
 bool RichTextBox::eventFilter(QObject* watched, QEvent* event) {
@@ -428,6 +428,8 @@ void RichTextBox::copyAStep() {
     copying_.stop();
     const std::unique_ptr<SelectionCopier> done = std::move(copier_);
     if (done->changed()) { // an edit meanwhile: what it copied is no longer the selection
+        heldInput_.clear();
+        showHolding();
         Q_EMIT copyEnded(false);
         return;
     }
@@ -454,6 +456,8 @@ void RichTextBox::cancelCopy() {
     copying_.stop();
     copier_.reset();
     copiedPictures_.clear();
+    heldInput_.clear();
+    showHolding();
     Q_EMIT copyEnded(false);
 }
 
@@ -582,12 +586,7 @@ void RichTextBox::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void RichTextBox::keyPressEvent(QKeyEvent* event) {
-    if (paste_ || copier_) { // dropped: the document must not change under a paste or a copy
-        event->accept();
-        return;
-    }
-    if (event->matches(QKeySequence::Copy) || event->matches(QKeySequence::Cut)) {
-        copyOrCut(event->matches(QKeySequence::Cut));
+    if (paste_) { // dropped: the document must not change under a paste
         event->accept();
         return;
     }
@@ -599,6 +598,12 @@ void RichTextBox::keyPressEvent(QKeyEvent* event) {
         if (event->matches(QKeySequence::MoveToEndOfDocument) ||
             event->matches(QKeySequence::SelectEndOfDocument))
             layOutAtOnce();
+        return;
+    }
+    // After the keys held: a copy held with the selection it follows copies that selection.
+    if (event->matches(QKeySequence::Copy) || event->matches(QKeySequence::Cut)) {
+        copyOrCut(event->matches(QKeySequence::Cut));
+        event->accept();
         return;
     }
     // Near the height the text area can lay out, keys that add text do nothing: a line more past
@@ -633,7 +638,7 @@ void RichTextBox::layOutAtOnce() {
 }
 
 void RichTextBox::inputMethodEvent(QInputMethodEvent* event) {
-    if (paste_ || copier_) { // dropped, as keys are
+    if (paste_) { // dropped, as keys are
         event->accept();
         return;
     }

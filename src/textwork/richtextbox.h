@@ -146,7 +146,12 @@ private:
     // jump to the end that waits: taken in their order once the layout is done, or dropped with
     // the document refused.
     std::vector<std::unique_ptr<QEvent>> heldInput_;
-    bool holdsInput() const { return layingOut_.isActive() && (onTrial_ || endWaits_ || comingBack_); }
+    // A document shown, known to fit or not, until its first layout ends: a key typed while Qt's
+    // layout waits for the box's steps can leave Qt taking its layout as ended short of the end.
+    // Keys typed during a copy wait for it too: Ctrl+C and Ctrl+V at once paste what it copied.
+    bool holdsInput() const {
+        return copier_ || (layingOut_.isActive() && (onTrial_ || onWord_ || endWaits_ || comingBack_));
+    }
     void takeHeldInput();
     // The busy cursor over the text while keys wait, the one before it back once they are taken.
     void showHolding();

@@ -534,16 +534,16 @@ private Q_SLOTS:
     }
 
     // The opening reckons on its thread whether the document fits at the box's width: one known to
-    // fit takes keys at once, while it is still being laid out (before, every document was on trial
-    // and a 20 MB novel held keys for its whole layout, 4.5 s); one not known is on trial, its keys
-    // held under the busy cursor, and refused with its message. Keys wait only when they must.
-    void keysWaitOnlyForADocumentNotKnownToFit_data() {
+    // fit is not on trial, one not known is refused with its message. Keys typed while either is
+    // still laid out wait under the busy cursor: typed into a document known to fit at once, they
+    // left Qt's layout ended short of its end, the last paragraphs never laid out.
+    void keysWaitForTheLayout_data() {
         QTest::addColumn<int>("paragraphs");
         QTest::addColumn<bool>("known");
         QTest::newRow("known to fit") << 10000 << true;
         QTest::newRow("not known, refused") << 33333 << false;
     }
-    void keysWaitOnlyForADocumentNotKnownToFit() {
+    void keysWaitForTheLayout() {
         QFETCH(int, paragraphs);
         QFETCH(bool, known);
         Window w;
@@ -556,16 +556,19 @@ private Q_SLOTS:
         QCOMPARE(box->onTrial(), !known);
         QCOMPARE(box->viewport()->cursor().shape(), Qt::IBeamCursor);
         w.type("ab");
-        if (known) {
-            QVERIFY(box->layingOut());
-            QVERIFY(w.text()->toPlainText().startsWith("abLa Laia"));
-            QCOMPARE(box->viewport()->cursor().shape(), Qt::IBeamCursor);
-            QTRY_VERIFY_WITH_TIMEOUT(!box->layingOut(), 5 * 60 * 1000);
-            QVERIFY(w.t.dialogs.messages.isEmpty());
-            return;
-        }
         QVERIFY(w.text()->toPlainText().startsWith("La Laia"));
         QCOMPARE(box->viewport()->cursor().shape(), Qt::BusyCursor);
+        if (known) {
+            QTRY_VERIFY_WITH_TIMEOUT(!box->layingOut(), 5 * 60 * 1000);
+            QVERIFY(w.text()->toPlainText().startsWith("abLa Laia"));
+            QCOMPARE(box->viewport()->cursor().shape(), Qt::IBeamCursor);
+            QVERIFY(w.t.dialogs.messages.isEmpty());
+            // Laid out to its end: the scroll bar reaches the last paragraph.
+            QTextDocument* const doc = w.text()->document();
+            QVERIFY(doc->lastBlock().layout()->lineCount() > 0);
+            QVERIFY(doc->documentLayout()->blockBoundingRect(doc->lastBlock()).bottom() > 0);
+            return;
+        }
         QTRY_VERIFY_WITH_TIMEOUT(!box->layingOut(), 5 * 60 * 1000);
         QCOMPARE(w.t.dialogs.messages, QStringList{"El document té massa línies per mostrar-lo."});
         QVERIFY(w.text()->document()->isEmpty());

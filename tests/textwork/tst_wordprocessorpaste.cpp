@@ -553,7 +553,6 @@ private Q_SLOTS:
         QTest::keyClick(w.text(), Qt::Key_C, Qt::ControlModifier);
         QTest::keyClick(w.text(), Qt::Key_End, Qt::ControlModifier);
         QTest::keyClick(w.text(), Qt::Key_V, Qt::ControlModifier);
-        QVERIFY(box->copying());
         QTRY_VERIFY_WITH_TIMEOUT(!box->copying() && !box->layingOut() && !w.f->pastingText(), 5 * 60 * 1000);
         w.waitForPasting();
         QTRY_VERIFY_WITH_TIMEOUT(!box->layingOut(), 5 * 60 * 1000);
